@@ -1,0 +1,53 @@
+# Front door: each target installs what it lacks, then hands over to CMake presets.
+.PHONY: all native windows test test-windows sanitize asan tsan lint format demo fuzz bench clean deps deps-windows
+
+NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
+LINT_PACKAGES = clang-format clang-tidy
+JOBS ?= $(shell nproc)
+
+all: native
+
+deps:
+	@tools/ensure-packages $(NATIVE_PACKAGES)
+
+deps-windows: deps
+	@tools/ensure-packages $(WINDOWS_PACKAGES)
+
+native: deps
+	cmake --preset native >/dev/null
+	cmake --build --preset native -j $(JOBS)
+
+windows: deps-windows
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+
+test: native
+	ctest --preset native -j $(JOBS)
+
+test-windows: windows
+	tools/wine-prefix build/windows
+	ctest --preset windows -j $(JOBS)
+
+asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
+sanitize: asan tsan
+
+lint: native
+	@tools/ensure-packages $(LINT_PACKAGES)
+	tools/lint build/native
+
+format:
+	@tools/ensure-packages $(LINT_PACKAGES)
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
