@@ -1,0 +1,18 @@
+#include "class_table.h"
+
+#include "elements/element_helper.h"
+#include "values/replication/preplanned_map_area_infos.h"
+
+namespace tald {
+
+namespace {
+constexpr ClassEntry kClasses[] = {
+    Plain<DataElementHelper>(u"DataElementHelper"),
+    Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
+    Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
+};
+}  // namespace
+
+std::span<const ClassEntry> VarnholtClasses() { return kClasses; }
+
+}  // namespace tald

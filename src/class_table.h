@@ -1,0 +1,10 @@
+// Varnholt's classes: the order of registration, unregistration and lookup.
+#pragma once
+
+#include <span>
+
+#include "frame/object_map.h"
+
+namespace tald {
+std::span<const ClassEntry> VarnholtClasses();
+}

@@ -1,0 +1,87 @@
+// What the tests need to act as a COM client of the built libraries.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "com.h"
+#include "kvcore/bstring.h"
+#include "kvcore/com_ptr.h"
+#include "varnholt/identity.h"
+
+namespace tald::test {
+
+// COM for the calling thread, apartment-threaded as the classes are registered.
+class Apartment {
+ public:
+  Apartment() : hr_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~Apartment() {
+    if (SUCCEEDED(hr_)) ::CoUninitialize();
+  }
+  Apartment(const Apartment&) = delete;
+  Apartment& operator=(const Apartment&) = delete;
+  HRESULT result() const { return hr_; }
+
+ private:
+  HRESULT hr_;
+};
+
+// The file of a built library ("Varnholt", "VarnholtHost") as the loader wants it.
+std::u16string LibraryFile(const char16_t* name);
+
+// A library loaded for the test, unloaded (one reference) at the end.
+class Library {
+ public:
+  explicit Library(const char16_t* name);
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  HMODULE handle() const { return handle_; }
+  // An exported entry point without arguments, e.g. "taldDllRegisterServer".
+  HRESULT Call(const char* entry) const;
+  void* Proc(const char* entry) const;
+
+ private:
+  HMODULE handle_ = nullptr;
+};
+
+// True while the named library is loaded in this process.
+bool IsLoaded(const char16_t* name);
+
+std::u16string GuidText(const GUID& id);
+
+// The registry under HKEY_CLASSES_ROOT; null name is a key's default value.
+std::optional<std::u16string> RegistryText(const std::u16string& key, const char16_t* name = nullptr);
+bool RegistryKeyExists(const std::u16string& key);
+
+// An outer object for aggregation tests: it holds the inner unknown and answers
+// every interface other than IUnknown by asking the inner object.
+class Outer final : public IUnknown {
+ public:
+  Outer() = default;
+  Outer(const Outer&) = delete;
+  Outer& operator=(const Outer&) = delete;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
+  ULONG STDMETHODCALLTYPE Release() override { return --refs; }  // lives on the test's stack
+
+  ComPtr<IUnknown> inner;
+  std::atomic<ULONG> refs{1};
+};
+
+}  // namespace tald::test
+
+namespace tald::test {
+
+// A new object of a registered class, asked for I; null when creation fails.
+template <class I>
+ComPtr<I> Create(const CLSID& clsid) {
+  ComPtr<I> result;
+  ::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid_of<I>, result.put_void());
+  return result;
+}
+
+}  // namespace tald::test
