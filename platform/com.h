@@ -20,6 +20,7 @@
 #include <oleauto.h>
 #include <comcat.h>
 #include <ocidl.h>
+#include <olectl.h>
 
 #define TALD_EXPORT extern "C"
 
