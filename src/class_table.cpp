@@ -1,6 +1,7 @@
 #include "class_table.h"
 
 #include "elements/element_helper.h"
+#include "support/gdb_utilities.h"
 #include "values/replication/preplanned_map_area_infos.h"
 
 namespace tald {
@@ -8,6 +9,7 @@ namespace tald {
 namespace {
 constexpr ClassEntry kClasses[] = {
     Plain<DataElementHelper>(u"DataElementHelper"),
+    Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
 };

@@ -9,6 +9,7 @@
 #include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/frame.h"
+#include "varnholt/gdb_utilities.h"
 
 namespace tald::test {
 namespace {
@@ -170,6 +171,65 @@ TEST_F(ModuleTest, IdentityTearOffKeepsItsOwnerAlive) {
   EXPECT_EQ(CanUnloadNow(), S_FALSE);  // the tear-off still holds the object
   first = nullptr;
   EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+TEST_F(ModuleTest, SingletonIsOnePerThreadAndDroppedWhenOnlyTheFactoryHoldsIt) {
+  ComPtr<IClassFactory> factory = Factory(CLSID_DEGdbUtilities);
+  ComPtr<IDEGdbUtilities> first;
+  ComPtr<IDEGdbUtilities3> again;
+  ASSERT_EQ(factory->CreateInstance(nullptr, iid_of<IDEGdbUtilities>, first.put_void()), S_OK);
+  ASSERT_EQ(factory->CreateInstance(nullptr, iid_of<IDEGdbUtilities3>, again.put_void()), S_OK);
+  EXPECT_TRUE(SameObject(first.get(), again.get()));
+
+  // No aggregation: the out pointer is cleared and nothing is made.
+  Outer outer;
+  void* refused = reinterpret_cast<void*>(0x1234);
+  EXPECT_EQ(factory->CreateInstance(&outer, iid_of<IUnknown>, &refused), CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(refused, nullptr);
+  // An interface the class lacks is refused by the thread's instance.
+  void* lacking = reinterpret_cast<void*>(0x1234);
+  EXPECT_EQ(factory->CreateInstance(nullptr, iid_of<IStream>, &lacking), E_NOINTERFACE);
+  EXPECT_EQ(lacking, nullptr);
+
+  // Another thread has an instance of its own, which its own unload check drops.
+  std::thread other([&] {
+    Apartment apartment;
+    ComPtr<IUnknown> theirs;
+    ASSERT_EQ(Factory(CLSID_DEGdbUtilities)->CreateInstance(nullptr, iid_of<IUnknown>, theirs.put_void()), S_OK);
+    EXPECT_FALSE(SameObject(theirs.get(), first.get()));
+    theirs = nullptr;
+    EXPECT_EQ(CanUnloadNow(), S_FALSE);  // this thread's instance goes; the main thread's stays
+  });
+  other.join();
+
+  // Held by the caller: kept, and handed out again.
+  EXPECT_EQ(CanUnloadNow(), S_FALSE);
+  ComPtr<IUnknown> still;
+  ASSERT_EQ(factory->CreateInstance(nullptr, iid_of<IUnknown>, still.put_void()), S_OK);
+  EXPECT_TRUE(SameObject(still.get(), first.get()));
+  still = nullptr;
+  first = nullptr;
+  again = nullptr;
+  factory = nullptr;
+  EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
+TEST_F(ModuleTest, CarriesItsStringResources) {
+  struct Resource {
+    UINT id;
+    std::u16string_view text;
+  };
+  const Resource resources[] = {
+      {2209, u"Canceled function"}, {2223, u"Feature Class"}, {2269, u"Table"},
+      {2318, u"Raster Dataset"},    {2322, u"The expression is not available."},
+  };
+  for (const Resource& r : resources) {
+    char16_t buffer[64] = {};
+    const int length = ::LoadStringW(module_->handle(), r.id, ole(buffer), 64);
+    EXPECT_EQ(std::u16string_view(buffer, length > 0 ? length : 0), r.text) << r.id;
+  }
+  char16_t buffer[8] = {};
+  EXPECT_EQ(::LoadStringW(module_->handle(), 1, ole(buffer), 8), 0);
 }
 
 TEST_F(ModuleTest, QueryInterfaceRefusesUnknownInterfacesAndNullOut) {

@@ -14,6 +14,7 @@ struct ExpectedClass {
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, false, false},
+    {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, true, false},
     {u"GPPreplannedMapAreaInfo", "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid, false, false},
     {u"GPPreplannedMapAreaUpdateInfo", "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid, false, false},
 };
