@@ -1,0 +1,175 @@
+// The enumerations that cross interfaces and documents. Values are signed 32-bit; documents carry the enumerator
+// names as texts, so an enumerator's name is part of the contract as much as its value.
+#pragma once
+
+#include <cstdint>
+
+// The kinds of dataset a data element describes.
+enum taldDatasetType : int32_t {
+  taldDTAny = 1,
+  taldDTContainer = 2,
+  taldDTGeo = 3,
+  taldDTFeatureDataset = 4,
+  taldDTFeatureClass = 5,
+  taldDTPlanarGraph = 6,
+  taldDTGeometricNetwork = 7,
+  taldDTTopology = 8,
+  taldDTText = 9,
+  taldDTTable = 10,
+  taldDTRelationshipClass = 11,
+  taldDTRasterDataset = 12,
+  taldDTRasterBand = 13,
+  taldDTTin = 14,
+  taldDTCadDrawing = 15,
+  taldDTRasterCatalog = 16,
+  taldDTToolbox = 17,
+  taldDTTool = 18,
+  taldDTNetworkDataset = 19,
+  taldDTTerrain = 20,
+  taldDTRepresentationClass = 21,
+  taldDTCadastralFabric = 22,
+  taldDTCatalogDataset = 25,
+  taldDTMap = 26,
+  taldDTLayer = 27,
+  taldDTStyle = 28,
+  taldDTMosaicDataset = 29,
+  taldDTLasDataset = 30,
+  taldDTLayout = 31,
+  taldDTUtilityNetwork = 33,
+  taldDTStandaloneTable = 34,
+  taldDTParcelDataset = 38,
+  taldDTStandaloneVideo = 39,
+  taldDTReport = 40,
+  taldDTBIMFile = 41,
+  taldDTLocationReferencingDataset = 42,
+  taldDTTraceNetwork = 43,
+  taldDTPresentation = 48,
+};
+
+enum taldGeometryType : int32_t {
+  taldGeometryNull = 0,
+  taldGeometryPoint = 1,
+  taldGeometryMultipoint = 2,
+  taldGeometryPolyline = 3,
+  taldGeometryPolygon = 4,
+  taldGeometryEnvelope = 5,
+  taldGeometryPath = 6,
+  taldGeometryAny = 7,
+  taldGeometryMultiPatch = 9,
+  taldGeometryRing = 11,
+  taldGeometryLine = 13,
+  taldGeometryCircularArc = 14,
+  taldGeometryBezier3Curve = 15,
+  taldGeometryEllipticArc = 16,
+  taldGeometryBag = 17,
+  taldGeometryTriangleStrip = 18,
+  taldGeometryTriangleFan = 19,
+  taldGeometryRay = 20,
+  taldGeometrySphere = 21,
+};
+
+enum taldFeatureType : int32_t {
+  taldFTSimple = 1,
+  taldFTSimpleJunction = 7,
+  taldFTSimpleEdge = 8,
+  taldFTComplexEdge = 10,
+  taldFTAnnotation = 11,
+  taldFTCoverageAnnotation = 12,
+  taldFTDimension = 13,
+  taldFTRasterCatalogItem = 14,
+  taldFTCatalogDatasetItem = 15,
+  taldFTOrientedImageryDatasetItem = 16,
+};
+
+// Field types 9 to 12 and 14 to 16 have no document text.
+enum taldFieldType : int32_t {
+  taldFieldTypeSmallInteger = 0,
+  taldFieldTypeInteger = 1,
+  taldFieldTypeSingle = 2,
+  taldFieldTypeDouble = 3,
+  taldFieldTypeString = 4,
+  taldFieldTypeDate = 5,
+  taldFieldTypeOID = 6,
+  taldFieldTypeGeometry = 7,
+  taldFieldTypeBlob = 8,
+  taldFieldTypeRaster = 9,
+  taldFieldTypeGUID = 10,
+  taldFieldTypeGlobalID = 11,
+  taldFieldTypeXML = 12,
+  taldFieldTypeBigInteger = 13,
+  taldFieldTypeDateOnly = 14,
+  taldFieldTypeTimeOnly = 15,
+  taldFieldTypeTimestampOffset = 16,
+};
+
+// How far the mapper expands a data element's children.
+enum taldDEExpand : int32_t {
+  taldDEExpandNone = 0,
+  taldDEExpandChildren = 1,
+  taldDEExpandDescendants = 2,
+};
+
+enum taldWorkspaceType : int32_t {
+  taldFileSystemWorkspace = 0,
+  taldLocalDatabaseWorkspace = 1,
+  taldRemoteDatabaseWorkspace = 2,
+};
+
+// The ancillary role of a network class.
+enum taldNCAR : int32_t {
+  taldNCARNone = 0,
+  taldNCARSourceSink = 1,
+};
+
+enum taldRelKeyType : int32_t {
+  taldRelKeyTypeSingle = 0,
+  taldRelKeyTypeDual = 1,
+};
+
+enum taldRelClassKey : int32_t {
+  taldRelClassKeyUndefined = 0,
+  taldRelClassKeyClassID = 1,
+  taldRelClassKeyClassCode = 2,
+};
+
+enum taldRelKeyRole : int32_t {
+  taldRelKeyRoleOriginPrimary = 0,
+  taldRelKeyRoleDestinationPrimary = 1,
+  taldRelKeyRoleOriginForeign = 2,
+  taldRelKeyRoleDestinationForeign = 3,
+};
+
+enum taldRelCardinality : int32_t {
+  taldRelCardinalityOneToOne = 1,
+  taldRelCardinalityOneToMany = 2,
+  taldRelCardinalityManyToMany = 3,
+};
+
+enum taldRelNotification : int32_t {
+  taldRelNotificationNone = 1,
+  taldRelNotificationForward = 2,
+  taldRelNotificationBackward = 3,
+  taldRelNotificationBoth = 4,
+};
+
+enum taldNetworkType : int32_t {
+  taldNTStreetNetwork = 0,
+  taldNTUtilityNetwork = 1,
+};
+
+// What happens to a relationship when a feature on one of its ends is split.
+enum taldRSP : int32_t {
+  taldRSPUseDefault = 1,
+  taldRSPPreserveOnLargest = 2,
+  taldRSPPreserveOnSmallest = 3,
+  taldRSPPreserveOnAll = 4,
+  taldRSPDeleteRelationship = 5,
+  taldRSPDeleteParts = 6,
+  taldRSPDuplicateRelatedObjects = 7,
+};
+
+// How a feature is split in an edit session.
+enum taldSplitModel : int32_t {
+  taldSMUpdateInsert = 1,
+  taldSMDeleteInsertInsert = 2,
+};
