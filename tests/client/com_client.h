@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "com.h"
 #include "kvcore/bstring.h"
@@ -82,6 +83,47 @@ ComPtr<I> Create(const CLSID& clsid) {
   ComPtr<I> result;
   ::CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid_of<I>, result.put_void());
   return result;
+}
+
+}  // namespace tald::test
+
+namespace tald::test {
+
+// A test double's COM plumbing: answers each listed interface, counts its references and
+// deletes itself at the last release.
+template <class... I>
+class Stub : public I... {
+ public:
+  Stub() = default;
+  Stub(const Stub&) = delete;
+  Stub& operator=(const Stub&) = delete;
+  virtual ~Stub() = default;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (IsEqualGUID(riid, iid_of<IUnknown>)) *out = static_cast<IUnknown*>(static_cast<First*>(this));
+    ((!*out && IsEqualGUID(riid, iid_of<I>) ? (*out = static_cast<I*>(this), true) : false), ...);
+    if (!*out) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ private:
+  using First = std::tuple_element_t<0, std::tuple<I...>>;
+  std::atomic<ULONG> refs_{1};
+};
+
+// A new double with its first reference, handed out as interface J.
+template <class T, class J, class... Args>
+ComPtr<J> MakeStub(Args&&... args) {
+  return ComPtr<J>::Adopt(static_cast<J*>(new T(std::forward<Args>(args)...)));
 }
 
 }  // namespace tald::test

@@ -3,7 +3,10 @@
 
 #include "com_client.h"
 #include "varnholt/classes.h"
+#include "varnholt/data_elements.h"
 #include "varnholt/gdb_utilities.h"
+#include "varnholt/geometry.h"
+#include "varnholt/persistence.h"
 
 namespace tald::test {
 namespace {
@@ -142,6 +145,99 @@ TEST_F(GdbUtilitiesTest, RefusesNullOutPointers) {
   EXPECT_EQ(utilities_->CompareGeoProperties(nullptr, nullptr, nullptr), E_POINTER);
   EXPECT_EQ(utilities_->DatasetTypeFromString(text.get(), nullptr), E_POINTER);
   EXPECT_EQ(utilities_->DatasetTypeToString(1, nullptr), E_POINTER);
+}
+
+}  // namespace
+}  // namespace tald::test
+
+namespace tald::test {
+namespace {
+
+// Extents and spatial references that compare by a number, as their IClone says.
+template <class Self>
+class Compared : public Stub<Self, IClone> {
+ public:
+  explicit Compared(int value) : value_(value) {}
+  HRESULT STDMETHODCALLTYPE Clone(IClone**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Assign(IClone*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
+    *equal = static_cast<Compared*>(other)->value_ == value_ ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE IsIdentical(IClone*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+
+ private:
+  int value_;
+};
+
+class Extent : public Compared<IEnvelope> {
+ public:
+  using Compared::Compared;
+  HRESULT STDMETHODCALLTYPE get_IsEmpty(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetEmpty() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE PutCoords(double, double, double, double) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryCoords(double*, double*, double*, double*) override { return E_NOTIMPL; }
+};
+
+class Reference : public Compared<ISpatialReference> {
+ public:
+  using Compared::Compared;
+  HRESULT STDMETHODCALLTYPE get_Name(BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Name(BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_FactoryCode(LONG*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_FactoryCode(LONG) override { return E_NOTIMPL; }
+};
+
+// A dataset whose properties are given as numbers; 0 is absent, -1 a getter that fails.
+class GeoDataset : public Stub<IDEGeoDataset> {
+ public:
+  GeoDataset(int extent, int reference) : extent_(extent), reference_(reference) {}
+  HRESULT STDMETHODCALLTYPE get_Extent(IEnvelope** out) override { return HandOut<Extent>(extent_, out); }
+  HRESULT STDMETHODCALLTYPE putref_Extent(IEnvelope*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_SpatialReference(ISpatialReference** out) override {
+    return HandOut<Reference>(reference_, out);
+  }
+  HRESULT STDMETHODCALLTYPE putref_SpatialReference(ISpatialReference*) override { return E_NOTIMPL; }
+
+ private:
+  template <class T, class J>
+  static HRESULT HandOut(int value, J** out) {
+    *out = value > 0 ? MakeStub<T, J>(value).Detach() : nullptr;
+    return value < 0 ? E_FAIL : S_OK;
+  }
+  int extent_;
+  int reference_;
+};
+
+TEST_F(GdbUtilitiesTest, ComparesExtentsThenSpatialReferences) {
+  struct Case {
+    const char* what;
+    int extent_a, reference_a, extent_b, reference_b;
+    VARIANT_BOOL equal;
+  };
+  const Case cases[] = {
+      {"nothing on either side", 0, 0, 0, 0, VARIANT_TRUE},
+      {"same extent and reference", 3, 7, 3, 7, VARIANT_TRUE},
+      {"same extent, one reference", 3, 7, 3, 0, VARIANT_FALSE},
+      {"other extent", 3, 7, 4, 7, VARIANT_FALSE},
+      {"one extent", 3, 7, 0, 7, VARIANT_FALSE},
+      {"other reference", 3, 7, 3, 8, VARIANT_FALSE},
+      {"no extents, same reference", 0, 7, 0, 7, VARIANT_TRUE},
+      {"failing getters count as absent", -1, -1, 0, 0, VARIANT_TRUE},
+  };
+  ASSERT_TRUE(utilities_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto a = MakeStub<GeoDataset, IDEGeoDataset>(c.extent_a, c.reference_a);
+    auto b = MakeStub<GeoDataset, IDEGeoDataset>(c.extent_b, c.reference_b);
+    VARIANT_BOOL equal = 5;
+    EXPECT_EQ(utilities_->CompareGeoProperties(a.get(), b.get(), &equal), S_OK);
+    EXPECT_EQ(equal, c.equal);
+  }
+  auto a = MakeStub<GeoDataset, IDEGeoDataset>(0, 0);
+  VARIANT_BOOL equal = VARIANT_TRUE;
+  EXPECT_EQ(utilities_->CompareGeoProperties(a.get(), nullptr, &equal), S_OK);
+  EXPECT_EQ(equal, VARIANT_FALSE);
 }
 
 }  // namespace
