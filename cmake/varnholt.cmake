@@ -13,3 +13,18 @@ function(varnholt_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# A COM server library: the six entry points exported and nothing else, its string
+# resources on Windows, Varnholt.dll / libVarnholt.so by name.
+function(varnholt_com_library name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+  if(WIN32)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/exports.def.in ${CMAKE_CURRENT_BINARY_DIR}/${name}.def @ONLY)
+    target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
+  else()
+    set_target_properties(${name} PROPERTIES PREFIX "lib")
+    target_link_options(${name} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+  endif()
+endfunction()

@@ -160,7 +160,8 @@ bool RegisterClassKeys(const ClassEntry& entry, const RegistrationInfo& info) {
   }
   Key class_key;
   return class_key.Create(HKEY_CLASSES_ROOT, class_path) && class_key.SetSub(u"VersionIndependentProgID", progid) &&
-         class_key.SetSub(u"ProgID", versioned) && class_key.SetSub(u"TypeLib", GuidText(*info.type_library)) &&
+         class_key.SetSub(u"ProgID", versioned) &&
+         (!info.type_library || class_key.SetSub(u"TypeLib", GuidText(*info.type_library))) &&
          SUCCEEDED(WithCategoryManager(*entry.clsid, kCatidProgrammable, true));
 }
 

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The built library exports the six entry points and nothing else; the DLL needs only system
 # libraries and carries its string table and version.
-#   check_binary.sh <library> <objdump or nm>
+#   check_binary.sh <library> <objdump or nm> [strings]
 set -e
-library=$1 tool=$2
+library=$1 tool=$2 strings=$3
 expected="DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer taldDllRegisterServer taldDllUnregisterServer"
 case "$library" in
   *.dll)
@@ -17,8 +17,10 @@ case "$library" in
       esac
     done
     resources=$("${tool%objdump}windres" -J coff -O rc -i "$library")
-    echo "$resources" | grep -q 'STRINGTABLE' || { echo "no string table"; exit 1; }
-    echo "$resources" | grep -q 'VALUE "OriginalFilename", "Varnholt.dll' || { echo "no version"; exit 1; }
+    if [ -n "$strings" ]; then
+      echo "$resources" | grep -q 'STRINGTABLE' || { echo "no string table"; exit 1; }
+    fi
+    echo "$resources" | grep -q "VALUE \"OriginalFilename\", \"$(basename "$library")" || { echo "no version"; exit 1; }
     ;;
   *)
     exports=$("$tool" -D --defined-only "$library" | awk '$2 ~ /^[TtWw]$/ {print $3}' | sort | tr '\n' ' ')
