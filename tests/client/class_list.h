@@ -1,22 +1,67 @@
-// The classes a client expects of Varnholt, written out from its contract, in table order.
+// The classes a client expects of Varnholt, written out from its contract, in table order:
+// identifiers, the interfaces each answers and the forms it persists in.
 #pragma once
+
+#include <span>
 
 #include "varnholt/identity.h"
 
 namespace tald::test {
 
+// What every class is checked for beyond the interfaces it answers.
+enum Trait : unsigned {
+  kSingleton = 1u << 0,           // one instance per thread, never aggregated
+  kDataTypeFactory = 1u << 1,     // registered in the data-type factories' category
+  kUncheckedXmlArgument = 1u << 2,  // its XML pair doesn't refuse a null serialize-data object
+};
+
 struct ExpectedClass {
   const char16_t* name;
   GUID clsid;
-  bool singleton;
-  bool data_type_factory;  // implements the data-type factories' category
+  std::span<const GUID> interfaces;  // in the order QueryInterface tests them
+  unsigned traits = 0;
+
+  bool Has(Trait trait) const { return (traits & trait) != 0; }
 };
 
+namespace iids {
+inline constexpr GUID kClone = "{9BFF8AEB-E415-11D0-943C-080009EEBECB}"_guid;
+inline constexpr GUID kXmlSerialize = "{C8545045-6615-48E3-AF27-52A0E5FC35E2}"_guid;
+inline constexpr GUID kJsonObjectSerialize = "{6D7E3A0F-78EA-4859-AA1B-0D9245E9128C}"_guid;
+inline constexpr GUID kGpDescribe = "{63C74CF4-C042-433E-840D-C66B6C813031}"_guid;
+inline constexpr GUID kGpValue = "{92EE08B6-C757-4178-803C-67CD665AC801}"_guid;
+inline constexpr GUID kPersist = "{0000010C-0000-0000-C000-000000000046}"_guid;
+inline constexpr GUID kPersistStream = "{00000109-0000-0000-C000-000000000046}"_guid;
+inline constexpr GUID kDocumentVersionSupport = "{C9E7A782-3DDC-411F-8A66-908C579F123D}"_guid;
+inline constexpr GUID kDocumentVersionSupportGen = "{BB75DA81-8DFE-4122-A9C2-86F07C539AD5}"_guid;
+inline constexpr GUID kXmlVersionSupport = "{72CA65B9-13DE-48B7-8443-717B69B72A99}"_guid;
+inline constexpr GUID kSupportErrorInfo = "{DF0B3D60-548F-101B-8E65-08002B2BD119}"_guid;
+inline constexpr GUID kDispatch = "{00020400-0000-0000-C000-000000000046}"_guid;
+
+inline constexpr GUID kDataElementHelper[] = {"{11DE55F8-84D3-4B69-B157-A1D969859FC2}"_guid,
+                                              "{3E7C4F14-E1E1-4132-AD45-47B10514BB3B}"_guid};
+inline constexpr GUID kDEGdbUtilities[] = {"{BD65B611-AA51-462F-A11A-B0BA223D9E9C}"_guid,
+                                           "{BD65B611-AA51-462F-A11A-B0BA223D9E9E}"_guid,
+                                           "{2B25D87B-2D96-4034-8181-9330C21BCD4C}"_guid};
+inline constexpr GUID kGPPreplannedMapAreaInfo[] = {"{BCE5C1DD-73B5-4750-B35F-1CC0C5C499CF}"_guid};
+inline constexpr GUID kGPPreplannedMapAreaUpdateInfo[] = {"{569B81F5-8C52-460A-B321-023E22BFE342}"_guid};
+inline constexpr GUID kGPSequence[] = {"{A7E9A4F8-A7E6-4E57-B484-43516860BE90}"_guid, kXmlSerialize, kClone,
+                                       kJsonObjectSerialize, kGpDescribe};
+
+// Interfaces that some class answers: a class must refuse those it doesn't list.
+inline constexpr GUID kCommon[] = {kClone,          kXmlSerialize,           kJsonObjectSerialize,
+                                   kGpDescribe,     kGpValue,                kPersist,
+                                   kPersistStream,  kDocumentVersionSupport, kDocumentVersionSupportGen,
+                                   kXmlVersionSupport, kSupportErrorInfo,    kDispatch};
+}  // namespace iids
+
 inline constexpr ExpectedClass kVarnholtClasses[] = {
-    {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, false, false},
-    {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, true, false},
-    {u"GPPreplannedMapAreaInfo", "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid, false, false},
-    {u"GPPreplannedMapAreaUpdateInfo", "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid, false, false},
+    {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, iids::kDataElementHelper},
+    {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, iids::kDEGdbUtilities, kSingleton},
+    {u"GPPreplannedMapAreaInfo", "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid, iids::kGPPreplannedMapAreaInfo},
+    {u"GPPreplannedMapAreaUpdateInfo", "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid,
+     iids::kGPPreplannedMapAreaUpdateInfo},
+    {u"GPSequence", "{494FA471-5565-4829-85CA-EAB13999A3E7}"_guid, iids::kGPSequence},
 };
 
 }  // namespace tald::test

@@ -55,7 +55,7 @@ TEST_F(ModuleTest, HandsOutOneFactoryPerClassAndRefusesOthers) {
     ASSERT_EQ(get(expected.clsid, iid_of<IClassFactory>, first.put_void()), S_OK);
     ASSERT_EQ(get(expected.clsid, iid_of<IUnknown>, second.put_void()), S_OK);
     EXPECT_TRUE(SameObject(first.get(), second.get()));
-    EXPECT_EQ(first.Query<ISingleton>() != nullptr, expected.singleton);
+    EXPECT_EQ(first.Query<ISingleton>() != nullptr, expected.Has(kSingleton));
   }
   void* untouched = reinterpret_cast<void*>(0x1234);
   EXPECT_EQ(get(kUnknownClass, iid_of<IClassFactory>, &untouched), CLASS_E_CLASSNOTAVAILABLE);
@@ -261,7 +261,7 @@ TEST_F(ModuleTest, RegistrationWritesTheDocumentedKeys) {
     EXPECT_EQ(RegistryText(key + u"\\TypeLib"), u"{4531FBF8-7249-463A-9DD3-E619473577CA}");
     EXPECT_TRUE(RegistryKeyExists(key + u"\\Implemented Categories\\{40FC6ED5-2438-11CF-A3DB-080036F12502}"));
     EXPECT_EQ(RegistryKeyExists(key + u"\\Implemented Categories\\{9E9B6AB1-38E8-46BE-B5B2-C0B1AD46E8D5}"),
-              expected.data_type_factory);
+              expected.Has(kDataTypeFactory));
     EXPECT_EQ(RegistryText(progid), progid);
     EXPECT_EQ(RegistryText(progid + u"\\CLSID"), clsid);
     EXPECT_EQ(RegistryText(progid + u"\\CurVer"), versioned);

@@ -1,0 +1,45 @@
+// IGPDescribe for property holders: a property by its JSON key, the name compared without regard to case.
+#pragma once
+
+#include "kvcore/bstring.h"
+#include "kvcore/case_fold.h"
+
+namespace tald {
+
+template <class V>
+struct Described {
+  BSTR key;
+  const V& value;
+};
+
+namespace detail {
+inline HRESULT DescribeValue(const BString& value, VARIANT* out) {
+  out->vt = VT_BSTR;
+  out->bstrVal = BString::Allocate(value.view());
+  return out->bstrVal ? S_OK : E_OUTOFMEMORY;
+}
+inline HRESULT DescribeValue(LONG value, VARIANT* out) {
+  out->vt = VT_I4;
+  out->lVal = value;
+  return S_OK;
+}
+inline HRESULT DescribeValue(VARIANT_BOOL value, VARIANT* out) {
+  out->vt = VT_BOOL;
+  out->boolVal = value;
+  return S_OK;
+}
+}  // namespace detail
+
+// The out VARIANT is written only for a known name; an unknown one answers S_FALSE.
+template <class... V>
+HRESULT DescribeProperty(BSTR name, VARIANT* out, const Described<V>&... properties) {
+  if (!out) return E_POINTER;
+  HRESULT hr = S_FALSE;
+  ((hr == S_FALSE && CompareNoCase(View(name), View(properties.key)) == 0
+        ? (hr = detail::DescribeValue(properties.value, out), true)
+        : false),
+   ...);
+  return hr;
+}
+
+}  // namespace tald

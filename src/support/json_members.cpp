@@ -1,0 +1,57 @@
+#include "support/json_members.h"
+
+namespace tald {
+
+HRESULT JsonWriter::Add(BSTR key, LONGLONG value) {
+  const ComPtr<IJSONObjectEx64> wide = QueryOf<IJSONObjectEx64>(json_);
+  return wide ? wide->AddInteger64(key, value) : E_POINTER;
+}
+
+HRESULT JsonWriter::Add(BSTR key, const JsonEnum& value) {
+  const auto text = value.texts.TextOf(value.value);
+  return json_->AddString(key, BString(text.value_or(value.texts.fallback_text)).get());
+}
+
+HRESULT JsonReader::Read(BSTR key, BString& target) {
+  BString value;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  const HRESULT hr = json_->ReadString(key, &value, &found);
+  target = (SUCCEEDED(hr) && found) ? std::move(value) : BString();
+  return hr;
+}
+
+HRESULT JsonReader::Read(BSTR key, LONGLONG& target) {
+  const ComPtr<IJSONObjectEx64> wide = QueryOf<IJSONObjectEx64>(json_);
+  if (!wide) return E_POINTER;
+  LONGLONG value = target;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  const HRESULT hr = wide->ReadInteger64(key, &value, &found);
+  if (SUCCEEDED(hr) && found) target = value;
+  return hr;
+}
+
+HRESULT JsonReader::Read(BSTR key, VARIANT& target) {
+  VARIANT value;
+  ::VariantInit(&value);
+  VARIANT_BOOL found = VARIANT_FALSE;
+  const HRESULT hr = json_->ReadVariant(key, &value, &found);
+  if (SUCCEEDED(hr) && found) {
+    ::VariantClear(&target);
+    target = value;  // ownership moves to the target
+  } else {
+    ::VariantClear(&value);
+  }
+  return hr;
+}
+
+HRESULT JsonReader::Read(BSTR key, JsonEnum target) {
+  BString text;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  const HRESULT hr = json_->ReadString(key, &text, &found);
+  if (FAILED(hr) || !found) return hr;
+  const auto value = target.texts.ValueOf(text.view());
+  target.value = value.value_or(target.texts.fallback_value);
+  return value ? S_OK : E_FAIL;
+}
+
+}  // namespace tald

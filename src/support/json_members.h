@@ -1,0 +1,106 @@
+// Reading and writing an object's members in the host's JSON objects.
+//
+// As with XML, one member list serves both directions:
+//
+//   HRESULT Members(auto&& json) {
+//     return json.Member(c_name, name_).Member(c_currentValueSequence, current_value_).Result();
+//   }
+//
+// JsonWriter adds every member and stops at the first failed add, which is the answer. JsonReader
+// takes the members that are there: an absent text member reads as the empty text, any other absent
+// member leaves its target as it was. Its first failure is kept for the callers that look at it.
+#pragma once
+
+#include <utility>
+
+#include "kvcore/bstring.h"
+#include "kvcore/com_ptr.h"
+#include "support/enum_texts.h"
+#include "support/xml_elements.h"
+#include "varnholt/json.h"
+
+namespace tald {
+
+// An enumeration carried as its symbolic text.
+struct JsonEnum {
+  LONG& value;
+  const EnumTexts& texts;
+};
+
+class JsonWriter {
+ public:
+  explicit JsonWriter(IJSONObjectEx* json) : json_(json) {}
+
+  template <class T>
+  JsonWriter& Member(BSTR key, const T& value) {
+    if (SUCCEEDED(result_)) result_ = Add(key, value);
+    return *this;
+  }
+  // Added only when set: a text that is not empty, a true flag.
+  template <class T>
+  JsonWriter& WhenSet(BSTR key, const T& value) {
+    return IsSet(value) ? Member(key, value) : *this;
+  }
+
+  HRESULT Result() const { return result_; }
+
+ private:
+  HRESULT Add(BSTR key, const BString& value) { return json_->AddString(key, value.get()); }
+  HRESULT Add(BSTR key, BSTR value) { return json_->AddString(key, value); }
+  HRESULT Add(BSTR key, VARIANT_BOOL value) { return json_->AddBoolean(key, value); }
+  HRESULT Add(BSTR key, LONG value) { return json_->AddInteger(key, value); }
+  HRESULT Add(BSTR key, LONGLONG value);
+  HRESULT Add(BSTR key, double value) { return json_->AddDouble(key, value); }
+  HRESULT Add(BSTR key, Date value) { return json_->AddDate(key, value.value); }
+  HRESULT Add(BSTR key, const VARIANT& value) { return json_->AddVariant(key, value); }
+  HRESULT Add(BSTR key, const JsonEnum& value);
+
+  static bool IsSet(const BString& value) { return !value.empty(); }
+  static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
+
+  IJSONObjectEx* json_;
+  HRESULT result_ = S_OK;
+};
+
+class JsonReader {
+ public:
+  explicit JsonReader(IJSONObjectEx* json) : json_(json) {}
+
+  template <class T>
+  JsonReader& Member(BSTR key, T&& target) {
+    const HRESULT hr = Read(key, target);
+    if (FAILED(hr) && SUCCEEDED(result_)) result_ = hr;
+    return *this;
+  }
+  template <class T>
+  JsonReader& WhenSet(BSTR key, T&& target) {
+    return Member(key, std::forward<T>(target));
+  }
+
+  HRESULT Result() const { return result_; }
+
+ private:
+  HRESULT Read(BSTR key, BString& target);
+  HRESULT Read(BSTR key, VARIANT_BOOL& target) { return ReadValue(key, target, &IJSONObjectEx::ReadBoolean); }
+  HRESULT Read(BSTR key, LONG& target) { return ReadValue(key, target, &IJSONObjectEx::ReadInteger); }
+  HRESULT Read(BSTR key, LONGLONG& target);
+  HRESULT Read(BSTR key, double& target) { return ReadValue(key, target, &IJSONObjectEx::ReadDouble); }
+  HRESULT Read(BSTR key, Date& target) { return ReadValue(key, target.value, &IJSONObjectEx::ReadDate); }
+  HRESULT Read(BSTR key, VARIANT& target);
+  HRESULT Read(BSTR key, JsonEnum target);
+
+  // The value is taken only when the member is there and was read.
+  template <class T, class Getter>
+  HRESULT ReadValue(BSTR key, T& target, Getter get) {
+    T value = target;
+    VARIANT_BOOL found = VARIANT_FALSE;
+    const HRESULT hr = (json_->*get)(key, &value, &found);
+    if (SUCCEEDED(hr) && found) target = value;
+    return hr;
+  }
+
+  IJSONObjectEx* json_;
+  HRESULT result_ = S_OK;
+};
+
+}  // namespace tald

@@ -1,0 +1,120 @@
+// IClone for property holders: copied and compared property by property through the class's own
+// interface, so that a source or other object of another implementation of it works too.
+//
+// The class lists its properties once:
+//
+//   static constexpr std::tuple kProperties{
+//       Property{&IGPSequence::get_Name, &IGPSequence::put_Name, Compare::kNoCase},
+//       Property{&IGPSequence::get_StartValue, &IGPSequence::put_StartValue},
+//   };
+#pragma once
+
+#include <tuple>
+#include <type_traits>
+
+#include "kvcore/bstring.h"
+#include "kvcore/case_fold.h"
+#include "kvcore/com_ptr.h"
+#include "kvcore/create.h"
+#include "varnholt/persistence.h"
+
+namespace tald {
+
+enum class Compare { kExact, kNoCase };
+
+template <class I, class V>
+struct Property {
+  HRESULT(STDMETHODCALLTYPE I::*get)(V*);
+  HRESULT(STDMETHODCALLTYPE I::*put)(V);
+  Compare compare = Compare::kExact;
+};
+
+namespace detail {
+
+// What a getter hands out, owned: texts as BString, everything else as it is.
+template <class V>
+struct Held {
+  V value{};
+  V* out() { return &value; }
+  V in() const { return value; }
+  bool Equals(const Held& other, Compare) const { return value == other.value; }
+};
+template <>
+struct Held<BSTR> {
+  BString value;
+  BSTR* out() { return &value; }
+  BSTR in() const { return value.get(); }
+  bool Equals(const Held& other, Compare compare) const {
+    return compare == Compare::kNoCase ? CompareNoCase(value.view(), other.value.view()) == 0 : value == other.value;
+  }
+};
+
+template <class I, class V>
+HRESULT Copy(I* from, I* to, const Property<I, V>& property) {
+  Held<V> value;
+  if (const HRESULT hr = (from->*property.get)(value.out()); FAILED(hr)) return hr;
+  return (to->*property.put)(value.in());
+}
+
+template <class I, class V>
+bool Same(I* a, I* b, const Property<I, V>& property) {
+  Held<V> left, right;
+  return SUCCEEDED((a->*property.get)(left.out())) && SUCCEEDED((b->*property.get)(right.out())) &&
+         left.Equals(right, property.compare);
+}
+
+}  // namespace detail
+
+// T supplies kClsid and kProperties and derives from I; the result codes are those of the value objects.
+template <class T, class I>
+class PropertyClone : public IClone {
+ public:
+  HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override {
+    if (!clone) return E_POINTER;
+    *clone = nullptr;
+    ComPtr<IUnknown> created;
+    if (FAILED(KvCreateInstance(T::kClsid, created))) return E_OUTOFMEMORY;
+    ComPtr<IClone> copy = created.template Query<IClone>();
+    if (!copy) return E_OUTOFMEMORY;
+    const HRESULT hr = copy->Assign(this);
+    if (SUCCEEDED(hr)) *clone = copy.Detach();
+    return hr;
+  }
+
+  // A source that is not of this kind answers E_INVALIDARG and changes nothing.
+  HRESULT STDMETHODCALLTYPE Assign(IClone* source) override {
+    if (!source) return E_POINTER;
+    const ComPtr<I> from = QueryOf<I>(source);
+    if (!from) return E_INVALIDARG;
+    I* to = Self();
+    if (SameObject(from.get(), to)) return S_OK;
+    HRESULT hr = S_OK;
+    std::apply([&](const auto&... p) { ((SUCCEEDED(hr) ? (hr = detail::Copy(from.get(), to, p)) : hr), ...); },
+               T::kProperties);
+    return FAILED(hr) ? hr : S_OK;
+  }
+
+  // Another kind of object is not equal.
+  HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
+    if (!other || !equal) return E_POINTER;
+    *equal = VARIANT_FALSE;
+    const ComPtr<I> them = QueryOf<I>(other);
+    if (!them) return S_FALSE;
+    const bool same = std::apply(
+        [&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
+    *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
+    return same ? S_OK : S_FALSE;
+  }
+
+  HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
+    if (!identical) return E_POINTER;
+    const bool same = other == static_cast<IClone*>(this);
+    *identical = same ? VARIANT_TRUE : VARIANT_FALSE;
+    return same ? S_OK : S_FALSE;
+  }
+
+ private:
+  I* Self() { return static_cast<I*>(static_cast<T*>(this)); }
+};
+
+}  // namespace tald

@@ -1,0 +1,166 @@
+// Reading and writing the elements of an object's XML form over the host's serialize-data object.
+//
+// The single operations keep the document rules of every class: an absent string element reads
+// as the empty text, an absent number, boolean or object leaves the target as it was, and a find
+// that fails counts as absent. XmlWriter and XmlReader chain them over one member list:
+//
+//   HRESULT Elements(auto&& xml) {
+//     return xml.Optional(u"Name"_bstr, name_).Optional(u"StartValue"_bstr, start_value_).Result();
+//   }
+//
+// so that one list serves Serialize (XmlWriter) and Deserialize (XmlReader). The first failure
+// sticks and is the answer.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "kvcore/bstring.h"
+#include "kvcore/com_ptr.h"
+#include "kvcore/xml_namespace.h"
+#include "support/enum_texts.h"
+#include "varnholt/persistence.h"
+
+namespace tald {
+
+// An automation date, kept apart from plain doubles so that it is written as a date.
+struct Date {
+  DATE value = 0;
+};
+
+// The single element operations. Reads answer S_OK when read, S_FALSE when absent and the host's
+// failure otherwise.
+bool FindElement(IXMLSerializeData* data, BSTR name, LONG* index);
+HRESULT ReadOptionalString(IXMLSerializeData* data, BSTR name, BString& target);
+HRESULT ReadOptionalBool(IXMLSerializeData* data, BSTR name, VARIANT_BOOL& target);
+HRESULT ReadOptionalInt(IXMLSerializeData* data, BSTR name, LONG& target);
+HRESULT ReadOptionalInt64(IXMLSerializeData* data, BSTR name, LONGLONG& target);
+HRESULT ReadOptionalDouble(IXMLSerializeData* data, BSTR name, double& target);
+HRESULT ReadOptionalDate(IXMLSerializeData* data, BSTR name, Date& target);
+HRESULT ReadOptionalVariant(IXMLSerializeData* data, BSTR name, VARIANT& target);
+HRESULT ReadOptionalObject(IXMLSerializeData* data, BSTR name, BSTR type_namespace, BSTR type_name,
+                           ComPtr<IUnknown>& target);
+// The fixed form: a nested "Names" list in the module's namespace.
+HRESULT ReadOptionalObject(IXMLSerializeData* data, const char16_t* name, ComPtr<IUnknown>& target);
+
+HRESULT WriteBoolElement(IXMLSerializeData* data, const char16_t* name, VARIANT_BOOL value);
+HRESULT WriteObjectElement(IXMLSerializeData* data, const char16_t* name, IUnknown* object);
+
+// A held object of interface I with the type the reader asks the host for.
+template <class I>
+struct XmlObject {
+  ComPtr<I>& object;
+  BSTR type_name;
+  BSTR type_namespace = c_bstr_xml_ns_tald;
+};
+
+// An enumeration written as its symbolic text.
+struct XmlEnum {
+  LONG& value;
+  const EnumTexts& texts;
+};
+
+// Writes an object's elements; also the type name and namespace, first.
+class XmlWriter {
+ public:
+  XmlWriter(IXMLSerializeData* data, BSTR type_name, BSTR type_namespace = c_bstr_xml_ns_tald);
+
+  // Written in every case; the reader takes them when present.
+  template <class T>
+  XmlWriter& Optional(BSTR name, const T& value) {
+    if (SUCCEEDED(result_)) result_ = Add(name, value);
+    return *this;
+  }
+  // Written in every case; the reader fails without them.
+  template <class T>
+  XmlWriter& Required(BSTR name, const T& value) {
+    return Optional(name, value);
+  }
+  // Written only when the value is set: a text that is not empty, a true flag, a held object.
+  template <class T>
+  XmlWriter& WhenSet(BSTR name, const T& value) {
+    return IsSet(value) ? Optional(name, value) : *this;
+  }
+
+  HRESULT Result() const { return result_; }
+  IXMLSerializeData* data() const { return data_; }
+
+ private:
+  HRESULT Add(BSTR name, const BString& value) { return data_->AddString(name, value.get()); }
+  HRESULT Add(BSTR name, VARIANT_BOOL value) { return data_->AddBoolean(name, value); }
+  HRESULT Add(BSTR name, LONG value) { return data_->AddInteger(name, value); }
+  HRESULT Add(BSTR name, LONGLONG value);
+  HRESULT Add(BSTR name, double value) { return data_->AddDouble(name, value); }
+  HRESULT Add(BSTR name, Date value) { return data_->AddDate(name, value.value); }
+  HRESULT Add(BSTR name, const VARIANT& value) { return data_->AddVariant(name, value); }
+  HRESULT Add(BSTR name, const XmlEnum& value);
+  template <class I>
+  HRESULT Add(BSTR name, const XmlObject<I>& value) {
+    return data_->AddObject(name, value.object.get());
+  }
+
+  static bool IsSet(const BString& value) { return !value.empty(); }
+  static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
+  template <class I>
+  static bool IsSet(const XmlObject<I>& value) {
+    return value.object != nullptr;
+  }
+
+  IXMLSerializeData* data_;
+  HRESULT result_;
+};
+
+// Reads the elements that an XmlWriter wrote, into the same members.
+class XmlReader {
+ public:
+  explicit XmlReader(IXMLSerializeData* data) : data_(data) {}
+
+  template <class T>
+  XmlReader& Optional(BSTR name, T&& target) {
+    if (SUCCEEDED(result_)) {
+      const HRESULT hr = Read(name, target);
+      if (FAILED(hr)) result_ = hr;
+    }
+    return *this;
+  }
+  // An absent element fails the read with E_FAIL.
+  template <class T>
+  XmlReader& Required(BSTR name, T&& target) {
+    if (SUCCEEDED(result_)) {
+      const HRESULT hr = Read(name, target);
+      if (hr != S_OK) result_ = FAILED(hr) ? hr : E_FAIL;
+    }
+    return *this;
+  }
+  template <class T>
+  XmlReader& WhenSet(BSTR name, T&& target) {
+    return Optional(name, std::forward<T>(target));
+  }
+
+  HRESULT Result() const { return result_; }
+  IXMLSerializeData* data() const { return data_; }
+
+ private:
+  HRESULT Read(BSTR name, BString& target) { return ReadOptionalString(data_, name, target); }
+  HRESULT Read(BSTR name, VARIANT_BOOL& target) { return ReadOptionalBool(data_, name, target); }
+  HRESULT Read(BSTR name, LONG& target) { return ReadOptionalInt(data_, name, target); }
+  HRESULT Read(BSTR name, LONGLONG& target) { return ReadOptionalInt64(data_, name, target); }
+  HRESULT Read(BSTR name, double& target) { return ReadOptionalDouble(data_, name, target); }
+  HRESULT Read(BSTR name, Date& target) { return ReadOptionalDate(data_, name, target); }
+  HRESULT Read(BSTR name, VARIANT& target) { return ReadOptionalVariant(data_, name, target); }
+  HRESULT Read(BSTR name, XmlEnum target);
+  // An object that lacks the held interface stores nothing and releases the old one.
+  template <class I>
+  HRESULT Read(BSTR name, XmlObject<I> target) {
+    ComPtr<IUnknown> read;
+    const HRESULT hr = ReadOptionalObject(data_, name, target.type_namespace, target.type_name, read);
+    if (hr == S_OK) target.object = read.template Query<I>();
+    return hr;
+  }
+
+  IXMLSerializeData* data_;
+  HRESULT result_ = S_OK;
+};
+
+}  // namespace tald

@@ -1,0 +1,47 @@
+// A client's own stream: bytes in memory and only the operations the module may call (Read,
+// Write, Seek, Stat); the rest answer E_NOTIMPL. It can also misbehave on purpose.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "com_client.h"
+
+namespace tald::test {
+
+class ClientStream final : public Stub<IStream> {
+ public:
+  explicit ClientStream(std::vector<uint8_t> bytes = {}) : bytes_(std::move(bytes)) {}
+
+  const std::vector<uint8_t>& data() const { return bytes_; }
+  void Rewind() { position_ = 0; }
+
+  // Misbehaviour: writes fail once this many bytes are written; reads stop short but answer S_OK.
+  size_t write_limit = SIZE_MAX;
+  bool short_reads_succeed = false;
+
+  HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override;
+  HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG size, ULONG* written) override;
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override;
+  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override;
+  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  size_t position_ = 0;
+};
+
+// A new client stream with one reference.
+inline ComPtr<IStream> NewClientStream(std::vector<uint8_t> bytes = {}) {
+  return MakeStub<ClientStream, IStream>(std::move(bytes));
+}
+
+}  // namespace tald::test
