@@ -1,5 +1,7 @@
 #include "sql_lexer.h"
 
+#include <array>
+
 #include "sql_text.h"
 #include "storekit/sql_parse.h"
 
@@ -38,6 +40,23 @@ SqlLexeme Quoted(std::u16string_view clause, size_t at, char16_t close, SqlToken
   return Error(kSqlBadToken, at);
 }
 
+struct Single {
+  char16_t c;
+  SqlToken kind;
+};
+constexpr std::array<Single, 12> kSingles{{{u'(', SqlToken::kLeftParen},
+                                           {u')', SqlToken::kRightParen},
+                                           {u',', SqlToken::kComma},
+                                           {u'.', SqlToken::kDot},
+                                           {u'{', SqlToken::kLeftBrace},
+                                           {u'}', SqlToken::kRightBrace},
+                                           {u'=', SqlToken::kEqual},
+                                           {u'+', SqlToken::kPlus},
+                                           {u'-', SqlToken::kMinus},
+                                           {u'*', SqlToken::kStar},
+                                           {u'/', SqlToken::kSlash},
+                                           {u'%', SqlToken::kPercent}}};
+
 }  // namespace
 
 SqlLexeme LexToken(std::u16string_view clause, size_t at) {
@@ -57,22 +76,13 @@ SqlLexeme LexToken(std::u16string_view clause, size_t at) {
     if (end < clause.size() && (IsNamePart(clause[end]) || clause[end] == u'.')) return Error(kSqlBadLiteral, at);
     return Make(SqlToken::kNumber, at, end, std::u16string(clause.substr(at, end - at)));
   }
+  for (const Single& single : kSingles) {
+    if (c == single.c) return Make(single.kind, at, at + 1);
+  }
   switch (c) {
     case u'\'': return Quoted(clause, at, u'\'', SqlToken::kString);
     case u'"': return Quoted(clause, at, u'"', SqlToken::kQuotedName);
     case u'[': return Quoted(clause, at, u']', SqlToken::kQuotedName);
-    case u'(': return Make(SqlToken::kLeftParen, at, at + 1);
-    case u')': return Make(SqlToken::kRightParen, at, at + 1);
-    case u',': return Make(SqlToken::kComma, at, at + 1);
-    case u'.': return Make(SqlToken::kDot, at, at + 1);
-    case u'{': return Make(SqlToken::kLeftBrace, at, at + 1);
-    case u'}': return Make(SqlToken::kRightBrace, at, at + 1);
-    case u'=': return Make(SqlToken::kEqual, at, at + 1);
-    case u'+': return Make(SqlToken::kPlus, at, at + 1);
-    case u'-': return Make(SqlToken::kMinus, at, at + 1);
-    case u'*': return Make(SqlToken::kStar, at, at + 1);
-    case u'/': return Make(SqlToken::kSlash, at, at + 1);
-    case u'%': return Make(SqlToken::kPercent, at, at + 1);
     case u'<':
       if (next == u'=') return Make(SqlToken::kLessOrEqual, at, at + 2);
       if (next == u'>') return Make(SqlToken::kNotEqual, at, at + 2);

@@ -19,22 +19,8 @@ class Evaluator {
   SqlTruth Truth(const SqlExpression& e) const {
     switch (e.op) {
       case SqlOp::kConstant: return e.truth;
-      case SqlOp::kOr: {
-        SqlTruth result = SqlTruth::kFalse;
-        for (const auto& operand : e.operands) {
-          result = std::max(result, Truth(*operand));
-          if (result == SqlTruth::kTrue) break;
-        }
-        return result;
-      }
-      case SqlOp::kAnd: {
-        SqlTruth result = SqlTruth::kTrue;
-        for (const auto& operand : e.operands) {
-          result = std::min(result, Truth(*operand));
-          if (result == SqlTruth::kFalse) break;
-        }
-        return result;
-      }
+      case SqlOp::kOr: return Connective(e, SqlTruth::kTrue);
+      case SqlOp::kAnd: return Connective(e, SqlTruth::kFalse);
       case SqlOp::kNot: return Not(Truth(*e.operands[0]));
       case SqlOp::kCompare: return Holds(Compare(Value(*e.operands[0]), Value(*e.operands[1])), e.compare);
       case SqlOp::kIsNull: return TruthOf(Value(*e.operands[0]).IsNull() != e.negated);
@@ -91,6 +77,17 @@ class Evaluator {
   }
 
  private:
+  // OR and AND: `decisive` (true for OR, false for AND) settles it at once, any unknown leaves it unknown.
+  SqlTruth Connective(const SqlExpression& e, SqlTruth decisive) const {
+    SqlTruth result = Not(decisive);
+    for (const auto& operand : e.operands) {
+      const SqlTruth truth = Truth(*operand);
+      if (truth == decisive) return decisive;
+      if (truth == SqlTruth::kUnknown) result = SqlTruth::kUnknown;
+    }
+    return result;
+  }
+
   SqlTruth Matches(const SqlExpression& e) const {
     const std::optional<std::u16string> text = AsText(Value(*e.operands[0]));
     const std::optional<std::u16string> pattern = AsText(Value(*e.operands[1]));
