@@ -29,13 +29,19 @@ std::optional<SqlCompare> ComparisonOf(SqlToken token) {
   }
 }
 
-std::optional<SqlArithmetic> ArithmeticOf(SqlToken token, bool product) {
+std::optional<SqlArithmetic> SumOperator(SqlToken token) {
   switch (token) {
-    case SqlToken::kPlus: return product ? std::nullopt : std::optional(SqlArithmetic::kAdd);
-    case SqlToken::kMinus: return product ? std::nullopt : std::optional(SqlArithmetic::kSubtract);
-    case SqlToken::kStar: return product ? std::optional(SqlArithmetic::kMultiply) : std::nullopt;
-    case SqlToken::kSlash: return product ? std::optional(SqlArithmetic::kDivide) : std::nullopt;
-    case SqlToken::kPercent: return product ? std::optional(SqlArithmetic::kRemainder) : std::nullopt;
+    case SqlToken::kPlus: return SqlArithmetic::kAdd;
+    case SqlToken::kMinus: return SqlArithmetic::kSubtract;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<SqlArithmetic> ProductOperator(SqlToken token) {
+  switch (token) {
+    case SqlToken::kStar: return SqlArithmetic::kMultiply;
+    case SqlToken::kSlash: return SqlArithmetic::kDivide;
+    case SqlToken::kPercent: return SqlArithmetic::kRemainder;
     default: return std::nullopt;
   }
 }
@@ -109,20 +115,25 @@ class Parser {
 
   bool At(SqlToken kind) const { return token_.kind == kind; }
   bool AtWord(std::string_view word) const { return At(SqlToken::kName) && IsWord(token_.text, word); }
+  bool Accept(SqlToken kind) {
+    if (!At(kind)) return false;
+    Advance();
+    return true;
+  }
   bool AcceptWord(std::string_view word) {
     if (!AtWord(word)) return false;
     Advance();
     return true;
   }
   bool Expect(SqlToken kind) {
-    if (!At(kind)) return Fail(kSqlBadSyntax, token_.offset), false;
-    Advance();
-    return true;
+    if (Accept(kind)) return true;
+    Fail(kSqlBadSyntax, token_.offset);
+    return false;
   }
   bool ExpectWord(std::string_view word) {
-    if (!AtWord(word)) return Fail(kSqlBadSyntax, token_.offset), false;
-    Advance();
-    return true;
+    if (AcceptWord(word)) return true;
+    Fail(kSqlBadSyntax, token_.offset);
+    return false;
   }
 
   Node AsCondition(Node node) {
@@ -166,13 +177,13 @@ class Parser {
       Node node = MakeNode(SqlOp::kCompare, offset);
       node->compare = *compare;
       Advance();
-      return Operands(std::move(node), std::move(left), Concat());
+      return WithValues(std::move(node), std::move(left), Concat());
     }
     if (AcceptWord("IS")) {
       Node node = MakeNode(SqlOp::kIsNull, offset);
       node->negated = AcceptWord("NOT");
       if (!ExpectWord("NULL")) return nullptr;
-      return Operands(std::move(node), std::move(left));
+      return WithValues(std::move(node), std::move(left));
     }
     const bool negated = AcceptWord("NOT");
     Node node;
@@ -180,7 +191,7 @@ class Parser {
       node = MakeNode(SqlOp::kBetween, offset);
       Node low = Concat();
       if (!low || !ExpectWord("AND")) return nullptr;
-      node = Operands(std::move(node), std::move(left), std::move(low), Concat());
+      node = WithValues(std::move(node), std::move(left), std::move(low), Concat());
     } else if (AcceptWord("IN")) {
       node = InList(MakeNode(SqlOp::kIn, offset), std::move(left));
     } else if (AcceptWord("LIKE")) {
@@ -194,36 +205,37 @@ class Parser {
     return node;
   }
 
-  // Gives `node` its value operands; null when one of them is missing or no value.
+  // Gives `node` its operands, each of which must be a value; null when one is missing or a condition.
   template <typename... Operand>
-  Node Operands(Node node, Operand&&... operands) {
-    bool complete = true;
-    ((complete = complete && (operands = AsValue(std::move(operands))) != nullptr), ...);
-    if (!complete) return nullptr;
-    (node->operands.push_back(std::move(operands)), ...);
+  Node WithValues(Node node, Operand... operands) {
+    for (Node* operand : {&operands...}) {
+      Node value = AsValue(std::move(*operand));
+      if (!value) return nullptr;
+      node->operands.push_back(std::move(value));
+    }
     return node;
   }
 
   Node InList(Node node, Node left) {
-    if (!(left = AsValue(std::move(left))) || !Expect(SqlToken::kLeftParen)) return nullptr;
-    node->operands.push_back(std::move(left));
+    node = WithValues(std::move(node), std::move(left));
+    if (!node || !Expect(SqlToken::kLeftParen)) return nullptr;
     do {
       Node item = AsValue(Concat());
       if (!item) return nullptr;
       node->operands.push_back(std::move(item));
-    } while (At(SqlToken::kComma) && (Advance(), true));
+    } while (Accept(SqlToken::kComma));
     return Expect(SqlToken::kRightParen) ? std::move(node) : nullptr;
   }
 
   Node Like(Node node, Node left) {
     Node pattern = Concat();
-    if (!AcceptWord("ESCAPE")) return Operands(std::move(node), std::move(left), std::move(pattern));
+    if (!AcceptWord("ESCAPE")) return WithValues(std::move(node), std::move(left), std::move(pattern));
     Node escape = Concat();
     if (escape && escape->op == SqlOp::kLiteral) {
       const std::u16string* text = escape->literal.AsText();
       if (!text || CodePoints(*text).size() != 1) return Fail(kSqlBadLiteral, escape->offset);
     }
-    return Operands(std::move(node), std::move(left), std::move(pattern), std::move(escape));
+    return WithValues(std::move(node), std::move(left), std::move(pattern), std::move(escape));
   }
 
   Node Concat() {
@@ -231,24 +243,22 @@ class Parser {
     if (!first || !At(SqlToken::kConcat)) return first;
     Node chain = MakeNode(SqlOp::kConcat, first->offset);
     chain->operands.push_back(AsValue(std::move(first)));
-    while (chain->operands.back() && At(SqlToken::kConcat)) {
-      Advance();
-      chain->operands.push_back(AsValue(Sum()));
-    }
+    while (chain->operands.back() && Accept(SqlToken::kConcat)) chain->operands.push_back(AsValue(Sum()));
     return chain->operands.back() ? std::move(chain) : nullptr;
   }
 
-  Node Sum() { return Arithmetic<&Parser::Product>(false); }
-  Node Product() { return Arithmetic<&Parser::Unary>(true); }
+  Node Sum() { return Arithmetic<&Parser::Product, SumOperator>(); }
+  Node Product() { return Arithmetic<&Parser::Unary, ProductOperator>(); }
 
-  template <Node (Parser::*kOperand)()>
-  Node Arithmetic(bool product) {
+  // A chain of operands at one level of precedence, folded left to right by the evaluator.
+  template <Node (Parser::*kOperand)(), std::optional<SqlArithmetic> (*kOperator)(SqlToken)>
+  Node Arithmetic() {
     Node first = (this->*kOperand)();
-    if (!first || !ArithmeticOf(token_.kind, product)) return first;
+    if (!first || !kOperator(token_.kind)) return first;
     Node chain = MakeNode(SqlOp::kArithmetic, first->offset);
     chain->operands.push_back(AsValue(std::move(first)));
     while (chain->operands.back()) {
-      const auto op = ArithmeticOf(token_.kind, product);
+      const std::optional<SqlArithmetic> op = kOperator(token_.kind);
       if (!op) break;
       chain->arithmetic.push_back(*op);
       Advance();
