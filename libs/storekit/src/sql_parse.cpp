@@ -19,30 +19,44 @@ constexpr std::array<std::string_view, 11> kReserved{"AND",  "BETWEEN", "ESCAPE"
 
 std::optional<SqlCompare> ComparisonOf(SqlToken token) {
   switch (token) {
-    case SqlToken::kEqual: return SqlCompare::kEqual;
-    case SqlToken::kNotEqual: return SqlCompare::kNotEqual;
-    case SqlToken::kLess: return SqlCompare::kLess;
-    case SqlToken::kLessOrEqual: return SqlCompare::kLessOrEqual;
-    case SqlToken::kGreater: return SqlCompare::kGreater;
-    case SqlToken::kGreaterOrEqual: return SqlCompare::kGreaterOrEqual;
-    default: return std::nullopt;
+    case SqlToken::kEqual:
+      return SqlCompare::kEqual;
+    case SqlToken::kNotEqual:
+      return SqlCompare::kNotEqual;
+    case SqlToken::kLess:
+      return SqlCompare::kLess;
+    case SqlToken::kLessOrEqual:
+      return SqlCompare::kLessOrEqual;
+    case SqlToken::kGreater:
+      return SqlCompare::kGreater;
+    case SqlToken::kGreaterOrEqual:
+      return SqlCompare::kGreaterOrEqual;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<SqlArithmetic> SumOperator(SqlToken token) {
   switch (token) {
-    case SqlToken::kPlus: return SqlArithmetic::kAdd;
-    case SqlToken::kMinus: return SqlArithmetic::kSubtract;
-    default: return std::nullopt;
+    case SqlToken::kPlus:
+      return SqlArithmetic::kAdd;
+    case SqlToken::kMinus:
+      return SqlArithmetic::kSubtract;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<SqlArithmetic> ProductOperator(SqlToken token) {
   switch (token) {
-    case SqlToken::kStar: return SqlArithmetic::kMultiply;
-    case SqlToken::kSlash: return SqlArithmetic::kDivide;
-    case SqlToken::kPercent: return SqlArithmetic::kRemainder;
-    default: return std::nullopt;
+    case SqlToken::kStar:
+      return SqlArithmetic::kMultiply;
+    case SqlToken::kSlash:
+      return SqlArithmetic::kDivide;
+    case SqlToken::kPercent:
+      return SqlArithmetic::kRemainder;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -292,7 +306,8 @@ class Parser {
   Node Primary() {
     const size_t offset = token_.offset;
     switch (token_.kind) {
-      case SqlToken::kNumber: return Number(offset, false);
+      case SqlToken::kNumber:
+        return Number(offset, false);
       case SqlToken::kString: {
         Node node = MakeLiteral(SqlValue::Text(std::move(token_.text)), offset);
         Advance();
@@ -305,10 +320,14 @@ class Parser {
         Node inner = Or();
         return inner && Expect(SqlToken::kRightParen) ? std::move(inner) : nullptr;
       }
-      case SqlToken::kLeftBrace: return EscapedDate();
-      case SqlToken::kQuotedName: return Column();
-      case SqlToken::kName: return Named();
-      default: return Fail(kSqlBadSyntax, offset);
+      case SqlToken::kLeftBrace:
+        return EscapedDate();
+      case SqlToken::kQuotedName:
+        return Column();
+      case SqlToken::kName:
+        return Named();
+      default:
+        return Fail(kSqlBadSyntax, offset);
     }
   }
 
