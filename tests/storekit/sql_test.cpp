@@ -159,9 +159,9 @@ TEST(SqlWhere, Comparisons) {
       {u"NAME < 'Main Streets'", T},
       {u"NAME > 'M'", T},
       {u"'\uFF5E' < '\U0001F600'", T},  // by character, not by UTF-16 unit
-      {u"CODE = 42", T},                 // a numeric text meets a number as a number...
-      {u"CODE > 9", T},                  // ...so that '42' is more than 9
-      {u"CODE > '9'", F},                // while two texts compare as texts
+      {u"CODE = 42", T},                // a numeric text meets a number as a number...
+      {u"CODE > 9", T},                 // ...so that '42' is more than 9
+      {u"CODE > '9'", F},               // while two texts compare as texts
       {u"POP = '1500'", T},
       {u"ANY = 7", T},
       {u"NAME = 5", U},  // a text that reads as no number cannot meet one
@@ -278,7 +278,7 @@ TEST(SqlWhere, Like) {
       {u"PCT LIKE '1%' ESCAPE NOTE", U},
       {u"CITY LIKE 'Z_rich'", T},
       {u"FACE LIKE 'a_b'", T},  // _ is one character, also beyond the basic plane
-      {u"POP LIKE '15%'", T},  // a number in its text form
+      {u"POP LIKE '15%'", T},   // a number in its text form
       {u"NAME || '!' LIKE '%t!'", T},
   });
 }
@@ -635,6 +635,13 @@ TEST(SqlSymbolTable, RefusesWhatDoesNotFit) {
   EXPECT_FALSE(where->Evaluate(std::vector<SqlValue>{one, one}));
   // A clause is evaluated afresh for each row.
   EXPECT_TRUE(where->Evaluate(std::vector<SqlValue>{one, two}));
+
+  // A parser may be used again; a caller that wants only the verdict may pass no out pointer.
+  EXPECT_EQ(parse.ParseWhereClause(u"A = ", &where), kSqlBadSyntax);
+  EXPECT_EQ(parse.ErrorOffset(), 4u);
+  EXPECT_EQ(parse.ParseWhereClause(u"A = 1", nullptr), kSqlParsed);
+  EXPECT_EQ(parse.ErrorOffset(), 0u);
+  EXPECT_EQ(parse.ParseWhereClause(u"A = '", nullptr), kSqlBadToken);
 }
 
 // Truncated and mutated forms of every clause above must parse or fail cleanly, and whatever parses must check
@@ -684,7 +691,9 @@ TEST(SqlWhere, DamagedClausesNeverFault) {
         const size_t at = next() % (damaged.size() + 1);
         const char16_t c = alphabet[next() % alphabet.size()];
         switch (next() % 3) {
-          case 0: damaged.insert(damaged.begin() + at, c); break;
+          case 0:
+            damaged.insert(damaged.begin() + at, c);
+            break;
           case 1:
             if (at < damaged.size()) damaged.erase(at, 1);
             break;

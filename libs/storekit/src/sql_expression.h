@@ -41,8 +41,8 @@ struct SqlExpression {
   bool IsCondition() const { return op >= SqlOp::kConstant; }
 
   SqlOp op;
-  size_t offset;          // where the node's text starts, for messages
-  bool negated = false;   // IS NOT NULL, NOT BETWEEN, NOT IN, NOT LIKE
+  size_t offset;         // where the node's text starts, for messages
+  bool negated = false;  // IS NOT NULL, NOT BETWEEN, NOT IN, NOT LIKE
   SqlCompare compare = SqlCompare::kEqual;
   SqlFunction function = SqlFunction::kUpper;
   SqlTruth truth = SqlTruth::kTrue;

@@ -14,7 +14,9 @@ bool IsBlank(char16_t c) {
 }
 
 // Letters outside ASCII are not told apart from other characters there: every one may stand in a name.
-bool IsNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || (c >= 0x80 && !IsBlank(c)); }
+bool IsNameStart(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || (c >= 0x80 && !IsBlank(c));
+}
 bool IsNamePart(char16_t c) { return IsNameStart(c) || (c >= u'0' && c <= u'9'); }
 
 SqlLexeme Make(SqlToken kind, size_t offset, size_t end, std::u16string text = {}) {
@@ -80,9 +82,12 @@ SqlLexeme LexToken(std::u16string_view clause, size_t at) {
     if (c == single.c) return Make(single.kind, at, at + 1);
   }
   switch (c) {
-    case u'\'': return Quoted(clause, at, u'\'', SqlToken::kString);
-    case u'"': return Quoted(clause, at, u'"', SqlToken::kQuotedName);
-    case u'[': return Quoted(clause, at, u']', SqlToken::kQuotedName);
+    case u'\'':
+      return Quoted(clause, at, u'\'', SqlToken::kString);
+    case u'"':
+      return Quoted(clause, at, u'"', SqlToken::kQuotedName);
+    case u'[':
+      return Quoted(clause, at, u']', SqlToken::kQuotedName);
     case u'<':
       if (next == u'=') return Make(SqlToken::kLessOrEqual, at, at + 2);
       if (next == u'>') return Make(SqlToken::kNotEqual, at, at + 2);
@@ -96,7 +101,8 @@ SqlLexeme LexToken(std::u16string_view clause, size_t at) {
     case u'|':
       if (next == u'|') return Make(SqlToken::kConcat, at, at + 2);
       break;
-    default: break;
+    default:
+      break;
   }
   return Error(kSqlBadToken, at);
 }

@@ -64,11 +64,16 @@ SqlValue ApplyIntegers(SqlArithmetic op, int64_t a, int64_t b) {
 
 SqlValue ApplyReals(SqlArithmetic op, double a, double b) {
   switch (op) {
-    case SqlArithmetic::kAdd: return Finite(a + b);
-    case SqlArithmetic::kSubtract: return Finite(a - b);
-    case SqlArithmetic::kMultiply: return Finite(a * b);
-    case SqlArithmetic::kDivide: return b == 0 ? SqlValue() : Finite(a / b);
-    case SqlArithmetic::kRemainder: return b == 0 ? SqlValue() : Finite(std::fmod(a, b));
+    case SqlArithmetic::kAdd:
+      return Finite(a + b);
+    case SqlArithmetic::kSubtract:
+      return Finite(a - b);
+    case SqlArithmetic::kMultiply:
+      return Finite(a * b);
+    case SqlArithmetic::kDivide:
+      return b == 0 ? SqlValue() : Finite(a / b);
+    case SqlArithmetic::kRemainder:
+      return b == 0 ? SqlValue() : Finite(std::fmod(a, b));
   }
   return SqlValue();
 }
@@ -95,9 +100,11 @@ SqlValue ReadAs(const SqlValue& value, SqlDataType type) {
         if (const std::optional<double> date = AutomationDateFromText(*text)) return SqlValue::Date(*date);
       }
       return value;
-    case SqlDataType::kOther: return SqlValue::Other();
+    case SqlDataType::kOther:
+      return SqlValue::Other();
     case SqlDataType::kUnknown:
-    case SqlDataType::kText: return value;
+    case SqlDataType::kText:
+      return value;
   }
   return value;
 }
@@ -141,12 +148,18 @@ std::partial_ordering Compare(const SqlValue& a, const SqlValue& b) {
 SqlTruth Holds(std::partial_ordering order, SqlCompare compare) {
   if (order == std::partial_ordering::unordered) return SqlTruth::kUnknown;
   switch (compare) {
-    case SqlCompare::kEqual: return TruthOf(order == 0);
-    case SqlCompare::kNotEqual: return TruthOf(order != 0);
-    case SqlCompare::kLess: return TruthOf(order < 0);
-    case SqlCompare::kLessOrEqual: return TruthOf(order <= 0);
-    case SqlCompare::kGreater: return TruthOf(order > 0);
-    case SqlCompare::kGreaterOrEqual: return TruthOf(order >= 0);
+    case SqlCompare::kEqual:
+      return TruthOf(order == 0);
+    case SqlCompare::kNotEqual:
+      return TruthOf(order != 0);
+    case SqlCompare::kLess:
+      return TruthOf(order < 0);
+    case SqlCompare::kLessOrEqual:
+      return TruthOf(order <= 0);
+    case SqlCompare::kGreater:
+      return TruthOf(order > 0);
+    case SqlCompare::kGreaterOrEqual:
+      return TruthOf(order >= 0);
   }
   return SqlTruth::kUnknown;
 }
@@ -192,8 +205,8 @@ SqlTruth Like(const std::u16string& text, const std::u16string& pattern, std::op
   size_t run = parts.size();  // none yet
   size_t run_text = 0;
   while (si < s.size()) {
-    if (pi < parts.size() && (parts[pi].kind == PatternPart::kOne ||
-                              (parts[pi].kind == PatternPart::kChar && parts[pi].c == s[si]))) {
+    if (pi < parts.size() &&
+        (parts[pi].kind == PatternPart::kOne || (parts[pi].kind == PatternPart::kChar && parts[pi].c == s[si]))) {
       ++si, ++pi;
     } else if (pi < parts.size() && parts[pi].kind == PatternPart::kRun) {
       run = pi++;

@@ -1,6 +1,7 @@
 #include "storekit/sql_parse.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -17,33 +18,25 @@ using Node = std::unique_ptr<SqlExpression>;
 constexpr std::array<std::string_view, 11> kReserved{"AND",  "BETWEEN", "ESCAPE", "FALSE", "IN",  "IS",
                                                      "LIKE", "NOT",     "NULL",   "OR",    "TRUE"};
 
-std::optional<SqlCompare> ComparisonOf(SqlToken token) {
-  switch (token) {
-    case SqlToken::kEqual: return SqlCompare::kEqual;
-    case SqlToken::kNotEqual: return SqlCompare::kNotEqual;
-    case SqlToken::kLess: return SqlCompare::kLess;
-    case SqlToken::kLessOrEqual: return SqlCompare::kLessOrEqual;
-    case SqlToken::kGreater: return SqlCompare::kGreater;
-    case SqlToken::kGreaterOrEqual: return SqlCompare::kGreaterOrEqual;
-    default: return std::nullopt;
-  }
-}
+template <typename Operator>
+using OperatorTable = std::initializer_list<std::pair<SqlToken, Operator>>;
 
-std::optional<SqlArithmetic> SumOperator(SqlToken token) {
-  switch (token) {
-    case SqlToken::kPlus: return SqlArithmetic::kAdd;
-    case SqlToken::kMinus: return SqlArithmetic::kSubtract;
-    default: return std::nullopt;
-  }
-}
+constexpr OperatorTable<SqlCompare> kComparisons{
+    {SqlToken::kEqual, SqlCompare::kEqual},     {SqlToken::kNotEqual, SqlCompare::kNotEqual},
+    {SqlToken::kLess, SqlCompare::kLess},       {SqlToken::kLessOrEqual, SqlCompare::kLessOrEqual},
+    {SqlToken::kGreater, SqlCompare::kGreater}, {SqlToken::kGreaterOrEqual, SqlCompare::kGreaterOrEqual}};
+constexpr OperatorTable<SqlArithmetic> kSumOperators{{SqlToken::kPlus, SqlArithmetic::kAdd},
+                                                     {SqlToken::kMinus, SqlArithmetic::kSubtract}};
+constexpr OperatorTable<SqlArithmetic> kProductOperators{{SqlToken::kStar, SqlArithmetic::kMultiply},
+                                                         {SqlToken::kSlash, SqlArithmetic::kDivide},
+                                                         {SqlToken::kPercent, SqlArithmetic::kRemainder}};
 
-std::optional<SqlArithmetic> ProductOperator(SqlToken token) {
-  switch (token) {
-    case SqlToken::kStar: return SqlArithmetic::kMultiply;
-    case SqlToken::kSlash: return SqlArithmetic::kDivide;
-    case SqlToken::kPercent: return SqlArithmetic::kRemainder;
-    default: return std::nullopt;
+template <typename Operator>
+std::optional<Operator> Find(OperatorTable<Operator> table, SqlToken token) {
+  for (const auto& [table_token, op] : table) {
+    if (table_token == token) return op;
   }
+  return std::nullopt;
 }
 
 Node MakeNode(SqlOp op, size_t offset) { return std::make_unique<SqlExpression>(op, offset); }
@@ -173,7 +166,7 @@ class Parser {
     Node left = Concat();
     if (!left) return nullptr;
     const size_t offset = left->offset;
-    if (const auto compare = ComparisonOf(token_.kind)) {
+    if (const auto compare = Find(kComparisons, token_.kind)) {
       Node node = MakeNode(SqlOp::kCompare, offset);
       node->compare = *compare;
       Advance();
@@ -247,18 +240,18 @@ class Parser {
     return chain->operands.back() ? std::move(chain) : nullptr;
   }
 
-  Node Sum() { return Arithmetic<&Parser::Product, SumOperator>(); }
-  Node Product() { return Arithmetic<&Parser::Unary, ProductOperator>(); }
+  Node Sum() { return Arithmetic<&Parser::Product>(kSumOperators); }
+  Node Product() { return Arithmetic<&Parser::Unary>(kProductOperators); }
 
   // A chain of operands at one level of precedence, folded left to right by the evaluator.
-  template <Node (Parser::*kOperand)(), std::optional<SqlArithmetic> (*kOperator)(SqlToken)>
-  Node Arithmetic() {
+  template <Node (Parser::*kOperand)()>
+  Node Arithmetic(OperatorTable<SqlArithmetic> operators) {
     Node first = (this->*kOperand)();
-    if (!first || !kOperator(token_.kind)) return first;
+    if (!first || !Find(operators, token_.kind)) return first;
     Node chain = MakeNode(SqlOp::kArithmetic, first->offset);
     chain->operands.push_back(AsValue(std::move(first)));
     while (chain->operands.back()) {
-      const std::optional<SqlArithmetic> op = kOperator(token_.kind);
+      const std::optional<SqlArithmetic> op = Find(operators, token_.kind);
       if (!op) break;
       chain->arithmetic.push_back(*op);
       Advance();
@@ -292,7 +285,8 @@ class Parser {
   Node Primary() {
     const size_t offset = token_.offset;
     switch (token_.kind) {
-      case SqlToken::kNumber: return Number(offset, false);
+      case SqlToken::kNumber:
+        return Number(offset, false);
       case SqlToken::kString: {
         Node node = MakeLiteral(SqlValue::Text(std::move(token_.text)), offset);
         Advance();
@@ -305,10 +299,14 @@ class Parser {
         Node inner = Or();
         return inner && Expect(SqlToken::kRightParen) ? std::move(inner) : nullptr;
       }
-      case SqlToken::kLeftBrace: return EscapedDate();
-      case SqlToken::kQuotedName: return Column();
-      case SqlToken::kName: return Named();
-      default: return Fail(kSqlBadSyntax, offset);
+      case SqlToken::kLeftBrace:
+        return EscapedDate();
+      case SqlToken::kQuotedName:
+        return Column();
+      case SqlToken::kName:
+        return Named();
+      default:
+        return Fail(kSqlBadSyntax, offset);
     }
   }
 

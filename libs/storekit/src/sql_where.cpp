@@ -18,12 +18,18 @@ class Evaluator {
 
   SqlTruth Truth(const SqlExpression& e) const {
     switch (e.op) {
-      case SqlOp::kConstant: return e.truth;
-      case SqlOp::kOr: return Connective(e, SqlTruth::kTrue);
-      case SqlOp::kAnd: return Connective(e, SqlTruth::kFalse);
-      case SqlOp::kNot: return Not(Truth(*e.operands[0]));
-      case SqlOp::kCompare: return Holds(Compare(Value(*e.operands[0]), Value(*e.operands[1])), e.compare);
-      case SqlOp::kIsNull: return TruthOf(Value(*e.operands[0]).IsNull() != e.negated);
+      case SqlOp::kConstant:
+        return e.truth;
+      case SqlOp::kOr:
+        return Connective(e, SqlTruth::kTrue);
+      case SqlOp::kAnd:
+        return Connective(e, SqlTruth::kFalse);
+      case SqlOp::kNot:
+        return Not(Truth(*e.operands[0]));
+      case SqlOp::kCompare:
+        return Holds(Compare(Value(*e.operands[0]), Value(*e.operands[1])), e.compare);
+      case SqlOp::kIsNull:
+        return TruthOf(Value(*e.operands[0]).IsNull() != e.negated);
       case SqlOp::kBetween: {
         const SqlValue value = Value(*e.operands[0]);
         const SqlTruth within = std::min(Holds(Compare(value, Value(*e.operands[1])), SqlCompare::kGreaterOrEqual),
@@ -42,15 +48,19 @@ class Evaluator {
         const SqlTruth match = Matches(e);
         return e.negated ? Not(match) : match;
       }
-      default: return SqlTruth::kUnknown;  // a value where a condition belongs: the parser lets none through
+      default:
+        return SqlTruth::kUnknown;  // a value where a condition belongs: the parser lets none through
     }
   }
 
   SqlValue Value(const SqlExpression& e) const {
     switch (e.op) {
-      case SqlOp::kLiteral: return e.literal;
-      case SqlOp::kColumn: return row_[e.column];
-      case SqlOp::kNegate: return Negate(Value(*e.operands[0]));
+      case SqlOp::kLiteral:
+        return e.literal;
+      case SqlOp::kColumn:
+        return row_[e.column];
+      case SqlOp::kNegate:
+        return Negate(Value(*e.operands[0]));
       case SqlOp::kArithmetic: {
         SqlValue result = Value(*e.operands[0]);
         for (size_t i = 0; i < e.arithmetic.size() && !result.IsNull(); ++i) {
@@ -72,7 +82,8 @@ class Evaluator {
         if (!text) return SqlValue();
         return SqlValue::Text(MapCase(*text, e.function == SqlFunction::kUpper ? UpperCase : LowerCase));
       }
-      default: return SqlValue();  // a condition where a value belongs: the parser lets none through
+      default:
+        return SqlValue();  // a condition where a value belongs: the parser lets none through
     }
   }
 
@@ -134,21 +145,28 @@ class Checker {
       case SqlOp::kLike:
         for (const auto& operand : e.operands) Textual(Of(*operand));
         return;
-      default: return;
+      default:
+        return;
     }
   }
 
  private:
   Kind Of(const SqlExpression& e) {
     switch (e.op) {
-      case SqlOp::kLiteral: return OfLiteral(e.literal);
+      case SqlOp::kLiteral:
+        return OfLiteral(e.literal);
       case SqlOp::kColumn: {
         switch (symbols_.DataType(e.column)) {
-          case SqlDataType::kNumber: return Kind::kNumber;
-          case SqlDataType::kDate: return Kind::kDate;
-          case SqlDataType::kText: return Kind::kText;
-          case SqlDataType::kOther: return Kind::kOther;
-          case SqlDataType::kUnknown: return Kind::kAny;
+          case SqlDataType::kNumber:
+            return Kind::kNumber;
+          case SqlDataType::kDate:
+            return Kind::kDate;
+          case SqlDataType::kText:
+            return Kind::kText;
+          case SqlDataType::kOther:
+            return Kind::kOther;
+          case SqlDataType::kUnknown:
+            return Kind::kAny;
         }
         return Kind::kAny;
       }
@@ -160,7 +178,8 @@ class Checker {
       case SqlOp::kFunction:
         for (const auto& operand : e.operands) Textual(Of(*operand));
         return Kind::kText;
-      default: return Kind::kAny;
+      default:
+        return Kind::kAny;
     }
   }
 
