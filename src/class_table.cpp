@@ -3,6 +3,7 @@
 #include "elements/element_helper.h"
 #include "support/gdb_utilities.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/schema/sequence.h"
 
 namespace tald {
 
@@ -12,6 +13,7 @@ constexpr ClassEntry kClasses[] = {
     Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
+    Plain<GPSequence>(u"GPSequence"),
 };
 }  // namespace
 

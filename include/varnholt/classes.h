@@ -7,6 +7,7 @@ namespace tald {
 
 inline constexpr CLSID CLSID_DataElementHelper = "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid;
 inline constexpr CLSID CLSID_DEGdbUtilities = "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid;
+inline constexpr CLSID CLSID_GPSequence = "{494FA471-5565-4829-85CA-EAB13999A3E7}"_guid;
 inline constexpr CLSID CLSID_GPPreplannedMapAreaInfo = "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid;
 inline constexpr CLSID CLSID_GPPreplannedMapAreaUpdateInfo = "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid;
 

@@ -13,6 +13,11 @@
 namespace tald::test {
 namespace {
 
+std::string Text(const GUID& id) {
+  const std::u16string text = GuidText(id);
+  return std::string(text.begin(), text.end());
+}
+
 std::string Name(const ExpectedClass& c) {
   return std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name));
 }
@@ -43,7 +48,7 @@ TEST_P(Sweep, AnswersExactlyItsInterfacesWithOneIdentity) {
   ComPtr<IUnknown> object = NewObject();
   ASSERT_TRUE(object);
   for (const GUID& iid : GetParam().interfaces) {
-    SCOPED_TRACE(testing::Message() << "interface " << std::string(GuidText(iid).begin(), GuidText(iid).end()));
+    SCOPED_TRACE(testing::Message() << "interface " << Text(iid));
     ComPtr<IUnknown> answer;
     ASSERT_EQ(object->QueryInterface(iid, answer.put_void()), S_OK);
     ASSERT_TRUE(answer);
@@ -58,7 +63,7 @@ TEST_P(Sweep, AnswersExactlyItsInterfacesWithOneIdentity) {
     if (Answers(iid)) continue;
     void* out = reinterpret_cast<void*>(0x1234);
     EXPECT_EQ(object->QueryInterface(iid, &out), E_NOINTERFACE)
-        << std::string(GuidText(iid).begin(), GuidText(iid).end());
+        << Text(iid);
     EXPECT_EQ(out, nullptr);
   }
   ComPtr<IClassID> identity = object.Query<IClassID>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/accessors.h"
+#include "frame/barrier.h"
 #include "frame/object.h"
 #include "storekit/json_keys.h"
 #include "support/json_members.h"
@@ -44,23 +45,23 @@ class GPSequence : public IGPSequence,
   HRESULT STDMETHODCALLTYPE get_IncrementValue(LONG* value) override { return HandOut(increment_value_, value); }
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data);
+    RETURN_IF_NULL(data, E_POINTER);
     return Elements(XmlWriter(data, u"Sequence"_bstr));
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data);
+    RETURN_IF_NULL(data, E_POINTER);
     return Elements(XmlReader(data));
   }
 
   HRESULT STDMETHODCALLTYPE SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override {
-    RETURN_IF_NULL(options);
-    RETURN_IF_NULL(json);
+    RETURN_IF_NULL(options, E_POINTER);
+    RETURN_IF_NULL(json, E_POINTER);
     return Members(JsonWriter(json));
   }
   // A tolerant reader: what is missing or unreadable is simply not taken.
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override {
-    RETURN_IF_NULL(options);
-    RETURN_IF_NULL(json);
+    RETURN_IF_NULL(options, E_POINTER);
+    RETURN_IF_NULL(json, E_POINTER);
     Members(JsonReader(json));
     return S_OK;
   }
