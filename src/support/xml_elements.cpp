@@ -103,6 +103,15 @@ HRESULT XmlWriter::Add(BSTR name, const XmlEnum& value) {
   return data_->AddString(name, BString(text.value_or(value.texts.fallback_text)).get());
 }
 
+HRESULT XmlReader::Read(BSTR name, BString& target) {
+  LONG index = 0;
+  if (!FindElement(data_, name, &index)) return S_FALSE;
+  BString read;
+  const HRESULT hr = data_->GetString(index, &read);
+  if (SUCCEEDED(hr)) target = std::move(read);
+  return Settled(hr);
+}
+
 HRESULT XmlReader::Read(BSTR name, XmlEnum target) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);

@@ -30,7 +30,8 @@ struct Date {
 };
 
 // The single element operations. Reads answer S_OK when read, S_FALSE when absent and the host's
-// failure otherwise.
+// failure otherwise. ReadOptionalString empties its target first; the chains below keep a text
+// whose element is absent unless it is marked EmptyWhenAbsent.
 bool FindElement(IXMLSerializeData* data, BSTR name, LONG* index);
 HRESULT ReadOptionalString(IXMLSerializeData* data, BSTR name, BString& target);
 HRESULT ReadOptionalBool(IXMLSerializeData* data, BSTR name, VARIANT_BOOL& target);
@@ -53,6 +54,11 @@ struct XmlObject {
   ComPtr<I>& object;
   BSTR type_name;
   BSTR type_namespace = c_bstr_xml_ns_tald;
+};
+
+// A text that reads as empty when its element is absent (other absent elements leave their target).
+struct EmptyWhenAbsent {
+  BString& text;
 };
 
 // An enumeration written as its symbolic text.
@@ -88,6 +94,7 @@ class XmlWriter {
 
  private:
   HRESULT Add(BSTR name, const BString& value) { return data_->AddString(name, value.get()); }
+  HRESULT Add(BSTR name, const EmptyWhenAbsent& value) { return Add(name, value.text); }
   HRESULT Add(BSTR name, VARIANT_BOOL value) { return data_->AddBoolean(name, value); }
   HRESULT Add(BSTR name, LONG value) { return data_->AddInteger(name, value); }
   HRESULT Add(BSTR name, LONGLONG value);
@@ -101,6 +108,7 @@ class XmlWriter {
   }
 
   static bool IsSet(const BString& value) { return !value.empty(); }
+  static bool IsSet(const EmptyWhenAbsent& value) { return !value.text.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
   template <class I>
   static bool IsSet(const XmlObject<I>& value) {
@@ -142,7 +150,8 @@ class XmlReader {
   IXMLSerializeData* data() const { return data_; }
 
  private:
-  HRESULT Read(BSTR name, BString& target) { return ReadOptionalString(data_, name, target); }
+  HRESULT Read(BSTR name, BString& target);
+  HRESULT Read(BSTR name, EmptyWhenAbsent target) { return ReadOptionalString(data_, name, target.text); }
   HRESULT Read(BSTR name, VARIANT_BOOL& target) { return ReadOptionalBool(data_, name, target); }
   HRESULT Read(BSTR name, LONG& target) { return ReadOptionalInt(data_, name, target); }
   HRESULT Read(BSTR name, LONGLONG& target) { return ReadOptionalInt64(data_, name, target); }
