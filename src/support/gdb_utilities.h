@@ -9,11 +9,11 @@
 
 namespace tald {
 
-class DEGdbUtilities : public IDEGdbUtilities3 {
+class DEGdbUtilities : public IDEGdbUtilities3, public IGdbUtilities {
  public:
   static constexpr const CLSID& kClsid = CLSID_DEGdbUtilities;
   static constexpr const char16_t* kClassName = u"DEGdbUtilities";
-  using Interfaces = Answers<IDEGdbUtilities, IDEGdbUtilities2, IDEGdbUtilities3>;
+  using Interfaces = Answers<IDEGdbUtilities, IDEGdbUtilities2, IDEGdbUtilities3, IGdbUtilities>;
 
 #define TALD_LENIENT_TEXTS(name, table)                                                                 \
   HRESULT STDMETHODCALLTYPE name##FromString(BSTR text, LONG* value) override { return Lenient(table, text, value); } \
@@ -55,6 +55,10 @@ class DEGdbUtilities : public IDEGdbUtilities3 {
   HRESULT STDMETHODCALLTYPE SplitModelToString(LONG value, BSTR* text) override {
     return Strict(enum_texts::kSplitModel, value, text);
   }
+
+  // A clause that doesn't parse lets every row pass; one the row can't answer lets none pass.
+  HRESULT STDMETHODCALLTYPE EvaluateWhereClause(BSTR where_clause, IRowBuffer* row, IStringArray* names,
+                                                VARIANT_BOOL* passes) override;
 
  private:
   // Unknown texts give the table's fallback value with S_FALSE, unknown values its fallback text.

@@ -1,10 +1,18 @@
 // DEGdbUtilities as other modules use it: enumeration and release texts both ways.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "kvcore/case_fold.h"
+#include "kvcore/variant.h"
+
 #include "com_client.h"
 #include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
+#include "varnholt/collections.h"
 #include "varnholt/gdb_utilities.h"
+#include "varnholt/geodatabase.h"
 #include "varnholt/geometry.h"
 #include "varnholt/persistence.h"
 
@@ -238,6 +246,122 @@ TEST_F(GdbUtilitiesTest, ComparesExtentsThenSpatialReferences) {
   VARIANT_BOOL equal = VARIANT_TRUE;
   EXPECT_EQ(utilities_->CompareGeoProperties(a.get(), nullptr, &equal), S_OK);
   EXPECT_EQ(equal, VARIANT_FALSE);
+}
+
+}  // namespace
+}  // namespace tald::test
+
+namespace tald::test {
+namespace {
+
+// One row of a table: named, typed columns and their values.
+struct Column {
+  std::u16string name;
+  taldFieldType type;
+  Variant value;
+};
+
+class Field : public Stub<IField> {
+ public:
+  explicit Field(taldFieldType type) : type_(type) {}
+  HRESULT STDMETHODCALLTYPE get_Name(BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Type(taldFieldType* type) override {
+    *type = type_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved7() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_HighPrecision(LONG*) override { return E_NOTIMPL; }
+
+ private:
+  taldFieldType type_;
+};
+
+class Row : public Stub<IRowBuffer, IFields> {
+ public:
+  explicit Row(std::vector<Column> columns) : columns_(std::move(columns)) {}
+  HRESULT STDMETHODCALLTYPE get_Value(LONG index, VARIANT* value) override {
+    return columns_.at(static_cast<size_t>(index)).value.CopyTo(value);
+  }
+  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) override { return QueryInterface(iid_of<IFields>, reinterpret_cast<void**>(fields)); }
+  HRESULT STDMETHODCALLTYPE get_FieldCount(LONG* count) override {
+    *count = static_cast<LONG>(columns_.size());
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Field(LONG index, IField** field) override {
+    *field = MakeStub<Field, IField>(columns_.at(static_cast<size_t>(index)).type).Detach();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE FindField(BSTR name, LONG* index) override {
+    *index = -1;
+    for (size_t i = 0; i < columns_.size(); ++i)
+      if (CompareNoCase(columns_[i].name, View(name)) == 0) *index = static_cast<LONG>(i);  // as tables do
+    return S_OK;
+  }
+
+ private:
+  std::vector<Column> columns_;
+};
+
+// The names list a caller hands in: it only collects.
+class NameList : public Stub<IStringArray> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_Count(LONG*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_Element(LONG, BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_Element(LONG, BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Remove(LONG) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE RemoveAll() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Add(BSTR text) override {
+    texts.emplace_back(View(text));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Insert(LONG, BSTR) override { return E_NOTIMPL; }
+  std::vector<std::u16string> texts;
+};
+
+TEST_F(GdbUtilitiesTest, EvaluatesWhereClausesAgainstARow) {
+  auto where = utilities_.Query<IGdbUtilities>();
+  ASSERT_TRUE(where);
+  auto row = MakeStub<Row, IRowBuffer>(std::vector<Column>{
+      {u"POP", taldFieldTypeInteger, Variant(int32_t{150})},
+      {u"NAME", taldFieldTypeString, Variant(u"Varn")},
+      {u"BUILT", taldFieldTypeDate, Variant(43831.0, VT_DATE)},  // 2020-01-01
+      {u"SHAPE", taldFieldTypeGeometry, Variant(int32_t{1})},
+  });
+  struct Case {
+    const char16_t* clause;
+    HRESULT result;
+    std::vector<std::u16string> names;
+  };
+  const Case cases[] = {
+      {u"POP > 100", S_OK, {u"POP"}},
+      {u"pop > 100 AND name LIKE 'V%'", S_OK, {u"pop", u"name"}},
+      {u"POP > 100 AND NAME = 'x'", S_FALSE, {u"POP", u"NAME"}},
+      {u"BUILT < DATE '2021-01-01' OR POP IS NULL", S_OK, {u"BUILT", u"POP"}},
+      {u"SHAPE IS NOT NULL", S_OK, {u"SHAPE"}},
+      {u"POP = 'many'", S_FALSE, {u"POP"}},             // the row can't answer it
+      {u"POP > 100 AND CITY = 'x'", S_FALSE, {u"POP"}},  // no such column: the names before it stay
+      {u"POP >>> 100", S_OK, {}},                       // doesn't parse: every row passes
+      {u"", S_OK, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clause, c.clause + std::char_traits<char16_t>::length(c.clause)));
+    auto names = MakeStub<NameList, IStringArray>();
+    VARIANT_BOOL passes = 7;
+    EXPECT_EQ(where->EvaluateWhereClause(BString(c.clause).get(), row.get(), names.get(), &passes), c.result);
+    EXPECT_EQ(passes, c.result == S_OK ? VARIANT_TRUE : VARIANT_FALSE);
+    EXPECT_EQ(static_cast<NameList*>(names.get())->texts, c.names);
+  }
+  VARIANT_BOOL passes = VARIANT_TRUE;
+  EXPECT_EQ(where->EvaluateWhereClause(nullptr, row.get(), nullptr, &passes), S_FALSE);
+  EXPECT_EQ(passes, VARIANT_FALSE);
+  EXPECT_EQ(where->EvaluateWhereClause(BString(u"POP > 1").get(), nullptr, nullptr, &passes), E_INVALIDARG);
+  EXPECT_EQ(where->EvaluateWhereClause(BString(u"POP > 1").get(), row.get(), nullptr, nullptr), E_INVALIDARG);
+  auto empty = MakeStub<Row, IRowBuffer>(std::vector<Column>{});
+  EXPECT_EQ(where->EvaluateWhereClause(BString(u"POP > 1").get(), empty.get(), nullptr, &passes), S_FALSE);
 }
 
 }  // namespace
