@@ -53,14 +53,20 @@ constexpr bool SameGuid(const GUID& a, const GUID& b) {
 
 }  // namespace tald
 
-// Declares interface `name` with identifier `id`; the interface body follows.
-//   TALD_INTERFACE(IClassID, "{9F9650F1-5F49-4041-BA0F-D10BAFF1D7BC}") : IUnknown { ... };
-#define TALD_INTERFACE(name, id)                                                   \
+// Names an interface's identifier; the interface follows as a plain struct:
+//   TALD_IID(IGPSequence, "{A7E9A4F8-A7E6-4E57-B484-43516860BE90}");
+//   struct IGPSequence : IUnknown { ... };
+#define TALD_IID(name, id)                                                         \
   struct name;                                                                     \
   namespace tald {                                                                 \
   template <>                                                                      \
   inline constexpr GUID iid_of<::name> = ::tald::ParseGuid(id, sizeof(id) - 1);    \
   }                                                                                \
+  static_assert(true)
+
+// The same in one line: `TALD_INTERFACE(IGPSequence, "{...}") : IUnknown { ... };`.
+#define TALD_INTERFACE(name, id) \
+  TALD_IID(name, id);            \
   struct name
 
 // Gives an interface declared elsewhere (the system's) its identifier.
