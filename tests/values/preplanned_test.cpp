@@ -30,18 +30,20 @@ VARIANT Date(double value) {
 TEST(PreplannedMapAreaInfo, TextsAreIndependentAndNullIsEmpty) {
   ComPtr<AreaInfo> info = Create<AreaInfo>(CLSID_GPPreplannedMapAreaInfo);
   ASSERT_TRUE(info);
-  for (size_t i = 0; i < std::size(kTexts); ++i) {
+  char16_t letter = u'A';
+  for (const auto& [get, put] : kTexts) {
     BString text;
-    ASSERT_EQ((info.get()->*kTexts[i].first)(&text), S_OK);
+    ASSERT_EQ((info.get()->*get)(&text), S_OK);
     EXPECT_TRUE(text.empty());
-    BString value(u"area " + std::u16string(1, static_cast<char16_t>(u'A' + i)) + u" \U0001F5FA");
-    EXPECT_EQ((info.get()->*kTexts[i].second)(value.get()), S_OK);
-    EXPECT_EQ((info.get()->*kTexts[i].first)(nullptr), E_POINTER);
+    BString value(u"area " + std::u16string(1, letter++) + u" \U0001F5FA");
+    EXPECT_EQ((info.get()->*put)(value.get()), S_OK);
+    EXPECT_EQ((info.get()->*get)(nullptr), E_POINTER);
   }
-  for (size_t i = 0; i < std::size(kTexts); ++i) {
+  letter = u'A';
+  for (const auto& [get, put] : kTexts) {
     BString text;
-    ASSERT_EQ((info.get()->*kTexts[i].first)(&text), S_OK);
-    EXPECT_EQ(text.view(), u"area " + std::u16string(1, static_cast<char16_t>(u'A' + i)) + u" \U0001F5FA");
+    ASSERT_EQ((info.get()->*get)(&text), S_OK);
+    EXPECT_EQ(text.view(), u"area " + std::u16string(1, letter++) + u" \U0001F5FA");
   }
   EXPECT_EQ(info->put_Text3(nullptr), S_OK);
   BString text;
