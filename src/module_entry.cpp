@@ -1,6 +1,7 @@
 // Varnholt's entry points: the six exports and the load and unload of the library.
 #include "class_table.h"
 #include "frame/module.h"
+#include "kvcore/create.h"
 #include "varnholt/classes.h"
 
 namespace {
@@ -58,7 +59,11 @@ TALD_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid
   return TheModule().GetClassObject(clsid, riid, out);
 }
 
-TALD_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() { return TheModule().CanUnloadNow(); }
+// The factories KvCore keeps for this thread hold their libraries, this one among them: let them go.
+TALD_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+  tald::KvFlushClassCache();
+  return TheModule().CanUnloadNow();
+}
 
 // The standard pair does nothing: registration goes through the module's own pair.
 TALD_EXPORT HRESULT STDAPICALLTYPE DllRegisterServer() { return S_OK; }
