@@ -13,6 +13,8 @@ std::atomic<size_t> g_largest{0};
 }  // namespace
 
 // Every allocation of the program passes here, so a test can see how much one operation asked for.
+// (Under AddressSanitizer its own allocator stays, which refuses absurd sizes by itself.)
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size) {
   size_t seen = g_largest.load(std::memory_order_relaxed);
   while (size > seen && !g_largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
@@ -22,6 +24,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace tald::test {
 

@@ -28,6 +28,15 @@ struct KeptFactory {
 // thread exit, and the runtime keeps a library that registers one loaded until then.
 class KeptFactories {
  public:
+  KeptFactories() = default;
+  KeptFactories(const KeptFactories&) = delete;
+  KeptFactories& operator=(const KeptFactories&) = delete;
+  // At unload the table is empty (DllCanUnloadNow flushed it); at process exit the libraries it
+  // refers to may be gone already, so what is left is dropped without calling them.
+  ~KeptFactories() {
+    for (KeptFactory& entry : kept_) entry.factory.Detach();
+  }
+
   ComPtr<IClassFactory> Find(REFCLSID clsid) {
     std::lock_guard guard(lock_);
     for (const KeptFactory& kept : kept_) {
@@ -57,10 +66,9 @@ class KeptFactories {
   std::vector<KeptFactory> kept_;
 };
 
-// Never destroyed: at process exit the libraries it refers to may be gone already.
 KeptFactories& Kept() {
-  static KeptFactories* const kept = new KeptFactories;
-  return *kept;
+  static KeptFactories kept;
+  return kept;
 }
 
 std::u16string GuidText(REFGUID guid) {
