@@ -1,5 +1,7 @@
 #include "frame/module.h"
 
+#include "kvcore/create.h"
+
 namespace tald {
 
 void Module::Attach(HMODULE instance, HMODULE localized_resources) {
@@ -12,7 +14,11 @@ void Module::Detach() {
   resources_ = nullptr;
 }
 
-HRESULT Module::CanUnloadNow() const { return map_.CanUnloadNow(); }
+// The factories KvCore keeps for this thread hold their libraries, this one among them: let them go.
+HRESULT Module::CanUnloadNow() const {
+  KvFlushClassCache();
+  return map_.CanUnloadNow();
+}
 
 HRESULT Module::Register() const {
   return RegisterClasses(description_.classes, {instance_, description_.progid_prefix, description_.type_library});
