@@ -501,16 +501,20 @@ TALD_INTERFACE(IDERasterDataset2, "{87B29FBF-ECD2-459A-BB5C-1B3FD49D767E}") : ID
   virtual HRESULT STDMETHODCALLTYPE putref_Properties(IPropertySet* properties) = 0;
 };
 
+// How a raster dataset is stored, and its multidimensional description: objects the element holds and persists.
+TALD_INTERFACE(IRasterStorageDef, "{30B9828A-85A6-4228-A7A4-7AFB8A9842CC}") : IUnknown {};
+TALD_INTERFACE(IMultidimensionalInfo, "{583C9454-50F0-4DEF-BAD5-C9B39ADD39D2}") : IUnknown {};
+
 // How a raster dataset is stored.
 TALD_INTERFACE(IDERasterDatasetEx, "{7622A8D7-7D51-4192-8FC6-74A4E10C6F9E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_StorageDef(IUnknown** storage) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_StorageDef(IUnknown* storage) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_StorageDef(IRasterStorageDef** storage) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_StorageDef(IRasterStorageDef* storage) = 0;
 };
 
 // The multidimensional description of a raster; S_FALSE and null when there is none.
 TALD_INTERFACE(IMultidimensionalInfoContainerPS, "{0D529CCC-16B4-43DD-903C-72BA0806356C}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_MdInfo(IUnknown** info) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_MdInfo(IUnknown* info) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MdInfo(IMultidimensionalInfo** info) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_MdInfo(IMultidimensionalInfo* info) = 0;
 };
 
 // ---- Server resources and catalog datasets ---------------------------------------------------------------------

@@ -581,7 +581,7 @@ TALD_INTERFACE(GdbWorkspaceName, "{FADD975C-E36F-11D1-AA81-00C04FA33A15}") : IUn
   virtual HRESULT STDMETHODCALLTYPE get_PathName(BSTR* path) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactoryProgID(BSTR* progid) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WorkspaceFactoryProgID(BSTR progid) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactory(IUnknown** factory) = 0;

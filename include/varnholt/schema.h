@@ -10,6 +10,7 @@ struct IArray;
 struct IStringArray;
 struct IPropertySet;
 struct IGPReplica;
+struct ICodedValue;
 
 // ---- Attribute rules ---------------------------------------------------------------------------------------------
 
@@ -125,6 +126,26 @@ TALD_INTERFACE(IGPRangeDomain2, "{E5FD9A61-A3A4-46A5-A72D-DB8F585201A6}") : IUnk
   virtual HRESULT STDMETHODCALLTYPE get_MaxValue(VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_MaxValue(VARIANT value) = 0;
 };
+
+// The host's list of coded values, by which a coded-value domain writes and reads its codes as XML.
+TALD_INTERFACE(ICodedValueArray, "{5F7DEAA7-5FAA-47D9-A312-5F1A7457158A}") : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, ICodedValue** value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Add(ICodedValue* value) = 0;
+};
+
+// One code of a domain: its name and value.
+TALD_INTERFACE(ICodedValue, "{B33B05D8-4292-4911-806C-A1C09C29FDC2}") : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Value(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Value(VARIANT value) = 0;
+};
+
+// A date with its offset from universal time, as a field's default value; it persists itself.
+TALD_INTERFACE(ITimestampOffset, "{81DD4902-9973-4EEB-B9CB-F0F4D60D1698}") : IUnknown {};
 
 // ---- Subtypes and fields -------------------------------------------------------------------------------------------
 
