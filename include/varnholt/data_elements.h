@@ -548,6 +548,13 @@ TALD_INTERFACE(IDECatalogDataset, "{E34817DE-986C-41B2-A189-95B5F3B76817}") : IU
   virtual HRESULT STDMETHODCALLTYPE put_CatalogType(taldCatalogDatasetType type) = 0;
 };
 
+// A catalog dataset's integer that no interface of its own hands out; comparisons read it from the other object.
+TALD_INTERFACE(IDECatalogDatasetImpl, "{FA87D5F5-4D70-4A24-8DBA-3489EEC22CE0}") : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Value(LONG* value) = 0;
+};
+
 // ---- Data types of the elements --------------------------------------------------------------------------------
 
 // Creates the element that a tool's output of this type will be.

@@ -129,6 +129,9 @@ TALD_INTERFACE(GdbNetworkWeight, "{027E7415-981B-11D1-B264-0000F878229E}") : IUn
 TALD_INTERFACE(GdbWeightAssociation, "{19BDC490-6201-11D1-B255-0000F878229E}") : IUnknown {};
 TALD_INTERFACE(GdbTopologyRule, "{A53B59A5-2EFC-41C4-9769-C0FAA13E62E9}") : IUnknown {};
 
+// The coded-value domain of the geodatabase; the module names it when it describes a failure of its own domains.
+TALD_INTERFACE(GdbCodedValueDomain, "{FCB6BF33-475D-11D2-9932-0000F80372B4}") : IUnknown {};
+
 // The table and field a network weight is associated with.
 TALD_INTERFACE(GdbWeightAssociationNames, "{13D15D40-1119-11D2-B284-0000F878229E}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_TableName(BSTR* name) = 0;

@@ -50,6 +50,8 @@ inline constexpr GUID kClassExtensionDatasetsId = "{FD05270A-8E0B-4823-9DEE-F149
 // ---- Geodatabase objects the elements hold -----------------------------------------------------------------------
 
 inline constexpr CLSID CLSID_TopologyRule = "{8AD43889-F2A4-43B2-83DC-6D1D38DDBCC8}"_guid;
+inline constexpr CLSID CLSID_FieldGroupList = "{71A81F01-9C8E-475F-988D-0E65748C3E6B}"_guid;
+inline constexpr CLSID CLSID_FieldGroup = "{189B4C13-FD52-4A9D-8D7B-7ED5D9385E90}"_guid;
 
 // ---- Catalog browsing filters of the data types ------------------------------------------------------------------
 
