@@ -501,16 +501,20 @@ TALD_INTERFACE(IDERasterDataset2, "{87B29FBF-ECD2-459A-BB5C-1B3FD49D767E}") : ID
   virtual HRESULT STDMETHODCALLTYPE putref_Properties(IPropertySet* properties) = 0;
 };
 
+// How a raster dataset is stored, and its multidimensional description: objects the element holds and persists.
+TALD_INTERFACE(IRasterStorageDef, "{30B9828A-85A6-4228-A7A4-7AFB8A9842CC}") : IUnknown {};
+TALD_INTERFACE(IMultidimensionalInfo, "{583C9454-50F0-4DEF-BAD5-C9B39ADD39D2}") : IUnknown {};
+
 // How a raster dataset is stored.
 TALD_INTERFACE(IDERasterDatasetEx, "{7622A8D7-7D51-4192-8FC6-74A4E10C6F9E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_StorageDef(IUnknown** storage) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_StorageDef(IUnknown* storage) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_StorageDef(IRasterStorageDef** storage) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_StorageDef(IRasterStorageDef* storage) = 0;
 };
 
 // The multidimensional description of a raster; S_FALSE and null when there is none.
 TALD_INTERFACE(IMultidimensionalInfoContainerPS, "{0D529CCC-16B4-43DD-903C-72BA0806356C}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_MdInfo(IUnknown** info) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_MdInfo(IUnknown* info) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MdInfo(IMultidimensionalInfo** info) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_MdInfo(IMultidimensionalInfo* info) = 0;
 };
 
 // ---- Server resources and catalog datasets ---------------------------------------------------------------------
@@ -542,6 +546,13 @@ TALD_INTERFACE(IDEServerConnection, "{668AFA47-33F8-4902-9737-72F01C5FC6C4}") : 
 TALD_INTERFACE(IDECatalogDataset, "{E34817DE-986C-41B2-A189-95B5F3B76817}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_CatalogType(taldCatalogDatasetType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_CatalogType(taldCatalogDatasetType type) = 0;
+};
+
+// A catalog dataset's integer that no interface of its own hands out; comparisons read it from the other object.
+TALD_INTERFACE(IDECatalogDatasetImpl, "{FA87D5F5-4D70-4A24-8DBA-3489EEC22CE0}") : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Value(LONG* value) = 0;
 };
 
 // ---- Data types of the elements --------------------------------------------------------------------------------
