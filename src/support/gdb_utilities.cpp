@@ -103,7 +103,7 @@ HRESULT DEGdbUtilities::EvaluateWhereClause(BSTR where_clause, IRowBuffer* row, 
       LONG index = -1;
       if (FAILED(fields->FindField(column.get(), &index)) || index < 0) return S_FALSE;
       Variant value;
-      if (FAILED(row->get_Value(index, &value))) return S_FALSE;
+      if (FAILED(row->get_Value(index, value.Out()))) return S_FALSE;
       values.push_back(ClauseValue(value.get()));
       if (names) names->Add(column.get());
       ComPtr<IField> field;

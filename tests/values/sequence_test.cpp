@@ -96,12 +96,12 @@ TEST(Sequence, DescribesWhatItsJsonCarries) {
   auto describe = Sequence(u"Ids", u"NextId", 1, 5, 2).Query<IGPDescribe>();
   ASSERT_TRUE(describe);
   Variant value;
-  EXPECT_EQ(describe->Describe(BString(u"NAME").get(), &value), S_OK);
+  EXPECT_EQ(describe->Describe(BString(u"NAME").get(), value.Out()), S_OK);
   EXPECT_EQ(value, Variant(u"Ids"));
-  EXPECT_EQ(describe->Describe(BString(u"currentValueSequence").get(), &value), S_OK);
+  EXPECT_EQ(describe->Describe(BString(u"currentValueSequence").get(), value.Out()), S_OK);
   EXPECT_EQ(value.type(), VT_I4);
   EXPECT_EQ(value.get().lVal, 5);
-  EXPECT_EQ(describe->Describe(BString(u"IncrementValueSequence").get(), &value), S_OK);
+  EXPECT_EQ(describe->Describe(BString(u"IncrementValueSequence").get(), value.Out()), S_OK);
   EXPECT_EQ(value.get().lVal, 2);
   Variant untouched(int32_t{7});
   EXPECT_EQ(describe->Describe(BString(u"startValue").get(), untouched.ptr()), S_FALSE);
