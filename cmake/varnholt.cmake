@@ -8,6 +8,8 @@ target_include_directories(varnholt_include INTERFACE ${PROJECT_SOURCE_DIR}/incl
 function(varnholt_add_test name)
   if(WIN32)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:${name}>)
+    # The programs share one prefix and so one registry: those that register the module take turns.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_registry)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
