@@ -13,7 +13,6 @@ using namespace tald::runtime;
 
 namespace {
 
-constexpr HRESULT kObjectNotRegistered = static_cast<HRESULT>(0x800401FBu);  // CO_E_OBJNOTREG
 constexpr HRESULT kModuleNotFound = static_cast<HRESULT>(0x8007007Eu);       // ERROR_MOD_NOT_FOUND
 
 struct Apartment {
@@ -107,7 +106,7 @@ TALD_COM_API HRESULT CoRevokeClassObject(DWORD cookie) {
       return S_OK;
     }
   }
-  return kObjectNotRegistered;
+  return E_INVALIDARG;
 }
 
 TALD_COM_API HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** object) {

@@ -186,8 +186,8 @@ class CategoriesManager final : public Object<ICatRegister, ICatInformation> {
   // S_OK when the class implements one of `implemented` and requires nothing beyond `required`.
   HRESULT STDMETHODCALLTYPE IsClassOfCategories(REFCLSID clsid, ULONG implemented_count, const CATID implemented[],
                                                 ULONG required_count, const CATID required[]) override {
-    if (implemented_count != kAny) {
-      if (implemented_count && !implemented) return E_POINTER;
+    if (implemented_count != kAny && implemented_count != 0) {  // an empty list checks nothing, as the system does
+      if (!implemented) return E_POINTER;
       const std::vector<GUID> own = GuidsBelow(ClassPath(clsid, u"Implemented Categories"));
       bool any = false;
       for (ULONG i = 0; i < implemented_count && !any; ++i) any = Contains(own, implemented[i]);

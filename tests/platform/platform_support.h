@@ -54,3 +54,22 @@ std::string Describe(const Value& value);
 std::string Hex(HRESULT hr);
 
 }  // namespace tald::test
+
+namespace tald::test {
+
+// An object that only counts its references, to see who holds it.
+class Counted final : public IUnknown {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = IsEqualGUID(riid, iid_of<IUnknown>) ? this : nullptr;
+    if (!*out) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
+  ULONG STDMETHODCALLTYPE Release() override { return --refs; }  // lives on the test's stack
+  ULONG refs = 1;
+};
+
+}  // namespace tald::test
