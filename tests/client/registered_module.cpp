@@ -16,6 +16,7 @@ class RegisteredModule : public ::testing::Environment {
     ASSERT_EQ(module_->Call("taldDllRegisterServer"), S_OK);
   }
   void TearDown() override {
+    module_->Call("DllCanUnloadNow");  // lets go of the factories the module kept for this thread
     module_->Call("taldDllUnregisterServer");
     module_.reset();
     apartment_.reset();

@@ -255,6 +255,7 @@ TEST(ChangeType, InPlaceAndUnsupported) {
   EXPECT_EQ(::VariantChangeType(target.get(), source.get(), 0, VT_I4), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(Describe(*target.get()), "I4 9");
 
+  ::VariantClear(source.get());
   Fill(source.get(), I4(1));
   EXPECT_EQ(Hex(::VariantChangeType(target.get(), source.get(), 0, VT_UNKNOWN)), Hex(DISP_E_TYPEMISMATCH));
   EXPECT_EQ(Hex(::VariantChangeType(target.get(), source.get(), 0, 0x7F)), Hex(DISP_E_BADVARTYPE));
