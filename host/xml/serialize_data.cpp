@@ -39,6 +39,10 @@ HRESULT SerializeData::get_TypeNamespace(BSTR* type_namespace) {
 HRESULT SerializeData::put_TypeName(BSTR type_name) {
   return Barrier([&] {
     type_name_ = View(type_name);
+    // The root is named after its type at once, so that paths in messages read as the document will.
+    if (!document_->reading() && element_ == document_->root() && IsElementName(type_name_)) {
+      element_.set_name(Utf8(type_name_).c_str());
+    }
     return S_OK;
   });
 }

@@ -47,6 +47,12 @@ std::u16string ParseProblem(pugi::xml_parse_status status) {
   }
 }
 
+// Where a node starts in the text read: pugixml points at an element's name, we at its '<'.
+ptrdiff_t StartOf(pugi::xml_node node) {
+  const ptrdiff_t offset = node.offset_debug();
+  return node.type() == pugi::node_element && offset > 0 ? offset - 1 : offset;
+}
+
 struct DepthCheck : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node& node) override {
     // The walker puts the root element at depth 0; the root is the first of the levels allowed.
@@ -132,7 +138,7 @@ HRESULT Document::Parse(std::string text) {
   dom_.traverse(depth);
   if (depth.too_deep) {
     return Fail(E_FAIL, u"The XML document nests elements deeper than " + Number(kMaxDepth) + u" at " +
-                            LineAndColumn(depth.too_deep.offset_debug()) + u".");
+                            LineAndColumn(StartOf(depth.too_deep)) + u".");
   }
   // The root's default namespace is the document's; a document that names none is in the current release's.
   std::string declared;
@@ -188,7 +194,7 @@ std::u16string Document::Where(pugi::xml_node node) const {
   }
   std::u16string path;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) path += u"/" + *step;
-  if (reading_ && node.offset_debug() >= 0) return LineAndColumn(node.offset_debug()) + u", " + path;
+  if (reading_ && node.offset_debug() >= 0) return LineAndColumn(StartOf(node)) + u", " + path;
   return path;
 }
 

@@ -1,8 +1,13 @@
-// For test programs that use the classes: the module is loaded and registered once,
-// with COM initialised on the main thread, and unregistered at the end.
+// For test programs that use the classes: the module (or the library named by
+// VARNHOLT_REGISTERED_LIBRARY) is loaded and registered once, with COM initialised on the
+// main thread, and unregistered at the end.
 #include <gtest/gtest.h>
 
 #include "com_client.h"
+
+#ifndef VARNHOLT_REGISTERED_LIBRARY
+#define VARNHOLT_REGISTERED_LIBRARY u"Varnholt"
+#endif
 
 namespace tald::test {
 namespace {
@@ -11,7 +16,7 @@ class RegisteredModule : public ::testing::Environment {
  public:
   void SetUp() override {
     apartment_ = std::make_unique<Apartment>();
-    module_ = std::make_unique<Library>(u"Varnholt");
+    module_ = std::make_unique<Library>(VARNHOLT_REGISTERED_LIBRARY);
     ASSERT_NE(module_->handle(), nullptr);
     ASSERT_EQ(module_->Call("taldDllRegisterServer"), S_OK);
   }
