@@ -53,6 +53,15 @@ std::u16string Digits(int value) {
   return std::u16string(text.begin(), text.end());
 }
 
+// A script that reads the first child with one of the typed reads.
+template <class T>
+Script ReadsFirst(HRESULT (STDMETHODCALLTYPE IXMLSerializeData::*get)(LONG, T*)) {
+  return [get](IXMLSerializeData* data) {
+    T value{};
+    return (data->*get)(0, &value);
+  };
+}
+
 // A probe that reads every child the way the module's readers do: find by name, then read by index.
 HRESULT ReadsEverything(IXMLSerializeData* data) {
   LONG count = 0;
@@ -127,22 +136,10 @@ TEST_F(XmlTest, ValuesOfTheWrongKindFailSayingWhere) {
     HRESULT expected;
     const char16_t* said;
   };
-  const auto integer = [](IXMLSerializeData* d) {
-    LONG v = 0;
-    return d->GetInteger(0, &v);
-  };
-  const auto real = [](IXMLSerializeData* d) {
-    double v = 0;
-    return d->GetDouble(0, &v);
-  };
-  const auto boolean = [](IXMLSerializeData* d) {
-    VARIANT_BOOL v = 0;
-    return d->GetBoolean(0, &v);
-  };
-  const auto date = [](IXMLSerializeData* d) {
-    DATE v = 0;
-    return d->GetDate(0, &v);
-  };
+  const auto integer = ReadsFirst<LONG>(&IXMLSerializeData::GetInteger);
+  const auto real = ReadsFirst<double>(&IXMLSerializeData::GetDouble);
+  const auto boolean = ReadsFirst<VARIANT_BOOL>(&IXMLSerializeData::GetBoolean);
+  const auto date = ReadsFirst<DATE>(&IXMLSerializeData::GetDate);
   const auto variant = [](IXMLSerializeData* d) {
     VARIANT v;
     ::VariantInit(&v);
