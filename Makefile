@@ -2,7 +2,7 @@
 .PHONY: all native windows test test-windows sanitize asan tsan lint format demo fuzz bench clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
-WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev
 LINT_PACKAGES = clang-format clang-tidy
 JOBS ?= $(shell nproc)
 

@@ -17,44 +17,49 @@ TALD_INTERFACE(IClone, "{9BFF8AEB-E415-11D0-943C-080009EEBECB}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) = 0;
 };
 
-// The host's XML element being written or read. Elements are read by their zero-based position among the children;
-// a find answers exactly S_OK when the element is there. The reserved slots are the host's own.
+// The host's XML element being written or read: one object's element in a document. Child elements are read by
+// their zero-based position; a find answers exactly S_OK when the element is there. Writing appends child elements
+// in call order. A failure sets the thread's error description, which says where in the document it happened.
 TALD_INTERFACE(IXMLSerializeData, "{BB766048-3B12-43A5-A52E-ED2CB5478B9E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
+  // The element's type: as set by its writer, or as the document names it (xsi:type) when reading.
+  virtual HRESULT STDMETHODCALLTYPE get_TypeName(BSTR* type_name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TypeNamespace(BSTR* type_namespace) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_TypeName(BSTR type_name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_TypeNamespace(BSTR type_namespace) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
+  // The name of the child element at index, and whether it stands for no value (xsi:nil).
+  virtual HRESULT STDMETHODCALLTYPE GetName(LONG index, BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE IsNull(LONG index, VARIANT_BOOL* is_null) = 0;
   virtual HRESULT STDMETHODCALLTYPE Find(BSTR name, LONG* index) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetString(LONG index, BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetBoolean(LONG index, VARIANT_BOOL* value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved13() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved14() = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetByte(LONG index, BYTE* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetShort(LONG index, SHORT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetInteger(LONG index, LONG* value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved16() = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetFloat(LONG index, FLOAT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetDouble(LONG index, double* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetDate(LONG index, DATE* value) = 0;
   // The host creates the object named by namespace and type name (an xsi:type in the document wins) and has it
-  // read itself.
+  // read itself; a nil element gives a null object.
   virtual HRESULT STDMETHODCALLTYPE GetObject(LONG index, BSTR type_namespace, BSTR type_name, IUnknown** object) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved20() = 0;
+  // Bytes, as a VT_ARRAY | VT_UI1 variant.
+  virtual HRESULT STDMETHODCALLTYPE GetBinary(LONG index, VARIANT* bytes) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetVariant(LONG index, VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddString(BSTR name, BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddBoolean(BSTR name, VARIANT_BOOL value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved24() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved25() = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddByte(BSTR name, BYTE value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddShort(BSTR name, SHORT value) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddInteger(BSTR name, LONG value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved27() = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddFloat(BSTR name, FLOAT value) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddDouble(BSTR name, double value) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddDate(BSTR name, DATE value) = 0;
   // The host writes the object through its own IXMLSerialize; a null object is written as nil.
   virtual HRESULT STDMETHODCALLTYPE AddObject(BSTR name, IUnknown* object) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved31() = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddBinary(BSTR name, VARIANT bytes) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddVariant(BSTR name, VARIANT value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved33() = 0;
-  // A named flag of the current serialisation ("GeodatabaseCatalog", "ForClone"); left as it is when unknown.
+  // Named flags of the current serialisation ("GeodatabaseCatalog", "ForClone"), shared by all its elements.
+  virtual HRESULT STDMETHODCALLTYPE SetFlag(const OLECHAR* flag, VARIANT_BOOL value) = 0;
+  // Leaves the value as it is when the flag was never set.
   virtual HRESULT STDMETHODCALLTYPE GetFlag(const OLECHAR* flag, VARIANT_BOOL* value) = 0;
 };
 

@@ -1,5 +1,5 @@
 // A client's own XML data object: a flat list of named elements held as VARIANTs, with only the
-// operations the module may call; the host's extra slots answer E_NOTIMPL. A test reads what an
+// operations the module may call; the host's own extra slots answer E_NOTIMPL. A test reads what an
 // object wrote from `elements`, or fills it to see what an object reads.
 #pragma once
 
@@ -35,37 +35,37 @@ class ClientXmlData final : public Stub<IXMLSerializeData64> {
   std::vector<XmlElement> elements;
   HRESULT fail_add = S_OK;  // when set, every add answers it
 
-  HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_TypeName(BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE get_TypeNamespace(BSTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_TypeName(BSTR name) override;
   HRESULT STDMETHODCALLTYPE put_TypeNamespace(BSTR name) override;
-  HRESULT STDMETHODCALLTYPE Reserved7() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetName(LONG, BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE IsNull(LONG, VARIANT_BOOL*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Find(BSTR name, LONG* index) override;
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
   HRESULT STDMETHODCALLTYPE GetString(LONG index, BSTR* value) override;
   HRESULT STDMETHODCALLTYPE GetBoolean(LONG index, VARIANT_BOOL* value) override;
-  HRESULT STDMETHODCALLTYPE Reserved13() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved14() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetByte(LONG, BYTE*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetShort(LONG, SHORT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetInteger(LONG index, LONG* value) override;
-  HRESULT STDMETHODCALLTYPE Reserved16() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetFloat(LONG, FLOAT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetDouble(LONG index, double* value) override;
   HRESULT STDMETHODCALLTYPE GetDate(LONG index, DATE* value) override;
   HRESULT STDMETHODCALLTYPE GetObject(LONG index, BSTR type_namespace, BSTR type_name, IUnknown** object) override;
-  HRESULT STDMETHODCALLTYPE Reserved20() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetBinary(LONG, VARIANT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetVariant(LONG index, VARIANT* value) override;
   HRESULT STDMETHODCALLTYPE AddString(BSTR name, BSTR value) override;
   HRESULT STDMETHODCALLTYPE AddBoolean(BSTR name, VARIANT_BOOL value) override;
-  HRESULT STDMETHODCALLTYPE Reserved24() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved25() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE AddByte(BSTR, BYTE) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE AddShort(BSTR, SHORT) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE AddInteger(BSTR name, LONG value) override;
-  HRESULT STDMETHODCALLTYPE Reserved27() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE AddFloat(BSTR, FLOAT) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE AddDouble(BSTR name, double value) override;
   HRESULT STDMETHODCALLTYPE AddDate(BSTR name, DATE value) override;
   HRESULT STDMETHODCALLTYPE AddObject(BSTR name, IUnknown* object) override;
-  HRESULT STDMETHODCALLTYPE Reserved31() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE AddBinary(BSTR, VARIANT) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE AddVariant(BSTR name, VARIANT value) override;
-  HRESULT STDMETHODCALLTYPE Reserved33() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetFlag(const OLECHAR*, VARIANT_BOOL) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetFlag(const OLECHAR* flag, VARIANT_BOOL* value) override;
   HRESULT STDMETHODCALLTYPE AddInteger64(BSTR name, LONGLONG value) override;
   HRESULT STDMETHODCALLTYPE GetInteger64(LONG index, LONGLONG* value) override;

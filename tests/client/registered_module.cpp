@@ -1,34 +1,41 @@
-// For test programs that use the classes: the module is loaded and registered once,
-// with COM initialised on the main thread, and unregistered at the end.
+// For test programs that use the classes: the module and the host are loaded and registered
+// once, with COM initialised on the main thread, and unregistered at the end.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "com_client.h"
 
 namespace tald::test {
 namespace {
 
-class RegisteredModule : public ::testing::Environment {
+class RegisteredLibraries : public ::testing::Environment {
  public:
   void SetUp() override {
     apartment_ = std::make_unique<Apartment>();
-    module_ = std::make_unique<Library>(u"Varnholt");
-    ASSERT_NE(module_->handle(), nullptr);
-    ASSERT_EQ(module_->Call("taldDllRegisterServer"), S_OK);
+    for (const char16_t* name : {u"Varnholt", u"VarnholtHost"}) {
+      libraries_.push_back(std::make_unique<Library>(name));
+      ASSERT_NE(libraries_.back()->handle(), nullptr);
+      ASSERT_EQ(libraries_.back()->Call("taldDllRegisterServer"), S_OK);
+    }
   }
   void TearDown() override {
-    module_->Call("DllCanUnloadNow");  // lets go of the factories the module kept for this thread
-    module_->Call("taldDllUnregisterServer");
-    module_.reset();
+    for (auto& library : libraries_) {
+      library->Call("DllCanUnloadNow");  // lets go of the factories the library kept for this thread
+      library->Call("taldDllUnregisterServer");
+    }
+    libraries_.clear();
     apartment_.reset();
   }
 
  private:
   std::unique_ptr<Apartment> apartment_;
-  std::unique_ptr<Library> module_;
+  std::vector<std::unique_ptr<Library>> libraries_;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new RegisteredModule);
+    ::testing::AddGlobalTestEnvironment(new RegisteredLibraries);
 
 }  // namespace
 }  // namespace tald::test

@@ -1,0 +1,123 @@
+#include "host/xml/xml_nodes.h"
+
+#include "frame/barrier.h"
+#include "host/xml/xml_text.h"
+
+namespace tald::host::xml {
+
+std::string_view LocalName(std::string_view qualified) {
+  const size_t colon = qualified.find(':');
+  return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+}
+
+HRESULT Decoded(Document& document, pugi::xml_node where, std::string_view raw, std::string& text) {
+  if (!document.reading()) {
+    text.assign(raw);
+    return S_OK;
+  }
+  if (const auto bad = DecodeReferences(raw, text)) {
+    const size_t end = raw.find(';', *bad);
+    return document.Fail(E_FAIL, where,
+                         u"The reference " + Quote(raw.substr(*bad, end == std::string_view::npos ? 12 : end - *bad + 1)) +
+                             u" is none of the five predefined entities or a character XML can hold.");
+  }
+  return S_OK;
+}
+
+HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text) {
+  text.clear();
+  std::string part;
+  for (pugi::xml_node child : element.children()) {
+    switch (child.type()) {
+      case pugi::node_pcdata:
+        RETURN_IF_FAILED(Decoded(document, element, child.value(), part));
+        text += part;
+        break;
+      case pugi::node_cdata:
+        text += child.value();
+        break;
+      case pugi::node_element:
+        return document.Fail(E_FAIL, element, u"The element holds elements where a value was expected.");
+      default:
+        break;
+    }
+  }
+  return S_OK;
+}
+
+std::optional<std::u16string> NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+  const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
+  for (pugi::xml_node at = element; at && at.type() == pugi::node_element; at = at.parent()) {
+    if (pugi::xml_attribute declared = at.attribute(attribute.c_str())) {
+      std::string text;
+      std::u16string name_space;
+      if (FAILED(Decoded(document, at, declared.value(), text)) || ToUtf16(text, name_space)) return std::nullopt;
+      return name_space;
+    }
+  }
+  if (prefix.empty()) return std::u16string();
+  return std::nullopt;
+}
+
+pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std::u16string_view name_space,
+                                std::string_view local) {
+  for (pugi::xml_attribute attribute : element.attributes()) {
+    const std::string_view name = attribute.name();
+    const size_t colon = name.find(':');
+    if (colon == std::string_view::npos || name.substr(colon + 1) != local) continue;
+    const std::string_view prefix = name.substr(0, colon);
+    if (prefix == "xmlns") continue;
+    if (NamespaceOf(document, element, prefix) == name_space) return attribute;
+  }
+  return {};
+}
+
+bool IsNil(Document& document, pugi::xml_node element) {
+  const pugi::xml_attribute nil = AttributeIn(document, element, kXsiNamespace, "nil");
+  std::string_view value = nil ? Trim(nil.value()) : std::string_view();
+  return value == "true" || value == "1";
+}
+
+HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attribute attribute, TypeName& type) {
+  std::string text;
+  RETURN_IF_FAILED(Decoded(document, element, attribute.value(), text));
+  const std::string_view qualified = Trim(text);
+  const size_t colon = qualified.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
+  const std::optional<std::u16string> name_space = NamespaceOf(document, element, prefix);
+  if (!name_space) {
+    return document.Fail(E_FAIL, element, u"The type " + Quote(qualified) + u" has an undeclared prefix.");
+  }
+  std::u16string name;
+  if (ToUtf16(LocalName(qualified), name) || name.empty()) {
+    return document.Fail(E_FAIL, element, u"The type " + Quote(qualified) + u" is no type name.");
+  }
+  type = {*name_space, std::move(name)};
+  return S_OK;
+}
+
+HRESULT TypeOf(Document& document, pugi::xml_node element, TypeName& type) {
+  const pugi::xml_attribute attribute = AttributeIn(document, element, kXsiNamespace, "type");
+  if (!attribute) return S_FALSE;
+  return ResolveName(document, element, attribute, type);
+}
+
+void SetType(Document& document, pugi::xml_node element, std::u16string_view type_namespace,
+             std::u16string_view name) {
+  std::string value = Utf8(name);
+  if (!type_namespace.empty() && type_namespace != document.document_namespace()) {
+    element.prepend_attribute("xmlns:t").set_value(Utf8(type_namespace).c_str());
+    value = "t:" + value;
+  }
+  element.prepend_attribute("xsi:type").set_value(value.c_str());
+}
+
+void SetNil(pugi::xml_node element) { element.append_attribute("xsi:nil").set_value("true"); }
+
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  ToUtf8(text, out);
+  return out;
+}
+
+}  // namespace tald::host::xml

@@ -1,0 +1,93 @@
+#include "host/xml/xml_writer.h"
+
+#include <memory>
+
+#include "frame/barrier.h"
+#include "host/xml/serialize_data.h"
+#include "host/xml/xml_nodes.h"
+#include "host/xml/xml_text.h"
+#include "kvcore/bstring.h"
+
+namespace tald::host::xml {
+
+HRESULT XmlWriter::put_DocumentNamespace(BSTR document_namespace) {
+  return Barrier([&] {
+    std::string checked;
+    if (ToUtf8(View(document_namespace), checked)) {
+      return SetError(E_INVALIDARG, u"The namespace holds characters XML can't carry.");
+    }
+    namespace_ = View(document_namespace);
+    return S_OK;
+  });
+}
+
+HRESULT XmlWriter::get_DocumentNamespace(BSTR* document_namespace) {
+  return BString(namespace_.empty() ? std::u16string_view(kCurrentNamespace) : namespace_).CopyTo(document_namespace);
+}
+
+HRESULT XmlWriter::SetFlag(BSTR flag, VARIANT_BOOL value) {
+  return Barrier([&] {
+    xml::SetFlag(flags_, View(flag), value);
+    return S_OK;
+  });
+}
+
+HRESULT XmlWriter::Write(IUnknown* object, std::string& text) {
+  auto document = std::make_shared<Document>(namespace_, flags_);
+  pugi::xml_node root = document->dom().append_child("Object");
+  HRESULT hr = WriteObjectElement(document, root, 1, object, true);
+  // An add that failed fails the document, also when the object went on without it.
+  if (SUCCEEDED(hr)) hr = document->failure();
+  if (FAILED(hr)) {
+    return SetError(hr, document->failure_description().empty() ? u"The object could not be written as XML."
+                                                                : document->failure_description());
+  }
+  root.append_attribute("xmlns").set_value(Utf8(document->document_namespace()).c_str());
+  root.append_attribute("xmlns:xsi").set_value(Utf8(kXsiNamespace).c_str());
+  if (document->uses_xs) root.append_attribute("xmlns:xs").set_value(Utf8(kXsNamespace).c_str());
+  if (document->uses_variant_types) root.append_attribute("xmlns:vt").set_value(Utf8(kVariantNamespace).c_str());
+  text = document->Text();
+  return S_OK;
+}
+
+HRESULT XmlWriter::WriteObject(IUnknown* object, BSTR* document) {
+  RETURN_IF_NULL(document, E_POINTER);
+  *document = nullptr;
+  RETURN_IF_NULL(object, E_POINTER);
+  return Barrier([&] {
+    std::string text;
+    RETURN_IF_FAILED(Write(object, text));
+    std::u16string wide;
+    ToUtf16(text, wide);
+    BString result(wide);
+    if (!result.get()) return E_OUTOFMEMORY;
+    *document = result.Detach();
+    return S_OK;
+  });
+}
+
+HRESULT XmlWriter::WriteObjectToStream(IUnknown* object, IStream* stream) {
+  RETURN_IF_NULL(object, E_POINTER);
+  RETURN_IF_NULL(stream, E_POINTER);
+  return Barrier([&] {
+    std::string text;
+    RETURN_IF_FAILED(Write(object, text));
+    text.insert(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    size_t done = 0;
+    while (done < text.size()) {
+      const ULONG chunk = static_cast<ULONG>(std::min<size_t>(text.size() - done, 1u << 20));
+      ULONG written = 0;
+      const HRESULT hr = stream->Write(text.data() + done, chunk, &written);
+      if (FAILED(hr)) return SetError(hr, u"The stream refused the document (" + HexResult(hr) + u").");
+      if (written == 0) return SetError(STG_E_MEDIUMFULL, u"The stream took no more of the document.");
+      done += written;
+    }
+    return S_OK;
+  });
+}
+
+HRESULT XmlWriter::InterfaceSupportsErrorInfo(REFIID riid) {
+  return IsEqualGUID(riid, iid_of<IXMLWriter>) ? S_OK : S_FALSE;
+}
+
+}  // namespace tald::host::xml
