@@ -103,7 +103,7 @@ TEST_F(XmlTest, NothingDependsOnTheLocale) {
 }
 
 TEST_F(XmlTest, IntegersOfEveryWidthComeBack) {
-  for (LONGLONG value : {std::numeric_limits<LONGLONG>::min(), -1LL, 0LL, 4294967296LL,
+  for (LONGLONG value : std::initializer_list<LONGLONG>{std::numeric_limits<LONGLONG>::min(), -1, 0, 4294967296,
                          std::numeric_limits<LONGLONG>::max()}) {
     RoundTrip<LONGLONG> trip = Trip<LONGLONG>(
         [&](IXMLSerializeData* data, BSTR name) {
