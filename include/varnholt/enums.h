@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The document versions of the product's releases; the values are declared with the document-version helpers.
+enum taldMorvelVersion : int32_t;
+
 // The kinds of dataset a data element describes.
 enum taldDatasetType : int32_t {
   taldDTAny = 1,
@@ -172,4 +175,52 @@ enum taldRSP : int32_t {
 enum taldSplitModel : int32_t {
   taldSMUpdateInsert = 1,
   taldSMDeleteInsertInsert = 2,
+};
+
+// How a dataset is versioned: 0 and 1 for registered datasets, 2 for one that is not registered.
+enum taldVersioningModel : int32_t {
+  taldVMTraditional = 0,
+  taldVMBranch = 1,
+  taldVMNone = 2,
+};
+
+// Geodatabase releases, in the order of their release texts "10.0" to "13.4"; there is no 11, 12.0 or 12.2.
+enum taldGeodatabaseVersion : int32_t {
+  taldGDB10_0 = 0,
+  taldGDB10_1 = 1,
+  taldGDB10_2 = 2,
+  taldGDB10_2_1 = 3,
+  taldGDB12_1 = 4,
+  taldGDB12_3 = 5,
+  taldGDB12_4 = 6,
+  taldGDB12_5 = 7,
+  taldGDB12_6 = 8,
+  taldGDB12_7 = 9,
+  taldGDB12_8 = 10,
+  taldGDB12_9 = 11,
+  taldGDB13_0 = 12,
+  taldGDB13_1 = 13,
+  taldGDB13_2 = 14,
+  taldGDB13_3 = 15,
+  taldGDB13_4 = 16,
+};
+
+// What a metadata synchronisation does; the values are the metadata service's and pass through unread.
+enum taldMetadataSyncAction : int32_t {
+  taldMSAAccessed = 0,
+  taldMSACreated = 1,
+  taldMSAOverwrite = 2,
+};
+
+// The kind of a raster band's attribute table; 99, not 2, is the invalid one.
+enum taldRasterTable : int32_t {
+  taldRasterTableIndex = 0,
+  taldRasterTableValue = 1,
+  taldRasterTableInvalid = 99,
+};
+
+// What a catalog dataset catalogues.
+enum taldCatalogDatasetType : int32_t {
+  taldCDTGeodatabase = 0,
+  taldCDTServer = 1,
 };

@@ -1,8 +1,10 @@
-// Geometry the module carries for its datasets: extents and spatial references. It holds, copies and persists them
-// but never computes with them.
+// Geometry the module carries for its datasets: extents, spatial references, query geometries and their JSON form.
+// It holds, copies and persists them but never computes with them.
 #pragma once
 
 #include "varnholt/identity.h"
+
+struct IJSONObject;
 
 // A rectangle in the coordinates of its dataset; empty until given coordinates.
 TALD_INTERFACE(IEnvelope, "{1B077914-38C5-11D0-92D2-00805F7C28B0}") : IUnknown {
@@ -13,9 +15,25 @@ TALD_INTERFACE(IEnvelope, "{1B077914-38C5-11D0-92D2-00805F7C28B0}") : IUnknown {
 };
 
 // The coordinate system of a dataset, known by its name and its well-known factory code (0 for a custom one).
-TALD_INTERFACE(ISpatialReference, "{2662730F-FCFE-46FF-BC34-52F679599953}") : IUnknown {
+TALD_INTERFACE(ISpatialReference, "{4434D680-F4DA-11D1-BCA6-0000F875BCCE}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_FactoryCode(LONG* code) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FactoryCode(LONG code) = 0;
+};
+
+// Any geometry, such as the area a replica is cut to. The module only holds and persists it.
+TALD_INTERFACE(IGeometry, "{1B07790D-38C5-11D0-92D2-00805F7C28B0}") : IUnknown {};
+
+// The geographic transformations of a replica, held and persisted as one object.
+TALD_INTERFACE(IGeoTransformations, "{93CE9DE3-33BB-4166-86A2-1E25B413C55A}") : IUnknown {};
+
+// Writes extents and spatial references as JSON objects. A failure means the value has no JSON form.
+TALD_INTERFACE(IGeometryJSONConverter, "{7CC69669-7023-4DD6-9CDC-3A75325673D7}") : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
+  virtual HRESULT STDMETHODCALLTYPE WriteSpatialReference(ISpatialReference* spatial_reference, IJSONObject* json) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
+  virtual HRESULT STDMETHODCALLTYPE WriteEnvelope(IEnvelope* envelope, LONG flags, IJSONObject* json) = 0;
 };
