@@ -8,8 +8,11 @@
 #include <utility>
 
 #include "com.h"
+#include "kvcore/case_fold.h"
 
 namespace tald {
+
+class String;
 
 class BString {
  public:
@@ -17,6 +20,9 @@ class BString {
   BString(std::u16string_view text) : b_(Allocate(text)) {}  // NOLINT(google-explicit-constructor)
   BString(const char16_t* text) : BString(std::u16string_view(text ? text : u"")) {}  // NOLINT
   BString(const BString& other) : b_(Allocate(other.view())) {}
+  explicit BString(const String& text);
+  // The string resource `id` of `module`; empty when it has none.
+  BString(UINT id, HMODULE module);
   BString(BString&& other) noexcept : b_(std::exchange(other.b_, nullptr)) {}
   ~BString() { ::SysFreeString(b_); }
 
@@ -67,8 +73,13 @@ class BString {
     return (*out || empty()) ? S_OK : E_OUTOFMEMORY;
   }
 
+  // Below, equal to or above zero; letters of every cased script compare without their case.
+  int CompareNoCase(std::u16string_view other) const { return tald::CompareNoCase(view(), other); }
+
   friend bool operator==(const BString& a, const BString& b) { return a.view() == b.view(); }
   friend bool operator==(const BString& a, std::u16string_view b) { return a.view() == b; }
+  // Orders by code units, as keys of sorted containers.
+  friend bool operator<(const BString& a, const BString& b) { return a.view() < b.view(); }
 
   static BSTR Allocate(std::u16string_view text) {
     if (text.empty()) return ::SysAllocStringLen(nullptr, 0);
@@ -112,11 +123,17 @@ struct BstrConstant {
 };
 }  // namespace detail
 
+// The BSTR constant of a text known at compile time: lives as long as the program, never freed.
+template <detail::FixedText T>
+BSTR StaticBstr() {
+  return platform::ole(const_cast<char16_t*>(detail::BstrConstant<T>::value.text));
+}
+
 inline namespace literals {
 // u"Name"_bstr: a BSTR constant that lives as long as the program and is never freed.
 template <detail::FixedText T>
 BSTR operator""_bstr() {
-  return platform::ole(const_cast<char16_t*>(detail::BstrConstant<T>::value.text));
+  return StaticBstr<T>();
 }
 }  // namespace literals
 

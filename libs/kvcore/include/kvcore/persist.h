@@ -1,0 +1,33 @@
+// Objects in streams: a held object is written with its class identifier, so that it can be read
+// back without knowing its class.
+//
+// The form: the CLSID (16 bytes), the byte length of the object's own form (32-bit little-endian),
+// then that form as the object's IPersistStream::Save writes it. No object is GUID_NULL and length 0.
+#pragma once
+
+#include <cstdint>
+
+#include "com.h"
+#include "varnholt/identity.h"
+
+namespace tald {
+
+// Objects nested deeper than this in one stream fail to load.
+inline constexpr int kMaxObjectNesting = 64;
+
+// Writes `object` (null allowed) in the form above. When the object's Save answers S_FALSE and writes
+// nothing, the stream holds no object there and S_FALSE is the answer. A stream that cannot seek gets
+// the object's form through a memory stream of the same document version.
+HRESULT SaveObject(IUnknown* object, IStream* stream, BOOL clear_dirty);
+
+// Reads an object written by SaveObject: creates it (KvCreateInstance, aggregated by `outer` when
+// given), loads it and hands out `iid`. No object answers S_FALSE with *out null. A form the object
+// does not read to its end is skipped; one it reads past, or a length beyond the stream, is E_FAIL.
+HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer);
+
+template <class I>
+HRESULT LoadObject(I** out, IStream* stream) {
+  return LoadObject(reinterpret_cast<void**>(out), iid_of<I>, stream, nullptr);
+}
+
+}  // namespace tald
