@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kvcore/string.h"
@@ -14,32 +16,36 @@ namespace {
 
 using GetClassObjectFunction = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
 
-// A factory kept with a reference on the library whose code it is.
+// A factory kept for one thread, with a reference on the library whose code it is.
 struct KeptFactory {
+  std::thread::id thread;
   CLSID clsid;
   ComPtr<IClassFactory> factory;
   HMODULE library;
 };
 
-class ThreadFactories {
+// The kept factories of every thread, in one table: a thread-local one would need a destructor at
+// thread exit, and the runtime keeps a library that registers one loaded until then.
+class KeptFactories {
  public:
-  ThreadFactories() = default;
-  ThreadFactories(const ThreadFactories&) = delete;
-  ThreadFactories& operator=(const ThreadFactories&) = delete;
-  ~ThreadFactories() { Flush(); }
-
-  IClassFactory* Find(REFCLSID clsid) const {
+  ComPtr<IClassFactory> Find(REFCLSID clsid) {
+    std::lock_guard guard(lock_);
     for (const KeptFactory& kept : kept_) {
-      if (SameGuid(kept.clsid, clsid)) return kept.factory.get();
+      if (kept.thread == std::this_thread::get_id() && SameGuid(kept.clsid, clsid)) return kept.factory;
     }
     return nullptr;
   }
   void Keep(REFCLSID clsid, ComPtr<IClassFactory> factory, HMODULE library) {
-    kept_.push_back({clsid, std::move(factory), library});
+    std::lock_guard guard(lock_);
+    kept_.push_back({std::this_thread::get_id(), clsid, std::move(factory), library});
   }
+  // Every thread's: a thread that has ended cannot flush its own.
   void Flush() {
     std::vector<KeptFactory> kept;
-    kept.swap(kept_);
+    {
+      std::lock_guard guard(lock_);
+      kept.swap(kept_);
+    }
     for (KeptFactory& entry : kept) {
       entry.factory.Reset();  // before its library may go
       ::FreeLibrary(entry.library);
@@ -47,10 +53,15 @@ class ThreadFactories {
   }
 
  private:
+  std::mutex lock_;
   std::vector<KeptFactory> kept_;
 };
 
-thread_local ThreadFactories t_factories;
+// Never destroyed: at process exit the libraries it refers to may be gone already.
+KeptFactories& Kept() {
+  static KeptFactories* const kept = new KeptFactories;
+  return *kept;
+}
 
 std::u16string GuidText(REFGUID guid) {
   char16_t text[40] = {};
@@ -105,7 +116,7 @@ KvLogSink g_log_sink = nullptr;
 HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (IClassFactory* kept = t_factories.Find(clsid)) {
+  if (const ComPtr<IClassFactory> kept = Kept().Find(clsid)) {
     const HRESULT hr = kept->CreateInstance(outer, iid, out);
     if (FAILED(hr)) *out = nullptr;
     return hr;
@@ -121,12 +132,12 @@ HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     return hr;
   }
   if (context & CLSCTX_INPROC_SERVER) {
-    if (HMODULE library = LibraryServing(clsid, factory.get())) t_factories.Keep(clsid, std::move(factory), library);
+    if (HMODULE library = LibraryServing(clsid, factory.get())) Kept().Keep(clsid, std::move(factory), library);
   }
   return hr;
 }
 
-void KvFlushClassCache() { t_factories.Flush(); }
+void KvFlushClassCache() { Kept().Flush(); }
 
 HRESULT TALD_CLSIDFromString(std::u16string_view text, CLSID* clsid) {
   if (!clsid) return E_POINTER;

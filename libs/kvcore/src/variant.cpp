@@ -378,7 +378,7 @@ HRESULT ReadArray(IStream* stream, VARTYPE element, VARIANT& out, int depth) {
       if (element == VT_VARIANT) {
         if (const HRESULT hr = KvStreamRead(stream, &vt); FAILED(hr)) return hr;
       }
-      if (const HRESULT hr = ReadValue(stream, vt, *&item, depth + 1); FAILED(hr)) return hr;
+      if (const HRESULT hr = ReadValue(stream, vt, *item.Out(), depth + 1); FAILED(hr)) return hr;
       items.push_back(std::move(item));
     }
   }
@@ -456,7 +456,7 @@ HRESULT Variant::Read(IStream* stream) {
   VARTYPE vt = VT_EMPTY;
   if (const HRESULT hr = KvStreamRead(stream, &vt); FAILED(hr)) return hr;
   Variant read;
-  if (const HRESULT hr = ReadValue(stream, vt, *&read, 0); FAILED(hr)) return hr;
+  if (const HRESULT hr = ReadValue(stream, vt, *read.Out(), 0); FAILED(hr)) return hr;
   std::swap(v_, read.v_);
   return S_OK;
 }

@@ -78,6 +78,7 @@ class BString {
 
   friend bool operator==(const BString& a, const BString& b) { return a.view() == b.view(); }
   friend bool operator==(const BString& a, std::u16string_view b) { return a.view() == b; }
+  friend bool operator==(const BString& a, const char16_t* b) { return a.view() == std::u16string_view(b ? b : u""); }
   // Orders by code units, as keys of sorted containers.
   friend bool operator<(const BString& a, const BString& b) { return a.view() < b.view(); }
 

@@ -10,10 +10,11 @@
 namespace tald {
 
 // Creates an object as CoCreateInstance does (`context` is usually 23, every kind of server) and
-// answers `iid`. Factories that a class's own library hands out are kept for the calling thread
-// together with a reference on that library, so a kept factory can never outlive its code; classes
-// registered with CoRegisterClassObject are never kept, so substitutes and revocations take effect at
-// once. A failure leaves *out null.
+// answers `iid`. A factory that a class's registered library hands out is kept for the calling thread
+// together with a reference on that library, so a kept factory can never outlive its code; a class
+// object registered with CoRegisterClassObject is never kept, so a substitute registered before the
+// first creation, and its revocation, take effect at once (one registered after a kept creation takes
+// effect after KvFlushClassCache). A failure leaves *out null.
 HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out);
 
 template <class I>
@@ -21,8 +22,8 @@ HRESULT KvCreateInstance(REFCLSID clsid, ComPtr<I>& out) {
   return KvCreateInstance(clsid, nullptr, 23, iid_of<I>, out.put_void());
 }
 
-// Drops the calling thread's kept factories and their library references. A library's
-// DllCanUnloadNow calls it, so that what it kept does not hold itself or others in memory.
+// Drops the kept factories of every thread and their library references. A library's DllCanUnloadNow
+// calls it, so that what it kept holds neither itself nor others in memory.
 void KvFlushClassCache();
 
 // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" (braces optional, any case), else takes the text as

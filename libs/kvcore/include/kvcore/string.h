@@ -91,7 +91,6 @@ class String {
   HRESULT Read(IStream* stream);
   HRESULT Write(IStream* stream) const;
 
-  friend bool operator==(const String& a, const String& b) { return a.text_ == b.text_; }
   friend bool operator==(const String& a, std::u16string_view b) { return a.text_ == b; }
   friend std::strong_ordering operator<=>(const String& a, const String& b) { return a.text_ <=> b.text_; }
 

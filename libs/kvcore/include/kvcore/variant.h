@@ -46,8 +46,9 @@ class Variant {
   const VARIANT& get() const { return v_; }
   // For calls that read a VARIANT* they do not change.
   VARIANT* ptr() const { return const_cast<VARIANT*>(&v_); }
-  // The out slot for a call that hands out a VARIANT: clears the held value first.
-  VARIANT* operator&() {
+  // The out slot for a call that hands out a VARIANT: clears the held value first. (Not operator&,
+  // so that taking a Variant's address never empties it.)
+  VARIANT* Out() {
     Clear();
     return &v_;
   }

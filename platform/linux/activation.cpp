@@ -1,0 +1,168 @@
+// Apartments, class objects and the in-process servers they come from.
+//
+// A class is looked up among the objects registered with CoRegisterClassObject,
+// then among the runtime's own, then in the registry: its InprocServer32 file is
+// loaded once and kept until CoFreeUnusedLibraries finds it unused.
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "runtime.h"
+
+using namespace tald::runtime;
+
+namespace {
+
+constexpr HRESULT kObjectNotRegistered = static_cast<HRESULT>(0x800401FBu);  // CO_E_OBJNOTREG
+constexpr HRESULT kModuleNotFound = static_cast<HRESULT>(0x8007007Eu);       // ERROR_MOD_NOT_FOUND
+
+struct Apartment {
+  ULONG count = 0;
+  DWORD mode = 0;
+};
+thread_local Apartment t_apartment;
+
+struct RegisteredClass {
+  CLSID clsid;
+  Ref<IUnknown> object;
+  DWORD cookie;
+};
+
+struct Server {
+  HMODULE module;
+  HRESULT(STDAPICALLTYPE* get_class_object)(REFCLSID, REFIID, void**);
+  HRESULT(STDAPICALLTYPE* can_unload_now)();
+};
+
+struct Activation {
+  std::mutex mutex;
+  std::vector<RegisteredClass> registered;
+  DWORD next_cookie = 0;
+  std::map<std::u16string, Server> servers;  // by file name as registered
+};
+
+Activation& TheActivation() {
+  static Activation* activation = new Activation;  // class objects may outlive static destruction
+  return *activation;
+}
+
+// The server of `file`, loaded on first use.
+HRESULT ServerOf(const std::u16string& file, Server* server) {
+  Activation& activation = TheActivation();
+  std::lock_guard lock(activation.mutex);
+  auto found = activation.servers.find(file);
+  if (found == activation.servers.end()) {
+    HMODULE module = LoadLibraryW(file.c_str());
+    if (!module) return kModuleNotFound;
+    Server loaded{module,
+                  reinterpret_cast<decltype(Server::get_class_object)>(GetProcAddress(module, "DllGetClassObject")),
+                  reinterpret_cast<decltype(Server::can_unload_now)>(GetProcAddress(module, "DllCanUnloadNow"))};
+    if (!loaded.get_class_object) {
+      FreeLibrary(module);
+      return CO_E_ERRORINDLL;
+    }
+    found = activation.servers.emplace(file, loaded).first;
+  }
+  *server = found->second;
+  return S_OK;
+}
+
+}  // namespace
+
+TALD_COM_API HRESULT CoInitializeEx(void*, DWORD flags) {
+  const DWORD mode = flags & COINIT_APARTMENTTHREADED;
+  if (t_apartment.count > 0) {
+    if (t_apartment.mode != mode) return RPC_E_CHANGED_MODE;
+    ++t_apartment.count;
+    return S_FALSE;
+  }
+  t_apartment = {1, mode};
+  return S_OK;
+}
+
+TALD_COM_API HRESULT CoInitialize(void* reserved) { return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED); }
+
+TALD_COM_API void CoUninitialize() {
+  if (t_apartment.count > 0) --t_apartment.count;
+}
+
+TALD_COM_API HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, DWORD, DWORD, DWORD* cookie) {
+  if (!factory || !cookie) return E_INVALIDARG;
+  if (t_apartment.count == 0) return CO_E_NOTINITIALIZED;
+  Activation& activation = TheActivation();
+  std::lock_guard lock(activation.mutex);
+  *cookie = ++activation.next_cookie;
+  activation.registered.push_back({clsid, Ref<IUnknown>::Share(factory), *cookie});
+  return S_OK;
+}
+
+TALD_COM_API HRESULT CoRevokeClassObject(DWORD cookie) {
+  Ref<IUnknown> revoked;  // released outside the lock
+  Activation& activation = TheActivation();
+  std::lock_guard lock(activation.mutex);
+  for (auto it = activation.registered.begin(); it != activation.registered.end(); ++it) {
+    if (it->cookie == cookie) {
+      revoked = std::move(it->object);
+      activation.registered.erase(it);
+      return S_OK;
+    }
+  }
+  return kObjectNotRegistered;
+}
+
+TALD_COM_API HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** object) {
+  if (!object) return E_INVALIDARG;
+  *object = nullptr;
+  if (t_apartment.count == 0) return CO_E_NOTINITIALIZED;
+  Ref<IUnknown> registered;
+  {
+    Activation& activation = TheActivation();
+    std::lock_guard lock(activation.mutex);
+    for (auto it = activation.registered.rbegin(); it != activation.registered.rend(); ++it) {
+      if (IsEqualGUID(it->clsid, clsid)) {
+        registered = it->object;
+        break;
+      }
+    }
+  }
+  if (registered) return registered->QueryInterface(riid, object);
+  if (IsEqualGUID(clsid, kStdComponentCategoriesMgr)) return GetCategoriesClassObject(riid, object);
+  if (!(context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER))) return REGDB_E_CLASSNOTREG;
+
+  std::u16string file;
+  if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\InprocServer32", nullptr, &file) || file.empty()) {
+    return REGDB_E_CLASSNOTREG;
+  }
+  Server server{};
+  const HRESULT hr = ServerOf(file, &server);
+  if (FAILED(hr)) return hr;
+  return server.get_class_object(clsid, riid, object);
+}
+
+TALD_COM_API HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  Ref<IClassFactory> factory;
+  const HRESULT hr = CoGetClassObject(clsid, context, nullptr, kIid<IClassFactory>, reinterpret_cast<void**>(factory.put()));
+  if (FAILED(hr)) return hr;
+  return factory->CreateInstance(outer, riid, object);
+}
+
+TALD_COM_API void CoFreeUnusedLibrariesEx(DWORD, DWORD) {
+  std::vector<HMODULE> unused;
+  {
+    Activation& activation = TheActivation();
+    std::lock_guard lock(activation.mutex);
+    for (auto it = activation.servers.begin(); it != activation.servers.end();) {
+      if (it->second.can_unload_now && it->second.can_unload_now() == S_OK) {
+        unused.push_back(it->second.module);
+        it = activation.servers.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (HMODULE module : unused) FreeLibrary(module);
+}
+
+TALD_COM_API void CoFreeUnusedLibraries() { CoFreeUnusedLibrariesEx(0, 0); }
