@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "host/collections/identifier.h"
+#include "host/collections/object_array.h"
+#include "host/collections/property_set.h"
+#include "host/collections/value_lists.h"
 #include "host/json/json_objects.h"
 
 namespace tald::host {
@@ -11,6 +15,11 @@ namespace {
 constexpr std::array kClasses{
     Plain<json::JsonObject>(u"JSONObject"),
     Plain<json::JsonArray>(u"JSONArray"),
+    Plain<ObjectArray>(u"ObjectArray"),
+    Plain<StringList>(u"StringList"),
+    Plain<IntegerList>(u"IntegerList"),
+    Plain<PropertySet>(u"PropertySet"),
+    Plain<Identifier>(u"UID"),
 };
 }  // namespace
 

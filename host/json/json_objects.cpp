@@ -610,9 +610,19 @@ HRESULT JsonArray::Read(LONG index, Take&& take) {
     if (index < 0 || static_cast<size_t>(index) >= self->size()) {
       return {E_INVALIDARG, Formatted(u"The JSON array at %s has no element %d.", node_.Where(), index)};
     }
-    Failure result = take((*self)[static_cast<size_t>(index)], static_cast<size_t>(index));
-    // A typed read of an element of another kind is no failure of the document: the caller asked.
-    if (result.hr == DISP_E_TYPEMISMATCH) return {S_FALSE, {}};
+    return take((*self)[static_cast<size_t>(index)], static_cast<size_t>(index));
+  });
+}
+
+template <class Take>
+HRESULT JsonArray::ReadKind(LONG index, VARIANT_BOOL* found, Take&& take) {
+  if (!found) return E_POINTER;
+  *found = VARIANT_FALSE;
+  return Read(index, [&](const Json& element, size_t at) -> Failure {
+    Failure result = take(element, at);
+    // An element of another kind is no failure of the document: the caller asked which kind it is.
+    if (result.hr == DISP_E_TYPEMISMATCH) return {};
+    if (!result) *found = VARIANT_TRUE;
     return result;
   });
 }
@@ -649,19 +659,19 @@ HRESULT JsonArray::RemoveAll() {
   return Guard(iid_of<IJSONArray>, [&]() -> Failure { return Replace(Json::array()); });
 }
 
-HRESULT JsonArray::ReadString(LONG index, BSTR* value) {
+HRESULT JsonArray::ReadString(LONG index, BSTR* value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
   *value = nullptr;
-  return Read(index, [&](const Json& element, size_t at) -> Failure {
+  return ReadKind(index, found, [&](const Json& element, size_t at) -> Failure {
     std::u16string text;
     if (Failure bad = AsString(element, node_.WhereElement(at), text)) return bad;
     return {HandOut(BString(text), value), {}};
   });
 }
 
-HRESULT JsonArray::ReadBoolean(LONG index, VARIANT_BOOL* value) {
+HRESULT JsonArray::ReadBoolean(LONG index, VARIANT_BOOL* value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
-  return Read(index, [&](const Json& element, size_t at) -> Failure {
+  return ReadKind(index, found, [&](const Json& element, size_t at) -> Failure {
     bool flag = false;
     if (Failure bad = AsBoolean(element, node_.WhereElement(at), flag)) return bad;
     *value = flag ? VARIANT_TRUE : VARIANT_FALSE;
@@ -669,9 +679,9 @@ HRESULT JsonArray::ReadBoolean(LONG index, VARIANT_BOOL* value) {
   });
 }
 
-HRESULT JsonArray::ReadInteger(LONG index, LONG* value) {
+HRESULT JsonArray::ReadInteger(LONG index, LONG* value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
-  return Read(index, [&](const Json& element, size_t at) -> Failure {
+  return ReadKind(index, found, [&](const Json& element, size_t at) -> Failure {
     int64_t integer = 0;
     if (Failure bad = AsInteger(element, node_.WhereElement(at), kInt32Min, kInt32Max, integer)) return bad;
     *value = static_cast<LONG>(integer);
@@ -679,24 +689,24 @@ HRESULT JsonArray::ReadInteger(LONG index, LONG* value) {
   });
 }
 
-HRESULT JsonArray::ReadDouble(LONG index, double* value) {
+HRESULT JsonArray::ReadDouble(LONG index, double* value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
-  return Read(index, [&](const Json& element, size_t at) { return AsDouble(element, node_.WhereElement(at), *value); });
+  return ReadKind(index, found, [&](const Json& element, size_t at) { return AsDouble(element, node_.WhereElement(at), *value); });
 }
 
-HRESULT JsonArray::ReadObject(LONG index, IJSONObject** value) {
+HRESULT JsonArray::ReadObject(LONG index, IJSONObject** value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
   *value = nullptr;
-  return Read(index, [&](const Json& element, size_t at) -> Failure {
+  return ReadKind(index, found, [&](const Json& element, size_t at) -> Failure {
     if (!element.is_object() || IsTagged(element)) return {DISP_E_TYPEMISMATCH, {}};
     return HandOutView<JsonObject>(node_.Element(at), value);
   });
 }
 
-HRESULT JsonArray::ReadArray(LONG index, IJSONArray** value) {
+HRESULT JsonArray::ReadArray(LONG index, IJSONArray** value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
   *value = nullptr;
-  return Read(index, [&](const Json& element, size_t at) -> Failure {
+  return ReadKind(index, found, [&](const Json& element, size_t at) -> Failure {
     if (!element.is_array()) return {DISP_E_TYPEMISMATCH, {}};
     return HandOutView<JsonArray>(node_.Element(at), value);
   });

@@ -118,13 +118,13 @@ class JsonArray : public IJSONArray, public JsonView {
   HRESULT STDMETHODCALLTYPE get_Element(LONG index, VARIANT* value) override;
   HRESULT STDMETHODCALLTYPE Remove(LONG index) override;
   HRESULT STDMETHODCALLTYPE RemoveAll() override;
-  // An element of another kind answers S_FALSE and leaves the out value as it was.
-  HRESULT STDMETHODCALLTYPE ReadString(LONG index, BSTR* value) override;
-  HRESULT STDMETHODCALLTYPE ReadBoolean(LONG index, VARIANT_BOOL* value) override;
-  HRESULT STDMETHODCALLTYPE ReadInteger(LONG index, LONG* value) override;
-  HRESULT STDMETHODCALLTYPE ReadDouble(LONG index, double* value) override;
-  HRESULT STDMETHODCALLTYPE ReadObject(LONG index, IJSONObject** value) override;
-  HRESULT STDMETHODCALLTYPE ReadArray(LONG index, IJSONArray** value) override;
+  // An element of another kind is no failure: S_OK with *found FALSE and the out value as it was.
+  HRESULT STDMETHODCALLTYPE ReadString(LONG index, BSTR* value, VARIANT_BOOL* found) override;
+  HRESULT STDMETHODCALLTYPE ReadBoolean(LONG index, VARIANT_BOOL* value, VARIANT_BOOL* found) override;
+  HRESULT STDMETHODCALLTYPE ReadInteger(LONG index, LONG* value, VARIANT_BOOL* found) override;
+  HRESULT STDMETHODCALLTYPE ReadDouble(LONG index, double* value, VARIANT_BOOL* found) override;
+  HRESULT STDMETHODCALLTYPE ReadObject(LONG index, IJSONObject** value, VARIANT_BOOL* found) override;
+  HRESULT STDMETHODCALLTYPE ReadArray(LONG index, IJSONArray** value, VARIANT_BOOL* found) override;
   HRESULT STDMETHODCALLTYPE ReadSerializable(IPropertySet* options, LONG index, VARIANT_BOOL* known,
                                              IUnknown** object) override;
   HRESULT STDMETHODCALLTYPE ReadTypedObject(IPropertySet* options, LONG index, BSTR type_name, VARIANT_BOOL* known,
@@ -148,6 +148,8 @@ class JsonArray : public IJSONArray, public JsonView {
   HRESULT Append(Make&& make);
   template <class Take>
   HRESULT Read(LONG index, Take&& take);
+  template <class Take>
+  HRESULT ReadKind(LONG index, VARIANT_BOOL* found, Take&& take);
   HRESULT ReadCreated(IPropertySet* options, LONG index, BSTR type_name, bool array, VARIANT_BOOL* known,
                       IUnknown** object);
 };

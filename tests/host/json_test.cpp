@@ -269,10 +269,12 @@ TEST(JsonObject, ReadsOfTheWrongKindFailAndNameTheMember) {
 
   ComPtr<IJSONArray> list;
   ASSERT_EQ(outer->ReadArray(B(u"list").get(), list.put(), &found), S_OK);
-  EXPECT_EQ(list->ReadString(0, &text), S_FALSE);
-  EXPECT_EQ(list->ReadString(1, &text), S_OK);
+  EXPECT_EQ(list->ReadString(0, &text, &found), S_OK);
+  EXPECT_EQ(found, VARIANT_FALSE);
+  EXPECT_EQ(list->ReadString(1, &text, &found), S_OK);
+  EXPECT_EQ(found, VARIANT_TRUE);
   EXPECT_EQ(text.str(), u"two");
-  EXPECT_EQ(list->ReadString(2, &text), E_INVALIDARG);
+  EXPECT_EQ(list->ReadString(2, &text, &found), E_INVALIDARG);
   EXPECT_EQ(Narrow(ErrorText()), "The JSON array at /outer/list has no element 2.");
 }
 
@@ -406,13 +408,17 @@ TEST(JsonArray, ElementsOfEveryKindAndReadsByIndex) {
   EXPECT_EQ(count, 6);
   LONG integer = 0;
   double number = 0;
-  EXPECT_EQ(array->ReadInteger(2, &integer), S_OK);
+  VARIANT_BOOL found = VARIANT_FALSE;
+  EXPECT_EQ(array->ReadInteger(2, &integer, &found), S_OK);
   EXPECT_EQ(integer, -3);
-  EXPECT_EQ(array->ReadDouble(2, &number), S_OK);
+  EXPECT_EQ(array->ReadDouble(2, &number, &found), S_OK);
   EXPECT_EQ(number, -3.0);
-  EXPECT_EQ(array->ReadInteger(3, &integer), S_FALSE);
+  EXPECT_EQ(found, VARIANT_TRUE);
+  EXPECT_EQ(array->ReadInteger(3, &integer, &found), S_OK);
+  EXPECT_EQ(found, VARIANT_FALSE);
+  EXPECT_EQ(integer, -3);
   ComPtr<IJSONArray> nested;
-  EXPECT_EQ(array->ReadArray(5, nested.put()), S_OK);
+  EXPECT_EQ(array->ReadArray(5, nested.put(), &found), S_OK);
   nested->AddInteger(2);
   EXPECT_EQ(array->Remove(0), S_OK);
   holder->AddArray(B(u"a").get(), array.get());
