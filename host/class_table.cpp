@@ -6,6 +6,9 @@
 #include "host/collections/object_array.h"
 #include "host/collections/property_set.h"
 #include "host/collections/value_lists.h"
+#include "host/errors/error_objects.h"
+#include "host/geometry/date_texts.h"
+#include "host/geometry/geometry.h"
 #include "host/json/json_objects.h"
 
 namespace tald::host {
@@ -20,6 +23,11 @@ constexpr std::array kClasses{
     Plain<IntegerList>(u"IntegerList"),
     Plain<PropertySet>(u"PropertySet"),
     Plain<Identifier>(u"UID"),
+    Plain<ErrorBuilder>(u"ErrorInfoBuilder"),
+    Plain<DateTexts>(u"DateTexts"),
+    Plain<Envelope>(u"Envelope"),
+    Plain<SpatialReference>(u"SpatialReference"),
+    Plain<GeometryJSONConverter>(u"GeometryJSONConverter"),
 };
 }  // namespace
 
