@@ -3,11 +3,32 @@
 #include "host/xml/xml_reader.h"
 #include "host/xml/xml_writer.h"
 
+#include "host/collections/identifier.h"
+#include "host/collections/object_array.h"
+#include "host/collections/property_set.h"
+#include "host/collections/value_lists.h"
+#include "host/errors/error_objects.h"
+#include "host/geometry/date_texts.h"
+#include "host/geometry/geometry.h"
+#include "host/json/json_objects.h"
+
 namespace tald::host {
 
 namespace {
 // Each class joins by its row here.
 constexpr ClassEntry kClasses[] = {
+    Plain<json::JsonObject>(u"JSONObject"),
+    Plain<json::JsonArray>(u"JSONArray"),
+    Plain<ObjectArray>(u"ObjectArray"),
+    Plain<StringList>(u"StringList"),
+    Plain<IntegerList>(u"IntegerList"),
+    Plain<PropertySet>(u"PropertySet"),
+    Plain<Identifier>(u"UID"),
+    Plain<ErrorBuilder>(u"ErrorInfoBuilder"),
+    Plain<DateTexts>(u"DateTexts"),
+    Plain<Envelope>(u"Envelope"),
+    Plain<SpatialReference>(u"SpatialReference"),
+    Plain<GeometryJSONConverter>(u"GeometryJSONConverter"),
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),
 };

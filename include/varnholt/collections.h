@@ -75,7 +75,8 @@ TALD_INTERFACE(IXmlPropertySet, "{121BD4BC-2508-11D3-A641-0008C7D3AE50}") : IUnk
 
 // An identifier object: a class or interface identifier that travels as an object.
 TALD_INTERFACE(IUID, "{1714D59B-FB22-11D1-94A2-080009EEBECB}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
+  // A VT_BSTR with the identifier's registry text (braces optional) or a registered ProgID.
+  virtual HRESULT STDMETHODCALLTYPE put_Value(VARIANT value) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;

@@ -1,0 +1,16 @@
+# nlohmann/json for the host. Natively through its package; in cross builds through a link to its
+# folder, so that the cross compiler never sees the build machine's /usr/include.
+if(NOT TARGET varnholt_nlohmann_json)
+  add_library(varnholt_nlohmann_json INTERFACE)
+  find_package(nlohmann_json 3.10 QUIET)
+  if(nlohmann_json_FOUND AND NOT CMAKE_CROSSCOMPILING)
+    target_link_libraries(varnholt_nlohmann_json INTERFACE nlohmann_json::nlohmann_json)
+  else()
+    find_path(varnholt_nlohmann_dir nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    set(link_root ${CMAKE_BINARY_DIR}/third_party/include)
+    file(MAKE_DIRECTORY ${link_root})
+    file(CREATE_LINK ${varnholt_nlohmann_dir}/nlohmann ${link_root}/nlohmann SYMBOLIC)
+    target_include_directories(varnholt_nlohmann_json SYSTEM INTERFACE ${link_root})
+  endif()
+  target_compile_definitions(varnholt_nlohmann_json INTERFACE JSON_USE_IMPLICIT_CONVERSIONS=0)
+endif()

@@ -1,0 +1,211 @@
+#include "host/json/json_text.h"
+
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+#include "kvcore/format.h"
+
+namespace tald::host::json {
+
+namespace {
+
+constexpr bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+constexpr bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Where a byte offset of the UTF-8 text lies in the UTF-16 text it came from.
+size_t Utf16Offset(std::string_view utf8, size_t byte) {
+  size_t offset = 0;
+  for (size_t i = 0; i < byte && i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if ((c & 0xC0) != 0x80) offset += c >= 0xF0 ? 2 : 1;
+  }
+  return offset;
+}
+
+// An input iterator over the UTF-8 text that counts what the parser has taken, so that a refusal
+// raised from inside the parse can say where it happened.
+struct CountingIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char* at;
+  size_t* taken;
+
+  reference operator*() const { return *at; }
+  CountingIterator& operator++() {
+    ++at;
+    ++*taken;
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const CountingIterator& other) const { return at == other.at; }
+};
+
+// Builds the document from the parser's events, refusing what a document must not hold.
+class Builder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  Builder(std::string_view text, const size_t& taken) : text_(text), taken_(taken) {}
+
+  bool null() { return Put(Json(nullptr)) != nullptr; }
+  bool boolean(bool value) { return Put(Json(value)) != nullptr; }
+  bool number_integer(number_integer_t value) { return Put(Json(value)) != nullptr; }
+  bool number_unsigned(number_unsigned_t value) { return Put(Json(value)) != nullptr; }
+  bool number_float(number_float_t value, const string_t& literal) {
+    if (literal.find_first_of(".eE") == string_t::npos) return Refuse(u"an integer that does not fit 64 bits");
+    if (!std::isfinite(value)) return Refuse(u"a number beyond the range of a double");
+    return Put(Json(value)) != nullptr;
+  }
+  bool string(string_t& value) { return Put(Json(std::move(value))) != nullptr; }
+  bool binary(binary_t&) { return Refuse(u"binary data"); }
+  bool start_object(size_t) { return Open(Json::object()); }
+  bool key(string_t& key) {
+    key_ = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(size_t) { return Open(Json::array()); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception&) {
+    const size_t at = position == 0 ? 0 : position - 1;
+    const size_t where = Utf16Offset(text_, at);
+    failure_ = at >= text_.size()
+                   ? Failure{E_INVALIDARG, Formatted(u"The JSON text ends at character %u before its value is complete.",
+                                                     static_cast<uint64_t>(where))}
+                   : Failure{E_INVALIDARG, Formatted(u"The JSON text is malformed at character %u.",
+                                                     static_cast<uint64_t>(where))};
+    return false;
+  }
+
+  Json& root() { return root_; }
+  const Failure& failure() const { return failure_; }
+
+ private:
+  Json* Put(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& parent = *open_.back();
+    if (parent.is_object()) {
+      Json& slot = parent[key_];
+      slot = std::move(value);
+      return &slot;
+    }
+    parent.push_back(std::move(value));
+    return &parent.back();
+  }
+  bool Open(Json container) {
+    if (open_.size() >= static_cast<size_t>(kMaxDepth)) {
+      return Refuse(Formatted(u"nesting deeper than %d levels", kMaxDepth));
+    }
+    Json* placed = Put(std::move(container));
+    open_.push_back(placed);
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+  bool Refuse(std::u16string_view what) {
+    const size_t at = taken_ == 0 ? 0 : taken_ - 1;
+    failure_ = {E_INVALIDARG, Formatted(u"The JSON text holds %s at character %u.", what,
+                                        static_cast<uint64_t>(Utf16Offset(text_, at)))};
+    return false;
+  }
+
+  std::string_view text_;
+  const size_t& taken_;
+  Json root_;
+  std::vector<Json*> open_;
+  std::string key_;
+  Failure failure_;
+};
+
+}  // namespace
+
+Failure ToUtf8(std::u16string_view text, std::string& out) {
+  out.clear();
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t c = text[i];
+    if (IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (IsHigh(text[i]) || IsLow(text[i])) {
+      return {E_INVALIDARG,
+              Formatted(u"The text holds a lone surrogate at character %u.", static_cast<uint64_t>(i))};
+    }
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return {};
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (size_t k = 1; k < length && i + k < text.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    i += length;
+    if (c < 0x10000) {
+      out.push_back(static_cast<char16_t>(c));
+    } else {
+      c -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    }
+  }
+  return out;
+}
+
+Failure Parse(std::u16string_view text, Json& out) {
+  std::string utf8;
+  if (Failure bad = ToUtf8(text, utf8)) return bad;
+  size_t taken = 0;
+  Builder builder(utf8, taken);
+  const CountingIterator first{utf8.data(), &taken};
+  const CountingIterator last{utf8.data() + utf8.size(), &taken};
+  const bool parsed = Json::sax_parse(first, last, &builder);
+  if (!parsed) {
+    if (builder.failure()) return builder.failure();
+    return {E_INVALIDARG, u"The JSON text is malformed."};
+  }
+  out = std::move(builder.root());
+  return {};
+}
+
+std::u16string Dump(const Json& value) { return ToUtf16(value.dump()); }
+
+}  // namespace tald::host::json
