@@ -94,8 +94,7 @@ using REFCLSID = const CLSID&;
 using REFCATID = const CATID&;
 
 inline bool IsEqualGUID(REFGUID a, REFGUID b) {
-  return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 &&
-         __builtin_memcmp(a.Data4, b.Data4, 8) == 0;
+  return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 && __builtin_memcmp(a.Data4, b.Data4, 8) == 0;
 }
 inline bool operator==(REFGUID a, REFGUID b) { return IsEqualGUID(a, b); }
 inline bool operator!=(REFGUID a, REFGUID b) { return !IsEqualGUID(a, b); }
@@ -153,9 +152,10 @@ struct DECIMAL {
 
 #define SUCCEEDED(hr) (static_cast<HRESULT>(hr) >= 0)
 #define FAILED(hr) (static_cast<HRESULT>(hr) < 0)
-#define MAKE_HRESULT(sev, fac, code) \
-  static_cast<HRESULT>((static_cast<uint32_t>(sev) << 31) | (static_cast<uint32_t>(fac) << 16) | (static_cast<uint32_t>(code)))
-#define HRESULT_CODE(hr) ((hr) & 0xFFFF)
+#define MAKE_HRESULT(sev, fac, code)                                                             \
+  static_cast<HRESULT>((static_cast<uint32_t>(sev) << 31) | (static_cast<uint32_t>(fac) << 16) | \
+                       (static_cast<uint32_t>(code)))
+#define HRESULT_CODE(hr) ((hr)&0xFFFF)
 #define HRESULT_FACILITY(hr) (((hr) >> 16) & 0x1fff)
 #define FACILITY_ITF 4
 #define FACILITY_WIN32 7
@@ -581,8 +581,7 @@ TALD_COM_API HRESULT VariantClear(VARIANT* value);
 TALD_COM_API HRESULT VariantCopy(VARIANT* target, const VARIANT* source);
 TALD_COM_API HRESULT VariantCopyInd(VARIANT* target, const VARIANT* source);
 TALD_COM_API HRESULT VariantChangeType(VARIANT* target, const VARIANT* source, USHORT flags, VARTYPE type);
-TALD_COM_API HRESULT VariantChangeTypeEx(VARIANT* target, const VARIANT* source, LCID lcid, USHORT flags,
-                                         VARTYPE type);
+TALD_COM_API HRESULT VariantChangeTypeEx(VARIANT* target, const VARIANT* source, LCID lcid, USHORT flags, VARTYPE type);
 TALD_COM_API HRESULT VarCmp(VARIANT* left, VARIANT* right, LCID lcid, ULONG flags);
 TALD_COM_API INT SystemTimeToVariantTime(SYSTEMTIME* system_time, DOUBLE* variant_time);
 TALD_COM_API INT VariantTimeToSystemTime(DOUBLE variant_time, SYSTEMTIME* system_time);
@@ -633,10 +632,8 @@ TALD_COM_API LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, 
                                      REGSAM sam, void* security, PHKEY result, DWORD* disposition);
 TALD_COM_API LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR sub_key, DWORD options, REGSAM sam, PHKEY result);
 TALD_COM_API LSTATUS RegCloseKey(HKEY key);
-TALD_COM_API LSTATUS RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data,
-                                    DWORD size);
-TALD_COM_API LSTATUS RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data,
-                                      DWORD* size);
+TALD_COM_API LSTATUS RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
+TALD_COM_API LSTATUS RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 TALD_COM_API LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR sub_key);
 TALD_COM_API LSTATUS RegDeleteValueW(HKEY key, LPCWSTR name);
 TALD_COM_API LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* name_size, DWORD* reserved,

@@ -30,8 +30,8 @@ class ObjectArray : public IArray,
  public:
   static constexpr CLSID kClsid = CLSID_ObjectArray;
   static constexpr const char16_t* kClassName = u"ObjectArray";
-  using Interfaces = Answers<IArray, IArrayReplace, IXMLArrayItemType, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONArraySerialize>;
+  using Interfaces = Answers<IArray, IArrayReplace, IXMLArrayItemType, IClone, IPersistStream, IPersist, IXMLSerialize,
+                             IJSONArraySerialize>;
 
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Element(LONG index, IUnknown** element) override;

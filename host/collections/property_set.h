@@ -5,8 +5,8 @@
 // Stream form: a 16-bit version 1, a 32-bit count, then per property its name (a KvCore text), a byte
 // 0 followed by the value in KvCore's VARIANT form, or a byte 1 followed by the object as KvCore saves
 // objects. XML: the type "PropertySet" with three elements per property: "Key" (its name), "IsObject"
-// and "Value" (a VARIANT element, or an object element). JSON: one member per property, its value as the host's JSON values carry
-// VARIANTs.
+// and "Value" (a VARIANT element, or an object element). JSON: one member per property, its value as the host's JSON
+// values carry VARIANTs.
 #pragma once
 
 #include <string>
@@ -32,8 +32,8 @@ class PropertySet : public IPropertySet2,
  public:
   static constexpr CLSID kClsid = CLSID_PropertySet;
   static constexpr const char16_t* kClassName = u"PropertySet";
-  using Interfaces = Answers<IPropertySet, IPropertySet2, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IJSONObjectSerialize>;
+  using Interfaces =
+      Answers<IPropertySet, IPropertySet2, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
   HRESULT STDMETHODCALLTYPE GetProperty(BSTR name, VARIANT* value) override;

@@ -48,7 +48,8 @@ class ValueList : public V::Interface,
  public:
   static constexpr CLSID kClsid = V::kClsid;
   static constexpr const char16_t* kClassName = V::kClassName;
-  using Interfaces = Answers<typename V::Interface, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONArraySerialize>;
+  using Interfaces =
+      Answers<typename V::Interface, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONArraySerialize>;
 
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Element(LONG index, typename V::Out* value) override;

@@ -45,8 +45,8 @@ HRESULT ErrorObject::get_Text(LONG index, BSTR* text) {
 
 HRESULT ErrorBuilder::PostError(HRESULT hr, LONG help_context, BSTR source, const IID* iid, BSTR text) {
   return Barrier([&]() -> HRESULT {
-    entries_.push_back({hr, help_context, std::u16string(View(source)), iid ? *iid : GUID{},
-                        std::u16string(View(text))});
+    entries_.push_back(
+        {hr, help_context, std::u16string(View(source)), iid ? *iid : GUID{}, std::u16string(View(text))});
     ComPtr<IErrorInfo> error = New<ErrorObject, IErrorInfo>(entries_);
     RETURN_IF_NULL(error, E_OUTOFMEMORY);
     return ::SetErrorInfo(0, error.get());

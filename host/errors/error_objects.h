@@ -52,8 +52,7 @@ class ErrorBuilder : public ErrorInfoBuilder {
   HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
   // A null interface pointer stands for no interface (GUID_NULL).
-  HRESULT STDMETHODCALLTYPE PostError(HRESULT hr, LONG help_context, BSTR source, const IID* iid,
-                                      BSTR text) override;
+  HRESULT STDMETHODCALLTYPE PostError(HRESULT hr, LONG help_context, BSTR source, const IID* iid, BSTR text) override;
 
  private:
   std::vector<ErrorEntry> entries_;

@@ -59,8 +59,7 @@ class SpatialReference : public ISpatialReference,
  public:
   static constexpr CLSID kClsid = CLSID_SpatialReference;
   static constexpr const char16_t* kClassName = u"SpatialReference";
-  using Interfaces =
-      Answers<ISpatialReference, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = Answers<ISpatialReference, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override;
   HRESULT STDMETHODCALLTYPE put_Name(BSTR name) override;

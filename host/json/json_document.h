@@ -16,8 +16,9 @@
 
 // Answered by this host's JSON objects and arrays: a copy of the value they stand for, so that one
 // document can take in another without going through text. Never leaves the host.
-TALD_INTERFACE(IJsonContent, "{548CD9D6-503F-493D-80E4-E11320C0A3BF}") : IUnknown {
-  virtual tald::host::Failure CopyContent(tald::host::json::Json & out) = 0;
+TALD_IID(IJsonContent, "{548CD9D6-503F-493D-80E4-E11320C0A3BF}");
+struct IJsonContent : IUnknown {
+  virtual tald::host::Failure CopyContent(tald::host::json::Json& out) = 0;
 };
 
 namespace tald::host::json {

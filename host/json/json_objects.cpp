@@ -102,8 +102,8 @@ Failure JsonView::Self(Json*& self) const {
 
 Failure JsonView::Place(Json& slot, Json value) {
   if (node_.depth() + 1 + Depth(value) > kMaxDepth) {
-    return {E_INVALIDARG, Formatted(u"The JSON value would nest deeper than %d levels below %s.", kMaxDepth,
-                                    node_.Where())};
+    return {E_INVALIDARG,
+            Formatted(u"The JSON value would nest deeper than %d levels below %s.", kMaxDepth, node_.Where())};
   }
   slot = std::move(value);
   dirty_ = true;
@@ -143,8 +143,8 @@ HRESULT JsonView::Clone(IClone** clone) {
     if (!clone) return NullArgument();
     Json content;
     if (Failure bad = CopyContent(content)) return bad;
-    ComPtr<IClone> copy = object_ ? New<JsonObject, IClone>(Node(std::move(content)))
-                                  : New<JsonArray, IClone>(Node(std::move(content)));
+    ComPtr<IClone> copy =
+        object_ ? New<JsonObject, IClone>(Node(std::move(content))) : New<JsonArray, IClone>(Node(std::move(content)));
     if (!copy) return {E_OUTOFMEMORY, {}};
     *clone = copy.Detach();
     return {};
@@ -372,8 +372,8 @@ HRESULT JsonObject::ReadObject(BSTR key, IJSONObject** value, VARIANT_BOOL* foun
   *value = nullptr;
   return Read(key, found, [&](const Json& member, const std::string& name) -> Failure {
     if (!member.is_object() || IsTagged(member)) {
-      return {DISP_E_TYPEMISMATCH, Formatted(u"The JSON value at %s is %s, not an object.", node_.WhereMember(name),
-                                             KindText(member))};
+      return {DISP_E_TYPEMISMATCH,
+              Formatted(u"The JSON value at %s is %s, not an object.", node_.WhereMember(name), KindText(member))};
     }
     return HandOutView<JsonObject>(node_.Member(name), value);
   });
@@ -384,8 +384,8 @@ HRESULT JsonObject::ReadArray(BSTR key, IJSONArray** value, VARIANT_BOOL* found)
   *value = nullptr;
   return Read(key, found, [&](const Json& member, const std::string& name) -> Failure {
     if (!member.is_array()) {
-      return {DISP_E_TYPEMISMATCH, Formatted(u"The JSON value at %s is %s, not an array.", node_.WhereMember(name),
-                                             KindText(member))};
+      return {DISP_E_TYPEMISMATCH,
+              Formatted(u"The JSON value at %s is %s, not an array.", node_.WhereMember(name), KindText(member))};
     }
     return HandOutView<JsonArray>(node_.Member(name), value);
   });
@@ -639,7 +639,8 @@ HRESULT JsonArray::get_Count(LONG* count) {
 
 HRESULT JsonArray::get_Element(LONG index, VARIANT* value) {
   if (!value) return E_POINTER;
-  return Read(index, [&](const Json& element, size_t at) { return ToVariantOrView(element, node_.Element(at), value); });
+  return Read(index,
+              [&](const Json& element, size_t at) { return ToVariantOrView(element, node_.Element(at), value); });
 }
 
 HRESULT JsonArray::Remove(LONG index) {
@@ -691,7 +692,8 @@ HRESULT JsonArray::ReadInteger(LONG index, LONG* value, VARIANT_BOOL* found) {
 
 HRESULT JsonArray::ReadDouble(LONG index, double* value, VARIANT_BOOL* found) {
   if (!value) return E_POINTER;
-  return ReadKind(index, found, [&](const Json& element, size_t at) { return AsDouble(element, node_.WhereElement(at), *value); });
+  return ReadKind(index, found,
+                  [&](const Json& element, size_t at) { return AsDouble(element, node_.WhereElement(at), *value); });
 }
 
 HRESULT JsonArray::ReadObject(LONG index, IJSONObject** value, VARIANT_BOOL* found) {
@@ -858,9 +860,9 @@ HRESULT JsonArray::AddSerializableArray(IPropertySet* options, IJSONArraySeriali
   LONG count = 0;
   if (const HRESULT hr = get_Count(&count); FAILED(hr)) return hr;
   ComPtr<IJSONArray> element;
-  if (const HRESULT hr = Guard(iid_of<IJSONArray>, [&] {
-        return HandOutView<JsonArray>(node_.Element(static_cast<size_t>(count - 1)), element.put());
-      });
+  if (const HRESULT hr =
+          Guard(iid_of<IJSONArray>,
+                [&] { return HandOutView<JsonArray>(node_.Element(static_cast<size_t>(count - 1)), element.put()); });
       FAILED(hr)) {
     return hr;
   }

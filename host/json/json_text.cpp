@@ -82,11 +82,12 @@ class Builder {
   bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception&) {
     const size_t at = position == 0 ? 0 : position - 1;
     const size_t where = Utf16Offset(text_, at);
-    failure_ = at >= text_.size()
-                   ? Failure{E_INVALIDARG, Formatted(u"The JSON text ends at character %u before its value is complete.",
-                                                     static_cast<uint64_t>(where))}
-                   : Failure{E_INVALIDARG, Formatted(u"The JSON text is malformed at character %u.",
-                                                     static_cast<uint64_t>(where))};
+    failure_ =
+        at >= text_.size()
+            ? Failure{E_INVALIDARG, Formatted(u"The JSON text ends at character %u before its value is complete.",
+                                              static_cast<uint64_t>(where))}
+            : Failure{E_INVALIDARG,
+                      Formatted(u"The JSON text is malformed at character %u.", static_cast<uint64_t>(where))};
     return false;
   }
 
@@ -146,8 +147,7 @@ Failure ToUtf8(std::u16string_view text, std::string& out) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (IsHigh(text[i]) || IsLow(text[i])) {
-      return {E_INVALIDARG,
-              Formatted(u"The text holds a lone surrogate at character %u.", static_cast<uint64_t>(i))};
+      return {E_INVALIDARG, Formatted(u"The text holds a lone surrogate at character %u.", static_cast<uint64_t>(i))};
     }
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));

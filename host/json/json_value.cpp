@@ -23,9 +23,9 @@ struct Tag {
   const char* name;
 };
 constexpr Tag kTags[] = {
-    {VT_EMPTY, "empty"}, {VT_I1, "i1"},     {VT_UI1, "ui1"},       {VT_I2, "i2"},          {VT_UI2, "ui2"},
-    {VT_UI4, "ui4"},     {VT_INT, "int"},   {VT_UINT, "uint"},     {VT_ERROR, "error"},    {VT_R4, "r4"},
-    {VT_I8, "i8"},       {VT_UI8, "ui8"},   {VT_CY, "currency"},   {VT_DECIMAL, "decimal"}, {VT_DATE, "date"},
+    {VT_EMPTY, "empty"}, {VT_I1, "i1"},   {VT_UI1, "ui1"},     {VT_I2, "i2"},           {VT_UI2, "ui2"},
+    {VT_UI4, "ui4"},     {VT_INT, "int"}, {VT_UINT, "uint"},   {VT_ERROR, "error"},     {VT_R4, "r4"},
+    {VT_I8, "i8"},       {VT_UI8, "ui8"}, {VT_CY, "currency"}, {VT_DECIMAL, "decimal"}, {VT_DATE, "date"},
 };
 
 const char* TagOf(VARTYPE type) {
@@ -42,9 +42,7 @@ Json Tagged(VARTYPE type, Json value) {
   return out;
 }
 
-Failure NoForm(std::u16string_view what) {
-  return {DISP_E_BADVARTYPE, Formatted(u"JSON cannot carry %s.", what)};
-}
+Failure NoForm(std::u16string_view what) { return {DISP_E_BADVARTYPE, Formatted(u"JSON cannot carry %s.", what)}; }
 
 Failure Mismatch(std::u16string_view tag) {
   return {DISP_E_TYPEMISMATCH, Formatted(u"The value of a \"%s\" JSON value is not of that type.", tag)};
@@ -120,7 +118,8 @@ bool IsTagged(const Json& value) {
   if (type == value.end() || !type->is_string()) return false;
   const auto& name = type->get_ref<const std::string&>();
   for (const Tag& tag : kTags) {
-    if (name == tag.name) return value.size() == (tag.type == VT_EMPTY ? 1u : 2u) && (tag.type == VT_EMPTY || value.contains(kValueKey));
+    if (name == tag.name)
+      return value.size() == (tag.type == VT_EMPTY ? 1u : 2u) && (tag.type == VT_EMPTY || value.contains(kValueKey));
   }
   return false;
 }
@@ -362,23 +361,22 @@ Failure ToVariant(const Json& value, VARIANT& out) {
       unsigned __int128 magnitude = 0;
       bool negative = false;
       int scale = 0;
-      if (!v->is_string() ||
-          !ParseDecimal(v->get_ref<const std::string&>(), 4, static_cast<unsigned __int128>(1) << 100, magnitude,
-                        negative, scale)) {
+      if (!v->is_string() || !ParseDecimal(v->get_ref<const std::string&>(), 4,
+                                           static_cast<unsigned __int128>(1) << 100, magnitude, negative, scale)) {
         return Mismatch(tag16);
       }
       for (; scale < 4; ++scale) magnitude *= 10;
       if (magnitude > (static_cast<unsigned __int128>(1) << 63) - (negative ? 0 : 1)) return Mismatch(tag16);
-      out.cyVal.int64 = negative ? static_cast<int64_t>(0 - static_cast<uint64_t>(magnitude))
-                                 : static_cast<int64_t>(magnitude);
+      out.cyVal.int64 =
+          negative ? static_cast<int64_t>(0 - static_cast<uint64_t>(magnitude)) : static_cast<int64_t>(magnitude);
       break;
     }
     case VT_DECIMAL: {
       unsigned __int128 magnitude = 0;
       bool negative = false;
       int scale = 0;
-      if (!v->is_string() || !ParseDecimal(v->get_ref<const std::string&>(), 28, static_cast<unsigned __int128>(1) << 96,
-                                           magnitude, negative, scale)) {
+      if (!v->is_string() || !ParseDecimal(v->get_ref<const std::string&>(), 28,
+                                           static_cast<unsigned __int128>(1) << 96, magnitude, negative, scale)) {
         return Mismatch(tag16);
       }
       DECIMAL dec{};
@@ -528,8 +526,8 @@ Failure AsDouble(const Json& value, std::u16string_view where, double& out) {
     return {};
   }
   int64_t integer = 0;
-  if (Failure bad = AsInteger(value, where, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-                              integer)) {
+  if (Failure bad =
+          AsInteger(value, where, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), integer)) {
     return bad.hr == DISP_E_TYPEMISMATCH ? WrongKind(value, where, u"a number") : bad;
   }
   out = static_cast<double>(integer);

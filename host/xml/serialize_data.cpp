@@ -288,8 +288,7 @@ HRESULT SerializeData::AddObject(BSTR name, IUnknown* object) {
       return S_OK;
     }
     if (depth_ + 1 > kMaxDepth) {
-      return document_->Fail(E_FAIL, element,
-                             u"The objects nest deeper than " + Decimal(kMaxDepth) + u" elements.");
+      return document_->Fail(E_FAIL, element, u"The objects nest deeper than " + Decimal(kMaxDepth) + u" elements.");
     }
     return WriteObjectElement(document_, element, depth_ + 1, object, false);
   });
@@ -299,9 +298,9 @@ HRESULT SerializeData::AddBinary(BSTR name, VARIANT bytes) {
   return Barrier([&] {
     pugi::xml_node element;
     RETURN_IF_FAILED(NewElement(name, element));
-    SAFEARRAY* array = bytes.vt == (VT_ARRAY | VT_UI1)              ? bytes.parray
+    SAFEARRAY* array = bytes.vt == (VT_ARRAY | VT_UI1)                               ? bytes.parray
                        : bytes.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && bytes.pparray ? *bytes.pparray
-                                                                                   : nullptr;
+                                                                                     : nullptr;
     if (!array || ::SafeArrayGetDim(array) != 1) {
       element_.remove_child(element);
       return document_->Fail(E_INVALIDARG, element_, u"Bytes come as a one-dimensional VT_ARRAY | VT_UI1 variant.");
@@ -351,7 +350,7 @@ HRESULT SerializeData::get_DocumentNamespace(BSTR* name_space) {
 
 HRESULT SerializeData::InterfaceSupportsErrorInfo(REFIID riid) {
   return IsEqualGUID(riid, iid_of<IXMLSerializeData>) || IsEqualGUID(riid, iid_of<IXMLSerializeData64>) ? S_OK
-                                                                                                      : S_FALSE;
+                                                                                                        : S_FALSE;
 }
 
 HRESULT WriteObjectElement(const std::shared_ptr<Document>& document, pugi::xml_node element, size_t depth,
@@ -379,8 +378,8 @@ HRESULT WriteObjectElement(const std::shared_ptr<Document>& document, pugi::xml_
     return S_OK;
   }
   if (!IsElementName(written.type_name())) {
-    return document->Fail(E_INVALIDARG, element, u"The object's type " + Quote(Utf8(written.type_name())) +
-                                                     u" is no XML name.");
+    return document->Fail(E_INVALIDARG, element,
+                          u"The object's type " + Quote(Utf8(written.type_name())) + u" is no XML name.");
   }
   if (root) element.set_name(Utf8(written.type_name()).c_str());
   SetType(*document, element, written.type_namespace(), written.type_name());
@@ -405,8 +404,9 @@ HRESULT ReadObjectElement(const std::shared_ptr<Document>& document, pugi::xml_n
   ComPtr<IUnknown> created;
   HRESULT hr = document->Create(*clsid, created.put());
   if (FAILED(hr)) {
-    return document->Fail(hr, element, u"The class of the XML type " + Quote(Utf8(type.name)) +
-                                           u" could not be created (" + HexResult(hr) + u").");
+    return document->Fail(
+        hr, element,
+        u"The class of the XML type " + Quote(Utf8(type.name)) + u" could not be created (" + HexResult(hr) + u").");
   }
   ComPtr<IXMLSerialize> serialize = created.Query<IXMLSerialize>();
   if (!serialize) {
@@ -419,8 +419,9 @@ HRESULT ReadObjectElement(const std::shared_ptr<Document>& document, pugi::xml_n
   hr = serialize->Deserialize(data.get());
   if (FAILED(hr)) {
     if (SUCCEEDED(document->failure())) {
-      return document->Fail(hr, element, u"The object of the XML type " + Quote(Utf8(type.name)) +
-                                             u" refused its element (" + HexResult(hr) + u").");
+      return document->Fail(
+          hr, element,
+          u"The object of the XML type " + Quote(Utf8(type.name)) + u" refused its element (" + HexResult(hr) + u").");
     }
     return hr;
   }

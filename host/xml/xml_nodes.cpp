@@ -18,7 +18,8 @@ HRESULT Decoded(Document& document, pugi::xml_node where, std::string_view raw, 
   if (const auto bad = DecodeReferences(raw, text)) {
     const size_t end = raw.find(';', *bad);
     return document.Fail(E_FAIL, where,
-                         u"The reference " + Quote(raw.substr(*bad, end == std::string_view::npos ? 12 : end - *bad + 1)) +
+                         u"The reference " +
+                             Quote(raw.substr(*bad, end == std::string_view::npos ? 12 : end - *bad + 1)) +
                              u" is none of the five predefined entities or a character XML can hold.");
   }
   return S_OK;
@@ -102,8 +103,7 @@ HRESULT TypeOf(Document& document, pugi::xml_node element, TypeName& type) {
   return ResolveName(document, element, attribute, type);
 }
 
-void SetType(Document& document, pugi::xml_node element, std::u16string_view type_namespace,
-             std::u16string_view name) {
+void SetType(Document& document, pugi::xml_node element, std::u16string_view type_namespace, std::u16string_view name) {
   std::string value = Utf8(name);
   if (!type_namespace.empty() && type_namespace != document.document_namespace()) {
     element.prepend_attribute("xmlns:t").set_value(Utf8(type_namespace).c_str());

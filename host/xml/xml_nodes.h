@@ -42,8 +42,7 @@ HRESULT TypeOf(Document& document, pugi::xml_node element, TypeName& type);
 
 // Marks a written element with xsi:type: unprefixed in the document's namespace, else with a prefix declared on
 // the element.
-void SetType(Document& document, pugi::xml_node element, std::u16string_view type_namespace,
-             std::u16string_view name);
+void SetType(Document& document, pugi::xml_node element, std::u16string_view type_namespace, std::u16string_view name);
 void SetNil(pugi::xml_node element);
 
 // UTF-8 of a text already known to be one XML can carry.

@@ -19,8 +19,7 @@ class XmlReader : public IXMLObjectReader, public ISupportErrorInfo {
 
   HRESULT STDMETHODCALLTYPE SetFlag(BSTR flag, VARIANT_BOOL value) override;
   HRESULT STDMETHODCALLTYPE AddType(BSTR type_namespace, BSTR type_name, REFCLSID clsid) override;
-  HRESULT STDMETHODCALLTYPE ReadObject(BSTR document, BSTR type_namespace, BSTR type_name,
-                                       IUnknown** object) override;
+  HRESULT STDMETHODCALLTYPE ReadObject(BSTR document, BSTR type_namespace, BSTR type_name, IUnknown** object) override;
   HRESULT STDMETHODCALLTYPE ReadObjectFromStream(IStream* stream, BSTR type_namespace, BSTR type_name,
                                                  IUnknown** object) override;
   HRESULT STDMETHODCALLTYPE get_DocumentNamespace(BSTR* document_namespace) override;

@@ -156,7 +156,7 @@ constexpr Civil CivilFromDays(int64_t z) {
 }
 
 constexpr int64_t kDateEpoch = DaysFromCivil(1899, 12, 30);
-constexpr double kFirstDate = -657434.0;  // 0100-01-01
+constexpr double kFirstDate = -657434.0;   // 0100-01-01
 constexpr double kEndOfDates = 2958466.0;  // 10000-01-01
 static_assert(DaysFromCivil(100, 1, 1) - kDateEpoch == -657434);
 static_assert(DaysFromCivil(10000, 1, 1) - kDateEpoch == 2958466);

@@ -4,7 +4,8 @@
 #include "varnholt/identity.h"
 
 // Slots 3 to 17 are the host's own and not offered to callers.
-TALD_INTERFACE(IDateTexts, "{A9A5DE92-E3C9-4940-B0F4-6D93CDF2602B}") : IUnknown {
+TALD_IID(IDateTexts, "{A9A5DE92-E3C9-4940-B0F4-6D93CDF2602B}");
+struct IDateTexts : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;

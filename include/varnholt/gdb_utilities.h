@@ -8,7 +8,8 @@ struct IStringArray;
 struct IRowBuffer;
 
 // Symbolic texts of the geodatabase enumerations. Text to value writes the value in every case.
-TALD_INTERFACE(IDEGdbUtilities, "{BD65B611-AA51-462F-A11A-B0BA223D9E9C}") : IUnknown {
+TALD_IID(IDEGdbUtilities, "{BD65B611-AA51-462F-A11A-B0BA223D9E9C}");
+struct IDEGdbUtilities : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE DatasetTypeFromString(BSTR text, LONG* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE DatasetTypeToString(LONG value, BSTR* text) = 0;
   virtual HRESULT STDMETHODCALLTYPE GeometryTypeFromString(BSTR text, LONG* value) = 0;
@@ -40,13 +41,15 @@ TALD_INTERFACE(IDEGdbUtilities, "{BD65B611-AA51-462F-A11A-B0BA223D9E9C}") : IUnk
 };
 
 // Geodatabase release texts "10.0" to "13.4", by index.
-TALD_INTERFACE(IDEGdbUtilities2, "{BD65B611-AA51-462F-A11A-B0BA223D9E9E}") : IDEGdbUtilities {
+TALD_IID(IDEGdbUtilities2, "{BD65B611-AA51-462F-A11A-B0BA223D9E9E}");
+struct IDEGdbUtilities2 : IDEGdbUtilities {
   virtual HRESULT STDMETHODCALLTYPE GeodatabaseVersionFromString(BSTR text, LONG* release) = 0;
   virtual HRESULT STDMETHODCALLTYPE GeodatabaseVersionToString(LONG release, BSTR* text) = 0;
 };
 
 // Relationship split policies and feature class split models.
-TALD_INTERFACE(IDEGdbUtilities3, "{2B25D87B-2D96-4034-8181-9330C21BCD4C}") : IDEGdbUtilities2 {
+TALD_IID(IDEGdbUtilities3, "{2B25D87B-2D96-4034-8181-9330C21BCD4C}");
+struct IDEGdbUtilities3 : IDEGdbUtilities2 {
   virtual HRESULT STDMETHODCALLTYPE SplitPolicyFromString(BSTR text, LONG* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE SplitPolicyToString(LONG value, BSTR* text) = 0;
   virtual HRESULT STDMETHODCALLTYPE SplitModelFromString(BSTR text, LONG* value) = 0;
@@ -54,7 +57,8 @@ TALD_INTERFACE(IDEGdbUtilities3, "{2B25D87B-2D96-4034-8181-9330C21BCD4C}") : IDE
 };
 
 // Whether a row satisfies a where clause; the columns the clause reads are added to names.
-TALD_INTERFACE(IGdbUtilities, "{97B89147-A3ED-4F4D-9FE3-38D08BD599EA}") : IUnknown {
+TALD_IID(IGdbUtilities, "{97B89147-A3ED-4F4D-9FE3-38D08BD599EA}");
+struct IGdbUtilities : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE EvaluateWhereClause(BSTR where_clause, IRowBuffer* row, IStringArray* names,
                                                         VARIANT_BOOL* passes) = 0;
 };

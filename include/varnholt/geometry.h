@@ -7,7 +7,8 @@
 struct IJSONObject;
 
 // A rectangle in the coordinates of its dataset; empty until given coordinates.
-TALD_INTERFACE(IEnvelope, "{1B077914-38C5-11D0-92D2-00805F7C28B0}") : IUnknown {
+TALD_IID(IEnvelope, "{1B077914-38C5-11D0-92D2-00805F7C28B0}");
+struct IEnvelope : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_IsEmpty(VARIANT_BOOL* empty) = 0;
   virtual HRESULT STDMETHODCALLTYPE SetEmpty() = 0;
   virtual HRESULT STDMETHODCALLTYPE PutCoords(double x_min, double y_min, double x_max, double y_max) = 0;
@@ -15,7 +16,8 @@ TALD_INTERFACE(IEnvelope, "{1B077914-38C5-11D0-92D2-00805F7C28B0}") : IUnknown {
 };
 
 // The coordinate system of a dataset, known by its name and its well-known factory code (0 for a custom one).
-TALD_INTERFACE(ISpatialReference, "{4434D680-F4DA-11D1-BCA6-0000F875BCCE}") : IUnknown {
+TALD_IID(ISpatialReference, "{4434D680-F4DA-11D1-BCA6-0000F875BCCE}");
+struct ISpatialReference : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_FactoryCode(LONG* code) = 0;
@@ -23,13 +25,16 @@ TALD_INTERFACE(ISpatialReference, "{4434D680-F4DA-11D1-BCA6-0000F875BCCE}") : IU
 };
 
 // Any geometry, such as the area a replica is cut to. The module only holds and persists it.
-TALD_INTERFACE(IGeometry, "{1B07790D-38C5-11D0-92D2-00805F7C28B0}") : IUnknown {};
+TALD_IID(IGeometry, "{1B07790D-38C5-11D0-92D2-00805F7C28B0}");
+struct IGeometry : IUnknown {};
 
 // The geographic transformations of a replica, held and persisted as one object.
-TALD_INTERFACE(IGeoTransformations, "{93CE9DE3-33BB-4166-86A2-1E25B413C55A}") : IUnknown {};
+TALD_IID(IGeoTransformations, "{93CE9DE3-33BB-4166-86A2-1E25B413C55A}");
+struct IGeoTransformations : IUnknown {};
 
 // Writes extents and spatial references as JSON objects. A failure means the value has no JSON form.
-TALD_INTERFACE(IGeometryJSONConverter, "{7CC69669-7023-4DD6-9CDC-3A75325673D7}") : IUnknown {
+TALD_IID(IGeometryJSONConverter, "{7CC69669-7023-4DD6-9CDC-3A75325673D7}");
+struct IGeometryJSONConverter : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;

@@ -11,7 +11,8 @@ struct IJSONObjectEx;
 struct IUID;
 
 // A geoprocessing value. Its JSON pair is what IJSONObjectSerialize forwards to.
-TALD_INTERFACE(IGPValue, "{92EE08B6-C757-4178-803C-67CD665AC801}") : IUnknown {
+TALD_IID(IGPValue, "{92EE08B6-C757-4178-803C-67CD665AC801}");
+struct IGPValue : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_DataType(IGPDataType** data_type) = 0;
   virtual HRESULT STDMETHODCALLTYPE IsEmpty(VARIANT_BOOL* empty) = 0;
   virtual HRESULT STDMETHODCALLTYPE Empty() = 0;
@@ -22,19 +23,22 @@ TALD_INTERFACE(IGPValue, "{92EE08B6-C757-4178-803C-67CD665AC801}") : IUnknown {
 };
 
 // One property of an object by name, as a VARIANT; S_FALSE for a name the object does not describe.
-TALD_INTERFACE(IGPDescribe, "{63C74CF4-C042-433E-840D-C66B6C813031}") : IUnknown {
+TALD_IID(IGPDescribe, "{63C74CF4-C042-433E-840D-C66B6C813031}");
+struct IGPDescribe : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Describe(BSTR name, VARIANT* value) = 0;
 };
 
 // A name object: a persistable reference that opens the object it names.
-TALD_INTERFACE(IName, "{4BA33331-D55F-11D1-8882-0000F877762D}") : IUnknown {
+TALD_IID(IName, "{4BA33331-D55F-11D1-8882-0000F877762D}");
+struct IName : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_NameString(BSTR name_string) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_NameString(BSTR* name_string) = 0;
   virtual HRESULT STDMETHODCALLTYPE Open(IUnknown** object) = 0;
 };
 
 // The name of a geoprocessing object, with the factory that opens it.
-TALD_INTERFACE(IGPName, "{17A47938-E1ED-4D82-A1D1-D274465FCBC4}") : IUnknown {
+TALD_IID(IGPName, "{17A47938-E1ED-4D82-A1D1-D274465FCBC4}");
+struct IGPName : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_DisplayName(BSTR* display_name) = 0;
@@ -48,19 +52,23 @@ TALD_INTERFACE(IGPName, "{17A47938-E1ED-4D82-A1D1-D274465FCBC4}") : IUnknown {
 };
 
 // Marks the name of a geoprocessing data type.
-TALD_INTERFACE(IGPDataTypeName, "{DF228952-8E0A-408E-9873-CE8341EF7D57}") : IUnknown {};
+TALD_IID(IGPDataTypeName, "{DF228952-8E0A-408E-9873-CE8341EF7D57}");
+struct IGPDataTypeName : IUnknown {};
 
 // Walks a list of names; Next answers S_FALSE and null after the last one.
-TALD_INTERFACE(IEnumGPName, "{4DAA55F1-B959-4C53-990B-A871B19BA3D6}") : IUnknown {
+TALD_IID(IEnumGPName, "{4DAA55F1-B959-4C53-990B-A871B19BA3D6}");
+struct IEnumGPName : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Next(IGPName** name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
 };
 
 // A value domain of geoprocessing: the values a parameter may take. The module only passes it on.
-TALD_INTERFACE(IGPDomain, "{AC4188BD-A362-4D08-A0AD-1FB2875F08BA}") : IUnknown {};
+TALD_IID(IGPDomain, "{AC4188BD-A362-4D08-A0AD-1FB2875F08BA}");
+struct IGPDomain : IUnknown {};
 
 // A geoprocessing data type: names a kind of value, creates values from text and validates them.
-TALD_INTERFACE(IGPDataType, "{172A93A9-AFC1-432D-8F04-54B7309BA432}") : IUnknown {
+TALD_IID(IGPDataType, "{172A93A9-AFC1-432D-8F04-54B7309BA432}");
+struct IGPDataType : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_DisplayName(BSTR* display_name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ControlCLSID(IUID** control) = 0;
@@ -74,7 +82,8 @@ TALD_INTERFACE(IGPDataType, "{172A93A9-AFC1-432D-8F04-54B7309BA432}") : IUnknown
 };
 
 // Hands out the data types of one family, and their names, by type name.
-TALD_INTERFACE(IGPDataTypeFactory, "{1AFF0D88-E9B8-4571-8DF1-217DCAF48A50}") : IUnknown {
+TALD_IID(IGPDataTypeFactory, "{1AFF0D88-E9B8-4571-8DF1-217DCAF48A50}");
+struct IGPDataTypeFactory : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_CLSID(IUID** clsid) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetDataType(BSTR name, IGPDataType** data_type) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetDataTypeName(BSTR name, IGPName** data_type_name) = 0;

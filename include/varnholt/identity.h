@@ -56,12 +56,12 @@ constexpr bool SameGuid(const GUID& a, const GUID& b) {
 // Names an interface's identifier; the interface follows as a plain struct:
 //   TALD_IID(IGPSequence, "{A7E9A4F8-A7E6-4E57-B484-43516860BE90}");
 //   struct IGPSequence : IUnknown { ... };
-#define TALD_IID(name, id)                                                         \
-  struct name;                                                                     \
-  namespace tald {                                                                 \
-  template <>                                                                      \
-  inline constexpr GUID iid_of<::name> = ::tald::ParseGuid(id, sizeof(id) - 1);    \
-  }                                                                                \
+#define TALD_IID(name, id)                                                      \
+  struct name;                                                                  \
+  namespace tald {                                                              \
+  template <>                                                                   \
+  inline constexpr GUID iid_of<::name> = ::tald::ParseGuid(id, sizeof(id) - 1); \
+  }                                                                             \
   static_assert(true)
 
 // The same in one line: `TALD_INTERFACE(IGPSequence, "{...}") : IUnknown { ... };`.
@@ -70,10 +70,10 @@ constexpr bool SameGuid(const GUID& a, const GUID& b) {
   struct name
 
 // Gives an interface declared elsewhere (the system's) its identifier.
-#define TALD_KNOWN_INTERFACE(name, id)                                             \
-  namespace tald {                                                                 \
-  template <>                                                                      \
-  inline constexpr GUID iid_of<::name> = ::tald::ParseGuid(id, sizeof(id) - 1);    \
+#define TALD_KNOWN_INTERFACE(name, id)                                          \
+  namespace tald {                                                              \
+  template <>                                                                   \
+  inline constexpr GUID iid_of<::name> = ::tald::ParseGuid(id, sizeof(id) - 1); \
   }
 
 TALD_KNOWN_INTERFACE(IUnknown, "{00000000-0000-0000-C000-000000000046}")

@@ -11,7 +11,8 @@ struct IPropertySet;
 struct IStringArray;
 
 // A JSON object.
-TALD_INTERFACE(IJSONObject, "{EEA70515-FA6B-4DEE-AB79-D7935BF3A838}") : IUnknown {
+TALD_IID(IJSONObject, "{EEA70515-FA6B-4DEE-AB79-D7935BF3A838}");
+struct IJSONObject : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_MemberCount(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_MemberName(LONG index, BSTR* key) = 0;
   virtual HRESULT STDMETHODCALLTYPE HasMember(BSTR key, VARIANT_BOOL* has) = 0;
@@ -47,10 +48,12 @@ TALD_INTERFACE(IJSONObject, "{EEA70515-FA6B-4DEE-AB79-D7935BF3A838}") : IUnknown
 };
 
 // The JSON object the serialisers are handed. The text form is the object's whole document.
-TALD_INTERFACE(IJSONObjectEx, "{912E9E23-2730-4194-AF50-2ED87FB62289}") : IJSONObject {
+TALD_IID(IJSONObjectEx, "{912E9E23-2730-4194-AF50-2ED87FB62289}");
+struct IJSONObjectEx : IJSONObject {
   virtual HRESULT STDMETHODCALLTYPE ToText(BSTR* text) = 0;
   virtual HRESULT STDMETHODCALLTYPE FromText(BSTR text) = 0;
-  virtual HRESULT STDMETHODCALLTYPE AddSerializableArray(IPropertySet* options, BSTR key, IJSONArraySerialize* source) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddSerializableArray(IPropertySet* options, BSTR key,
+                                                         IJSONArraySerialize* source) = 0;
   virtual HRESULT STDMETHODCALLTYPE ReadSerializableArray(IPropertySet* options, BSTR key, IJSONArraySerialize* target,
                                                           VARIANT_BOOL* found) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddStringArray(BSTR key, IStringArray* values) = 0;
@@ -58,7 +61,8 @@ TALD_INTERFACE(IJSONObjectEx, "{912E9E23-2730-4194-AF50-2ED87FB62289}") : IJSONO
 };
 
 // The 64-bit integers of a JSON object, asked for with QueryInterface.
-TALD_INTERFACE(IJSONObjectEx64, "{2BBE5286-7C65-4FE4-9D51-C9F2A764DC10}") : IJSONObjectEx {
+TALD_IID(IJSONObjectEx64, "{2BBE5286-7C65-4FE4-9D51-C9F2A764DC10}");
+struct IJSONObjectEx64 : IJSONObjectEx {
   virtual HRESULT STDMETHODCALLTYPE AddInteger64(BSTR key, LONGLONG value) = 0;
   // Whether the integer member needs more than 32 bits.
   virtual HRESULT STDMETHODCALLTYPE IsInteger64(BSTR key, VARIANT_BOOL* needs_64_bits) = 0;
@@ -67,7 +71,8 @@ TALD_INTERFACE(IJSONObjectEx64, "{2BBE5286-7C65-4FE4-9D51-C9F2A764DC10}") : IJSO
 
 // A JSON array. The typed reads set `found` when the element is of that kind; get_Element hands out any element
 // as a VARIANT, objects and arrays as VT_UNKNOWN.
-TALD_INTERFACE(IJSONArray, "{4ABE3BC0-6D3C-4FBA-9C55-C9AC7C32D9B1}") : IUnknown {
+TALD_IID(IJSONArray, "{4ABE3BC0-6D3C-4FBA-9C55-C9AC7C32D9B1}");
+struct IJSONArray : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;

@@ -10,7 +10,8 @@
 struct IDataElement;
 struct IDEBrowseOptions;
 
-TALD_INTERFACE(IWorkspaceDataElementsImpl, "{EEFC1AA9-004C-4BC1-AD0F-B6D767EC2ABB}") : IUnknown {
+TALD_IID(IWorkspaceDataElementsImpl, "{EEFC1AA9-004C-4BC1-AD0F-B6D767EC2ABB}");
+struct IWorkspaceDataElementsImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE MapWorkspace(IWorkspace* workspace, IDEBrowseOptions* options,
                                                  IDataElement** element) = 0;
   // A dataset or a dataset name.
@@ -35,7 +36,8 @@ TALD_INTERFACE(IWorkspaceDataElementsImpl, "{EEFC1AA9-004C-4BC1-AD0F-B6D767EC2AB
 };
 
 // Adds the operations that take an extent the caller already knows (or null).
-TALD_INTERFACE(IWorkspaceDataElementsImpl2, "{3F42F9C5-4A08-4F47-AFE3-58BAB0C99534}") : IWorkspaceDataElementsImpl {
+TALD_IID(IWorkspaceDataElementsImpl2, "{3F42F9C5-4A08-4F47-AFE3-58BAB0C99534}");
+struct IWorkspaceDataElementsImpl2 : IWorkspaceDataElementsImpl {
   virtual HRESULT STDMETHODCALLTYPE MapDatasetEx(IUnknown* dataset, IDEBrowseOptions* options,
                                                  IDataElement** element) = 0;
   virtual HRESULT STDMETHODCALLTYPE InitFromDatasetWithExtent(GdbDataset* dataset, IDEBrowseOptions* options,

@@ -27,7 +27,8 @@ enum GPMessageSeverity : int32_t {
 };
 
 // One message: its type, code and text. A message list answers it too, summing up its messages.
-TALD_INTERFACE(IGPMessage, "{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}") : IUnknown {
+TALD_IID(IGPMessage, "{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}");
+struct IGPMessage : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_MessageType(LONG type) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_MessageType(LONG* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_MessageCode(LONG code) = 0;
@@ -41,7 +42,8 @@ TALD_INTERFACE(IGPMessage, "{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}") : IUnknown 
 };
 
 // Fills a message from the calling thread's message catalogue, with up to two inserted texts.
-TALD_INTERFACE(IGPMessage2, "{ED4B67F0-B72B-42F7-B033-BD62C8ED163F}") : IUnknown {
+TALD_IID(IGPMessage2, "{ED4B67F0-B72B-42F7-B033-BD62C8ED163F}");
+struct IGPMessage2 : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE SetCatalogMessage(LONG type, LONG code) = 0;
   // The catalogue text is a printf-style format with one string argument.
   virtual HRESULT STDMETHODCALLTYPE SetCatalogMessage1(LONG type, LONG code, BSTR argument) = 0;
@@ -51,7 +53,8 @@ TALD_INTERFACE(IGPMessage2, "{ED4B67F0-B72B-42F7-B033-BD62C8ED163F}") : IUnknown
 
 // The ordered list of messages an operation hands back. A listener, if set, receives each message added or
 // replaced in its first operation after IUnknown's, as an IGPMessage.
-TALD_INTERFACE(IGPMessages, "{0696AA9D-C26B-4A3E-89B7-3763EA11F16C}") : IUnknown {
+TALD_IID(IGPMessages, "{0696AA9D-C26B-4A3E-89B7-3763EA11F16C}");
+struct IGPMessages : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE putref_Listener(IUnknown* listener) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Listener(IUnknown** listener) = 0;
   virtual HRESULT STDMETHODCALLTYPE Clear() = 0;
@@ -77,20 +80,23 @@ TALD_INTERFACE(IGPMessages, "{0696AA9D-C26B-4A3E-89B7-3763EA11F16C}") : IUnknown
 };
 
 // Keeps only warnings, errors and aborts when switched on.
-TALD_INTERFACE(IGPMessagesImpl, "{920E0F23-6E46-48BB-B0F5-38B5A1C71FB1}") : IUnknown {
+TALD_IID(IGPMessagesImpl, "{920E0F23-6E46-48BB-B0F5-38B5A1C71FB1}");
+struct IGPMessagesImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_FilterInformational(VARIANT_BOOL* filter) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FilterInformational(VARIANT_BOOL filter) = 0;
 };
 
 // Refuses a message equal to one already listed when switched on.
-TALD_INTERFACE(IGPMessagesDup, "{BDAA1394-C102-490E-A03E-0AD81FBAED21}") : IUnknown {
+TALD_IID(IGPMessagesDup, "{BDAA1394-C102-490E-A03E-0AD81FBAED21}");
+struct IGPMessagesDup : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_RemoveDuplicates(VARIANT_BOOL* remove) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_RemoveDuplicates(VARIANT_BOOL remove) = 0;
 };
 
 // The calling thread's message manager: finds catalogue texts by code, formats them, adds, replaces and queues
 // messages, and turns failed HRESULTs into numbered messages. A code missing from the catalogue answers E_FAIL.
-TALD_INTERFACE(IGPMessageManager, "{A440EC5F-34B5-45B3-BCD1-AE631CF84214}") : IUnknown {
+TALD_IID(IGPMessageManager, "{A440EC5F-34B5-45B3-BCD1-AE631CF84214}");
+struct IGPMessageManager : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE GetMessageText(LONG code, BSTR* text) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetFormattedMessage(LONG type, LONG code, BSTR* text) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddCatalogMessage(LONG type, LONG code, IGPMessages* messages) = 0;
@@ -125,7 +131,8 @@ TALD_INTERFACE(IGPMessageManager, "{A440EC5F-34B5-45B3-BCD1-AE631CF84214}") : IU
 };
 
 // The rest of the manager: its queue, named messages and consolidated reporting.
-TALD_INTERFACE(IGPMessageManagerImpl, "{295DEB3C-8856-4AC5-8D1A-24C93E82A341}") : IUnknown {
+TALD_IID(IGPMessageManagerImpl, "{295DEB3C-8856-4AC5-8D1A-24C93E82A341}");
+struct IGPMessageManagerImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE ClearQueue() = 0;
   // Posts every queued error to the thread's error object.
   virtual HRESULT STDMETHODCALLTYPE PostQueuedErrors() = 0;
@@ -141,13 +148,15 @@ TALD_INTERFACE(IGPMessageManagerImpl, "{295DEB3C-8856-4AC5-8D1A-24C93E82A341}") 
 // ---- What the message catalogue is read with ---------------------------------------------------------------------
 
 // The host's XML file, opened as a stream.
-TALD_INTERFACE(IXMLFileStream, "{498A5F91-65D1-4A25-AD2B-462E7DF8B358}") : IUnknown {
+TALD_IID(IXMLFileStream, "{498A5F91-65D1-4A25-AD2B-462E7DF8B358}");
+struct IXMLFileStream : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE LoadFile(BSTR path) = 0;
 };
 
 // The host's forward XML reader: it stands on one element at a time and moves among siblings.
-TALD_INTERFACE(IXMLReader, "{D405F844-8057-4DF4-B2DA-DF25DEDEBF4C}") : IUnknown {
+TALD_IID(IXMLReader, "{D405F844-8057-4DF4-B2DA-DF25DEDEBF4C}");
+struct IXMLReader : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE ReadFrom(IStream* stream) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ElementName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
@@ -169,13 +178,15 @@ TALD_INTERFACE(IXMLReader, "{D405F844-8057-4DF4-B2DA-DF25DEDEBF4C}") : IUnknown 
 };
 
 // An object of the resource-directory category: one more root of the message files.
-TALD_INTERFACE(IResourceDirectory, "{CAD53770-A929-4EF5-888C-FDB802350D3E}") : IUnknown {
+TALD_IID(IResourceDirectory, "{CAD53770-A929-4EF5-888C-FDB802350D3E}");
+struct IResourceDirectory : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Directory(BSTR* directory) = 0;
 };
 
 // The service that names further resource roots; it answers the interface of its own identifier.
-TALD_INTERFACE(IResourceRootService, "{8DB82F8D-768F-4B67-939A-BF60600A317B}") : IUnknown {
+TALD_IID(IResourceRootService, "{8DB82F8D-768F-4B67-939A-BF60600A317B}");
+struct IResourceRootService : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE GetResourceRoots(IStringArray* directories) = 0;

@@ -16,13 +16,15 @@ struct IGPSyncLayerOptions;
 struct IGPGenerateLayerOptions;
 
 // The 64-bit option flags of a replica's synchronisation.
-TALD_INTERFACE(ISyncDataOptionsImpl, "{BCD9CFC7-3C96-48C5-ABE6-91029A4B94F2}") : IUnknown {
+TALD_IID(ISyncDataOptionsImpl, "{BCD9CFC7-3C96-48C5-ABE6-91029A4B94F2}");
+struct ISyncDataOptionsImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_SyncDataOptions(LONGLONG options) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_SyncDataOptions(LONGLONG* options) = 0;
 };
 
 // The feature-service layer information of a replica or sync dataset, held while it runs.
-TALD_INTERFACE(IReplicaFSLayerInfoImpl, "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}") : IUnknown {
+TALD_IID(IReplicaFSLayerInfoImpl, "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}");
+struct IReplicaFSLayerInfoImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE putref_LayerInfo(IUnknown* info) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_LayerInfo(IUnknown** info) = 0;
 };
@@ -31,7 +33,8 @@ TALD_INTERFACE(IReplicaFSLayerInfoImpl, "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}"
 
 // One geodatabase replica: identity, role, generations, state and its description. The three times
 // are read before they are set.
-TALD_INTERFACE(IGPReplica, "{A64E67F0-91D2-4B3F-8553-BC9F641CBC37}") : IUnknown {
+TALD_IID(IGPReplica, "{A64E67F0-91D2-4B3F-8553-BC9F641CBC37}");
+struct IGPReplica : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE InitFromReplica(IUnknown* replica) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) = 0;
@@ -73,7 +76,8 @@ TALD_INTERFACE(IGPReplica, "{A64E67F0-91D2-4B3F-8553-BC9F641CBC37}") : IUnknown 
   virtual HRESULT STDMETHODCALLTYPE put_SibMyTime(VARIANT value) = 0;
 };
 
-TALD_INTERFACE(IGPReplica2, "{8F62B35A-0821-4B11-92EE-F5A8253B40B6}") : IGPReplica {
+TALD_IID(IGPReplica2, "{8F62B35A-0821-4B11-92EE-F5A8253B40B6}");
+struct IGPReplica2 : IGPReplica {
   virtual HRESULT STDMETHODCALLTYPE put_InTransportFile(VARIANT_BOOL value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_InTransportFile(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ResolveDatasetNameConflicts(VARIANT_BOOL value) = 0;
@@ -95,7 +99,8 @@ TALD_INTERFACE(IGPReplica2, "{8F62B35A-0821-4B11-92EE-F5A8253B40B6}") : IGPRepli
 };
 
 // The target type and geo transformations are those of the held description.
-TALD_INTERFACE(IGPReplica3, "{673E678C-F9F1-45E5-AA50-3D7A1DF5A116}") : IGPReplica2 {
+TALD_IID(IGPReplica3, "{673E678C-F9F1-45E5-AA50-3D7A1DF5A116}");
+struct IGPReplica3 : IGPReplica2 {
   virtual HRESULT STDMETHODCALLTYPE put_TargetType(taldReplicaTargetType value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_TargetType(taldReplicaTargetType* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ReplicaServerSibGen(LONGLONG value) = 0;
@@ -107,7 +112,8 @@ TALD_INTERFACE(IGPReplica3, "{673E678C-F9F1-45E5-AA50-3D7A1DF5A116}") : IGPRepli
 };
 
 // The typed collection of replicas.
-TALD_INTERFACE(IGPReplicas, "{12AE744E-EB1D-46F5-8E94-650EA55BC9F9}") : IUnknown {
+TALD_IID(IGPReplicas, "{12AE744E-EB1D-46F5-8E94-650EA55BC9F9}");
+struct IGPReplicas : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPReplica** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -120,7 +126,8 @@ TALD_INTERFACE(IGPReplicas, "{12AE744E-EB1D-46F5-8E94-650EA55BC9F9}") : IUnknown
 // ---- Replica datasets ---------------------------------------------------------------------------------------
 
 // One dataset of a replica and the rows it brings.
-TALD_INTERFACE(IGPReplicaDataset, "{7B913E1B-4DE7-4D37-82FC-81E458964CD6}") : IUnknown {
+TALD_IID(IGPReplicaDataset, "{7B913E1B-4DE7-4D37-82FC-81E458964CD6}");
+struct IGPReplicaDataset : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_DatasetType(taldDatasetType value) = 0;
@@ -143,7 +150,8 @@ TALD_INTERFACE(IGPReplicaDataset, "{7B913E1B-4DE7-4D37-82FC-81E458964CD6}") : IU
   virtual HRESULT STDMETHODCALLTYPE get_RelDestinationClass(BSTR* value) = 0;
 };
 
-TALD_INTERFACE(IGPReplicaDataset2, "{A2FF6696-842F-442D-A5B4-03985379A578}") : IGPReplicaDataset {
+TALD_IID(IGPReplicaDataset2, "{A2FF6696-842F-442D-A5B4-03985379A578}");
+struct IGPReplicaDataset2 : IGPReplicaDataset {
   virtual HRESULT STDMETHODCALLTYPE put_TargetName(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_TargetName(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ParentOwner(BSTR value) = 0;
@@ -158,7 +166,8 @@ TALD_INTERFACE(IGPReplicaDataset2, "{A2FF6696-842F-442D-A5B4-03985379A578}") : I
 
 // The attachment flags of a replica dataset and three values it carries while a replica is made; these
 // are never persisted. The second object is read before it is set.
-TALD_INTERFACE(IGPReplicaDatasetImpl, "{2B6A5C0E-91F9-41D3-92F1-137FEFCC7C93}") : IUnknown {
+TALD_IID(IGPReplicaDatasetImpl, "{2B6A5C0E-91F9-41D3-92F1-137FEFCC7C93}");
+struct IGPReplicaDatasetImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_HasAttachments(VARIANT_BOOL value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_HasAttachments(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_IsAttachment(VARIANT_BOOL value) = 0;
@@ -172,7 +181,8 @@ TALD_INTERFACE(IGPReplicaDatasetImpl, "{2B6A5C0E-91F9-41D3-92F1-137FEFCC7C93}") 
 };
 
 // The typed collection of replica datasets.
-TALD_INTERFACE(IGPReplicaDatasets, "{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}") : IUnknown {
+TALD_IID(IGPReplicaDatasets, "{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}");
+struct IGPReplicaDatasets : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPReplicaDataset** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -185,7 +195,8 @@ TALD_INTERFACE(IGPReplicaDatasets, "{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}") : I
 // ---- Replica descriptions and options --------------------------------------------------------------------
 
 // What a replica holds: its model, filter and datasets.
-TALD_INTERFACE(IGPReplicaDescription, "{3B8093A8-C4AE-4D76-81ED-98E1CF1B8426}") : IUnknown {
+TALD_IID(IGPReplicaDescription, "{3B8093A8-C4AE-4D76-81ED-98E1CF1B8426}");
+struct IGPReplicaDescription : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Init(IUnknown* replica) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ModelType(taldReplicaModelType value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ModelType(taldReplicaModelType* value) = 0;
@@ -202,7 +213,8 @@ TALD_INTERFACE(IGPReplicaDescription, "{3B8093A8-C4AE-4D76-81ED-98E1CF1B8426}") 
 };
 
 // Getters first.
-TALD_INTERFACE(IGPReplicaDescription2, "{76FAC34B-026F-473A-83A8-183550F3A7E7}") : IGPReplicaDescription {
+TALD_IID(IGPReplicaDescription2, "{76FAC34B-026F-473A-83A8-183550F3A7E7}");
+struct IGPReplicaDescription2 : IGPReplicaDescription {
   virtual HRESULT STDMETHODCALLTYPE get_IgnoreWhereClauseForDeletes(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_IgnoreWhereClauseForDeletes(VARIANT_BOOL value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_IgnoreEditsOutsideFilterForUpdates(VARIANT_BOOL* value) = 0;
@@ -211,7 +223,8 @@ TALD_INTERFACE(IGPReplicaDescription2, "{76FAC34B-026F-473A-83A8-183550F3A7E7}")
 
 // The rest of a description, and the values it carries while a replica is made (never persisted). The
 // target kind reads as a flag (true for 3) or as its raw value.
-TALD_INTERFACE(IGPReplicaDescriptionImpl, "{59C39628-E9B6-4EE5-9CFE-DDC7B44E8717}") : IUnknown {
+TALD_IID(IGPReplicaDescriptionImpl, "{59C39628-E9B6-4EE5-9CFE-DDC7B44E8717}");
+struct IGPReplicaDescriptionImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE InitFromReplicaDescription(IUnknown* replica, VARIANT_BOOL qualify_names) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_IsTargetKind(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_IsTargetKind(VARIANT_BOOL value) = 0;
@@ -238,13 +251,15 @@ TALD_INTERFACE(IGPReplicaDescriptionImpl, "{59C39628-E9B6-4EE5-9CFE-DDC7B44E8717
 };
 
 // The description of the sync replica a description was made for; read before it is set.
-TALD_INTERFACE(IGPSyncReplicaDescriptionImpl, "{E7C7F742-48B9-499B-A34E-17E5E8325A8F}") : IUnknown {
+TALD_IID(IGPSyncReplicaDescriptionImpl, "{E7C7F742-48B9-499B-A34E-17E5E8325A8F}");
+struct IGPSyncReplicaDescriptionImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_SyncReplicaDescription(IUnknown** value) = 0;
   virtual HRESULT STDMETHODCALLTYPE putref_SyncReplicaDescription(IUnknown* value) = 0;
 };
 
 // How a replica is created between a parent and a child geodatabase.
-TALD_INTERFACE(IGPReplicaOptions, "{F3101F64-9991-4A37-8B2F-0512CAEF4772}") : IUnknown {
+TALD_IID(IGPReplicaOptions, "{F3101F64-9991-4A37-8B2F-0512CAEF4772}");
+struct IGPReplicaOptions : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_IsChildFirstSender(VARIANT_BOOL value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_IsChildFirstSender(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_AccessType(taldReplicaAccessType value) = 0;
@@ -257,7 +272,8 @@ TALD_INTERFACE(IGPReplicaOptions, "{F3101F64-9991-4A37-8B2F-0512CAEF4772}") : IU
   virtual HRESULT STDMETHODCALLTYPE get_RegisterReplicaOnly(VARIANT_BOOL* value) = 0;
 };
 
-TALD_INTERFACE(IGPReplicaOptions2, "{82513D22-0EDF-42B4-B63E-FB867574A5C4}") : IGPReplicaOptions {
+TALD_IID(IGPReplicaOptions2, "{82513D22-0EDF-42B4-B63E-FB867574A5C4}");
+struct IGPReplicaOptions2 : IGPReplicaOptions {
   virtual HRESULT STDMETHODCALLTYPE put_ChildConnectionString(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ChildConnectionString(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ParentConnectionString(BSTR value) = 0;
@@ -273,7 +289,8 @@ TALD_INTERFACE(IGPReplicaOptions2, "{82513D22-0EDF-42B4-B63E-FB867574A5C4}") : I
 };
 
 // Four values the options carry while a replica is made; never persisted.
-TALD_INTERFACE(IGPReplicaOptionsImpl, "{5A9736AB-A420-4DDC-AAB5-FA20A6FBB965}") : IUnknown {
+TALD_IID(IGPReplicaOptionsImpl, "{5A9736AB-A420-4DDC-AAB5-FA20A6FBB965}");
+struct IGPReplicaOptionsImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_RuntimeFlag(VARIANT_BOOL value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_RuntimeFlag(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_RuntimeValue(LONG value) = 0;
@@ -287,7 +304,8 @@ TALD_INTERFACE(IGPReplicaOptionsImpl, "{5A9736AB-A420-4DDC-AAB5-FA20A6FBB965}") 
 // ---- Offline synchronisation ------------------------------------------------------------------------------
 
 // A replica of a feature service, as its client keeps it.
-TALD_INTERFACE(IGPSyncReplica, "{BDE719BE-0FC6-4FC1-9A6E-9D3E84B1897E}") : IUnknown {
+TALD_IID(IGPSyncReplica, "{BDE719BE-0FC6-4FC1-9A6E-9D3E84B1897E}");
+struct IGPSyncReplica : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_ReplicaName(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ReplicaName(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ID(LONG value) = 0;
@@ -343,7 +361,8 @@ TALD_INTERFACE(IGPSyncReplica, "{BDE719BE-0FC6-4FC1-9A6E-9D3E84B1897E}") : IUnkn
 };
 
 // The typed collection of sync replicas.
-TALD_INTERFACE(IGPSyncReplicas, "{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}") : IUnknown {
+TALD_IID(IGPSyncReplicas, "{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}");
+struct IGPSyncReplicas : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPSyncReplica** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -354,7 +373,8 @@ TALD_INTERFACE(IGPSyncReplicas, "{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}") : IUnk
 };
 
 // One dataset of a sync replica with its generations.
-TALD_INTERFACE(IGPSyncDataset, "{3F205918-B0B9-48D2-9140-854BD7877201}") : IUnknown {
+TALD_IID(IGPSyncDataset, "{3F205918-B0B9-48D2-9140-854BD7877201}");
+struct IGPSyncDataset : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_DatasetID(LONG value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_DatasetID(LONG* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_DatasetName(BSTR value) = 0;
@@ -394,7 +414,8 @@ TALD_INTERFACE(IGPSyncDataset, "{3F205918-B0B9-48D2-9140-854BD7877201}") : IUnkn
 };
 
 // The typed collection of sync datasets.
-TALD_INTERFACE(IGPSyncDatasets, "{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}") : IUnknown {
+TALD_IID(IGPSyncDatasets, "{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}");
+struct IGPSyncDatasets : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPSyncDataset** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -405,7 +426,8 @@ TALD_INTERFACE(IGPSyncDatasets, "{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}") : IUnk
 };
 
 // How one layer takes part in a synchronisation. Getters first.
-TALD_INTERFACE(IGPSyncLayerOption, "{C365FB8C-8F5C-4354-80FC-E37424324925}") : IUnknown {
+TALD_IID(IGPSyncLayerOption, "{C365FB8C-8F5C-4354-80FC-E37424324925}");
+struct IGPSyncLayerOption : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_LayerID(LONG* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_LayerID(LONG value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_SyncDirection(taldSyncDirection* value) = 0;
@@ -414,7 +436,8 @@ TALD_INTERFACE(IGPSyncLayerOption, "{C365FB8C-8F5C-4354-80FC-E37424324925}") : I
 };
 
 // The typed collection of sync layer options.
-TALD_INTERFACE(IGPSyncLayerOptions, "{182281C8-6C23-4F93-8125-33C9838C6348}") : IUnknown {
+TALD_IID(IGPSyncLayerOptions, "{182281C8-6C23-4F93-8125-33C9838C6348}");
+struct IGPSyncLayerOptions : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPSyncLayerOption** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -425,18 +448,21 @@ TALD_INTERFACE(IGPSyncLayerOptions, "{182281C8-6C23-4F93-8125-33C9838C6348}") : 
 };
 
 // The parameters of a synchronisation. Getters first.
-TALD_INTERFACE(IGPSyncGeodatabaseParams, "{2A1C978D-3DF0-4242-860B-F217E70427B4}") : IUnknown {
+TALD_IID(IGPSyncGeodatabaseParams, "{2A1C978D-3DF0-4242-860B-F217E70427B4}");
+struct IGPSyncGeodatabaseParams : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_LayerOptions(IGPSyncLayerOptions** value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_LayerOptions(IGPSyncLayerOptions* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Direction(taldSyncDirection* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Direction(taldSyncDirection value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_RollbackFailure(VARIANT_BOOL* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_RollbackFailure(VARIANT_BOOL value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetAll(IGPSyncLayerOptions* layer_options, VARIANT_BOOL rollback_failure, taldSyncDirection direction) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetAll(IGPSyncLayerOptions* layer_options, VARIANT_BOOL rollback_failure,
+                                           taldSyncDirection direction) = 0;
 };
 
 // How one layer is taken offline. Getters first.
-TALD_INTERFACE(IGPGenerateLayerOption, "{299FB4E6-FC59-42B3-942D-00D996B9477A}") : IUnknown {
+TALD_IID(IGPGenerateLayerOption, "{299FB4E6-FC59-42B3-942D-00D996B9477A}");
+struct IGPGenerateLayerOption : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_LayerID(LONG* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_LayerID(LONG value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Where(BSTR* value) = 0;
@@ -447,12 +473,13 @@ TALD_INTERFACE(IGPGenerateLayerOption, "{299FB4E6-FC59-42B3-942D-00D996B9477A}")
   virtual HRESULT STDMETHODCALLTYPE put_IncludeRelated(VARIANT_BOOL value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_QueryOption(taldRowsType* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_QueryOption(taldRowsType value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetAll(LONG layer_id, BSTR where, VARIANT_BOOL use_geometry, VARIANT_BOOL include_related,
-                                         taldRowsType query_option) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetAll(LONG layer_id, BSTR where, VARIANT_BOOL use_geometry,
+                                           VARIANT_BOOL include_related, taldRowsType query_option) = 0;
 };
 
 // The typed collection of generate layer options.
-TALD_INTERFACE(IGPGenerateLayerOptions, "{6EDD7CFA-922E-4D60-9217-7976330C33CD}") : IUnknown {
+TALD_IID(IGPGenerateLayerOptions, "{6EDD7CFA-922E-4D60-9217-7976330C33CD}");
+struct IGPGenerateLayerOptions : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPGenerateLayerOption** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -463,7 +490,8 @@ TALD_INTERFACE(IGPGenerateLayerOptions, "{6EDD7CFA-922E-4D60-9217-7976330C33CD}"
 };
 
 // The parameters of taking a geodatabase offline. Getters first.
-TALD_INTERFACE(IGPGenerateGeodatabaseParams, "{CFA84BFD-639B-444F-8155-4C867E2BB516}") : IUnknown {
+TALD_IID(IGPGenerateGeodatabaseParams, "{CFA84BFD-639B-444F-8155-4C867E2BB516}");
+struct IGPGenerateGeodatabaseParams : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_LayerOptions(IGPGenerateLayerOptions** value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_LayerOptions(IGPGenerateLayerOptions* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Extent(IGeometry** value) = 0;
@@ -478,15 +506,17 @@ TALD_INTERFACE(IGPGenerateGeodatabaseParams, "{CFA84BFD-639B-444F-8155-4C867E2BB
   virtual HRESULT STDMETHODCALLTYPE put_AttachmentsSyncDirection(taldAttachmentsSyncDirection value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ReplicaOptionsJSON(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ReplicaOptionsJSON(BSTR value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SetAll(IGPGenerateLayerOptions* layer_options, IGeometry* extent, ISpatialReference* out_sr,
-                                         VARIANT_BOOL returns_attachments, taldSyncModel sync_model,
-                                         taldAttachmentsSyncDirection attachments_direction, BSTR replica_options_json) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetAll(IGPGenerateLayerOptions* layer_options, IGeometry* extent,
+                                           ISpatialReference* out_sr, VARIANT_BOOL returns_attachments,
+                                           taldSyncModel sync_model, taldAttachmentsSyncDirection attachments_direction,
+                                           BSTR replica_options_json) = 0;
 };
 
 // ---- Preplanned map areas -------------------------------------------------------------------------------
 
 // Plain property holders of a preplanned map area, for the host. Getters first.
-TALD_INTERFACE(IGPPreplannedMapAreaInfo, "{BCE5C1DD-73B5-4750-B35F-1CC0C5C499CF}") : IUnknown {
+TALD_IID(IGPPreplannedMapAreaInfo, "{BCE5C1DD-73B5-4750-B35F-1CC0C5C499CF}");
+struct IGPPreplannedMapAreaInfo : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Text1(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Text1(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Text2(BSTR* value) = 0;
@@ -517,7 +547,8 @@ TALD_INTERFACE(IGPPreplannedMapAreaInfo, "{BCE5C1DD-73B5-4750-B35F-1CC0C5C499CF}
   virtual HRESULT STDMETHODCALLTYPE put_Text10(BSTR value) = 0;
 };
 
-TALD_INTERFACE(IGPPreplannedMapAreaUpdateInfo, "{569B81F5-8C52-460A-B321-023E22BFE342}") : IUnknown {
+TALD_IID(IGPPreplannedMapAreaUpdateInfo, "{569B81F5-8C52-460A-B321-023E22BFE342}");
+struct IGPPreplannedMapAreaUpdateInfo : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Text1(BSTR* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Text1(BSTR value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Text2(BSTR* value) = 0;

@@ -15,7 +15,8 @@ struct ICodedValue;
 // ---- Attribute rules ---------------------------------------------------------------------------------------------
 
 // A rule of the geodatabase. Its operations belong to the geodatabase; an attribute rule answers them E_NOTIMPL.
-TALD_INTERFACE(IRule, "{236F4DE4-4761-11D2-9932-0000F80372B4}") : IUnknown {
+TALD_IID(IRule, "{236F4DE4-4761-11D2-9932-0000F80372B4}");
+struct IRule : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
@@ -24,7 +25,8 @@ TALD_INTERFACE(IRule, "{236F4DE4-4761-11D2-9932-0000F80372B4}") : IUnknown {
 
 // An attribute rule: a script the geodatabase runs on insert, update or delete. Each property's setter comes
 // before its getter, except for ID.
-TALD_INTERFACE(IGPAttributeRule, "{40EEEEA0-E6E0-4A80-8202-6D6DD84438BC}") : IRule {
+TALD_IID(IGPAttributeRule, "{40EEEEA0-E6E0-4A80-8202-6D6DD84438BC}");
+struct IGPAttributeRule : IRule {
   virtual HRESULT STDMETHODCALLTYPE get_ID(LONG* id) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ID(LONG id) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
@@ -78,7 +80,8 @@ TALD_INTERFACE(IGPAttributeRule, "{40EEEEA0-E6E0-4A80-8202-6D6DD84438BC}") : IRu
   virtual HRESULT STDMETHODCALLTYPE get_AlternateScriptExpression(BSTR* script) = 0;
 };
 
-TALD_INTERFACE(IGPAttributeRule2, "{F2DA3BC1-152E-48B1-AF13-87BBCC3D2487}") : IGPAttributeRule {
+TALD_IID(IGPAttributeRule2, "{F2DA3BC1-152E-48B1-AF13-87BBCC3D2487}");
+struct IGPAttributeRule2 : IGPAttributeRule {
   virtual HRESULT STDMETHODCALLTYPE putref_TriggeringFields(IStringArray* fields) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_TriggeringFields(IStringArray** fields) = 0;
 };
@@ -86,7 +89,8 @@ TALD_INTERFACE(IGPAttributeRule2, "{F2DA3BC1-152E-48B1-AF13-87BBCC3D2487}") : IG
 // ---- Domains -----------------------------------------------------------------------------------------------------
 
 // An attribute domain as a value: the part common to coded-value and range domains.
-TALD_INTERFACE(IGPDomain2, "{1060AB89-DC4A-4A63-AE01-E1F2DA1DE886}") : IUnknown {
+TALD_IID(IGPDomain2, "{1060AB89-DC4A-4A63-AE01-E1F2DA1DE886}");
+struct IGPDomain2 : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_DomainNumber(LONG* number) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_DomainNumber(LONG number) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* description) = 0;
@@ -106,13 +110,15 @@ TALD_INTERFACE(IGPDomain2, "{1060AB89-DC4A-4A63-AE01-E1F2DA1DE886}") : IUnknown 
 };
 
 // Copies and compares domains through each other's interfaces.
-TALD_INTERFACE(IGPDomain2Impl, "{2FDA4582-1973-430C-916E-C732A6AD45EB}") : IUnknown {
+TALD_IID(IGPDomain2Impl, "{2FDA4582-1973-430C-916E-C732A6AD45EB}");
+struct IGPDomain2Impl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE CopyDomainTo(IGPDomain2* target) = 0;
   virtual HRESULT STDMETHODCALLTYPE IsEqualDomain(IGPDomain2* other, VARIANT_BOOL* equal) = 0;
 };
 
 // The codes of a coded-value domain, in the order they were added.
-TALD_INTERFACE(IGPCodedValueDomain2, "{4BC49489-93A3-4945-9C24-E3E1BCA04664}") : IUnknown {
+TALD_IID(IGPCodedValueDomain2, "{4BC49489-93A3-4945-9C24-E3E1BCA04664}");
+struct IGPCodedValueDomain2 : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_CodeCount(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_CodeName(LONG index, BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_CodeValue(LONG index, VARIANT* value) = 0;
@@ -120,7 +126,8 @@ TALD_INTERFACE(IGPCodedValueDomain2, "{4BC49489-93A3-4945-9C24-E3E1BCA04664}") :
   virtual HRESULT STDMETHODCALLTYPE DeleteCode(VARIANT value) = 0;
 };
 
-TALD_INTERFACE(IGPRangeDomain2, "{E5FD9A61-A3A4-46A5-A72D-DB8F585201A6}") : IUnknown {
+TALD_IID(IGPRangeDomain2, "{E5FD9A61-A3A4-46A5-A72D-DB8F585201A6}");
+struct IGPRangeDomain2 : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_MinValue(VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_MinValue(VARIANT value) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_MaxValue(VARIANT* value) = 0;
@@ -128,7 +135,8 @@ TALD_INTERFACE(IGPRangeDomain2, "{E5FD9A61-A3A4-46A5-A72D-DB8F585201A6}") : IUnk
 };
 
 // The host's list of coded values, by which a coded-value domain writes and reads its codes as XML.
-TALD_INTERFACE(ICodedValueArray, "{5F7DEAA7-5FAA-47D9-A312-5F1A7457158A}") : IUnknown {
+TALD_IID(ICodedValueArray, "{5F7DEAA7-5FAA-47D9-A312-5F1A7457158A}");
+struct ICodedValueArray : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, ICodedValue** value) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
@@ -137,7 +145,8 @@ TALD_INTERFACE(ICodedValueArray, "{5F7DEAA7-5FAA-47D9-A312-5F1A7457158A}") : IUn
 };
 
 // One code of a domain: its name and value.
-TALD_INTERFACE(ICodedValue, "{B33B05D8-4292-4911-806C-A1C09C29FDC2}") : IUnknown {
+TALD_IID(ICodedValue, "{B33B05D8-4292-4911-806C-A1C09C29FDC2}");
+struct ICodedValue : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Value(VARIANT* value) = 0;
@@ -145,12 +154,14 @@ TALD_INTERFACE(ICodedValue, "{B33B05D8-4292-4911-806C-A1C09C29FDC2}") : IUnknown
 };
 
 // A date with its offset from universal time, as a field's default value; it persists itself.
-TALD_INTERFACE(ITimestampOffset, "{81DD4902-9973-4EEB-B9CB-F0F4D60D1698}") : IUnknown {};
+TALD_IID(ITimestampOffset, "{81DD4902-9973-4EEB-B9CB-F0F4D60D1698}");
+struct ITimestampOffset : IUnknown {};
 
 // ---- Subtypes and fields -------------------------------------------------------------------------------------------
 
 // A subtype of a class, with the default values and domains it gives fields. Its setters come before its getters.
-TALD_INTERFACE(IGPSubtype, "{60CC7230-E78D-4E22-B3C2-069E8FE8AC42}") : IUnknown {
+TALD_IID(IGPSubtype, "{60CC7230-E78D-4E22-B3C2-069E8FE8AC42}");
+struct IGPSubtype : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_SubtypeName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_SubtypeName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_SubtypeCode(LONG code) = 0;
@@ -163,13 +174,15 @@ TALD_INTERFACE(IGPSubtype, "{60CC7230-E78D-4E22-B3C2-069E8FE8AC42}") : IUnknown 
 };
 
 // The subtype's field infos as one shared array.
-TALD_INTERFACE(IGPSubtypeImpl, "{47BCF0F3-E7AA-487F-8EC4-8CFFFC0F55A4}") : IUnknown {
+TALD_IID(IGPSubtypeImpl, "{47BCF0F3-E7AA-487F-8EC4-8CFFFC0F55A4}");
+struct IGPSubtypeImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_FieldInfos(IArray** field_infos) = 0;
   virtual HRESULT STDMETHODCALLTYPE putref_FieldInfos(IArray* field_infos) = 0;
 };
 
 // What a subtype gives one field: a default value and a domain.
-TALD_INTERFACE(IGPSubtypeFieldInfo, "{59EC9568-95CB-4E25-8078-4660F75366D8}") : IUnknown {
+TALD_IID(IGPSubtypeFieldInfo, "{59EC9568-95CB-4E25-8078-4660F75366D8}");
+struct IGPSubtypeFieldInfo : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_FieldName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FieldName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_DefaultValue(VARIANT* value) = 0;
@@ -180,7 +193,8 @@ TALD_INTERFACE(IGPSubtypeFieldInfo, "{59EC9568-95CB-4E25-8078-4660F75366D8}") : 
 
 // A field's description with its default value, which is of one kind at a time: a typed getter of another kind
 // answers E_FAIL.
-TALD_INTERFACE(IGPFieldInfoEx, "{91A1D610-715F-4E5F-A2B4-41889B632951}") : IUnknown {
+TALD_IID(IGPFieldInfoEx, "{91A1D610-715F-4E5F-A2B4-41889B632951}");
+struct IGPFieldInfoEx : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_AliasName(BSTR* name) = 0;
@@ -220,7 +234,8 @@ TALD_INTERFACE(IGPFieldInfoEx, "{91A1D610-715F-4E5F-A2B4-41889B632951}") : IUnkn
 };
 
 // A named group of fields of a class.
-TALD_INTERFACE(IGPFieldGroup, "{DC6412C9-AE28-4C8F-8CDF-509FF5B3F1E4}") : IUnknown {
+TALD_IID(IGPFieldGroup, "{DC6412C9-AE28-4C8F-8CDF-509FF5B3F1E4}");
+struct IGPFieldGroup : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   // A copy of the held list; the setter copies the given list's texts.
@@ -228,7 +243,8 @@ TALD_INTERFACE(IGPFieldGroup, "{DC6412C9-AE28-4C8F-8CDF-509FF5B3F1E4}") : IUnkno
   virtual HRESULT STDMETHODCALLTYPE put_FieldNames(IStringArray* names) = 0;
 };
 
-TALD_INTERFACE(IGPFieldGroup2, "{5DAD368F-E628-4385-AD11-7FDB54CBE83F}") : IGPFieldGroup {
+TALD_IID(IGPFieldGroup2, "{5DAD368F-E628-4385-AD11-7FDB54CBE83F}");
+struct IGPFieldGroup2 : IGPFieldGroup {
   virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_IsEditingRestrictive(VARIANT_BOOL restrictive) = 0;
 };
@@ -236,7 +252,8 @@ TALD_INTERFACE(IGPFieldGroup2, "{5DAD368F-E628-4385-AD11-7FDB54CBE83F}") : IGPFi
 // ---- Editing templates and sequences ---------------------------------------------------------------------------
 
 // A template for new features. Each put records the property as set; setters come before getters.
-TALD_INTERFACE(IEditingTemplate, "{E43590E7-3E23-4159-A26D-F82F3CEEA9E5}") : IUnknown {
+TALD_IID(IEditingTemplate, "{E43590E7-3E23-4159-A26D-F82F3CEEA9E5}");
+struct IEditingTemplate : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ID(LONGLONG* id) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_GUID(GUID* guid) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Type(ULONG type) = 0;
@@ -268,7 +285,8 @@ TALD_INTERFACE(IEditingTemplate, "{E43590E7-3E23-4159-A26D-F82F3CEEA9E5}") : IUn
 };
 
 // The template's identity, its validation against a workspace, and which properties were set.
-TALD_INTERFACE(IEditingTemplateImpl, "{65264990-1BF2-4A52-B89D-5291993116BF}") : IUnknown {
+TALD_IID(IEditingTemplateImpl, "{65264990-1BF2-4A52-B89D-5291993116BF}");
+struct IEditingTemplateImpl : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_ID(LONGLONG id) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_GUID(GUID guid) = 0;
   virtual HRESULT STDMETHODCALLTYPE ValidateTemplate(IUnknown* workspace) = 0;
@@ -276,7 +294,8 @@ TALD_INTERFACE(IEditingTemplateImpl, "{65264990-1BF2-4A52-B89D-5291993116BF}") :
 };
 
 // A database sequence and the attribute rule that draws from it. Setters come before getters.
-TALD_INTERFACE(IGPSequence, "{A7E9A4F8-A7E6-4E57-B484-43516860BE90}") : IUnknown {
+TALD_IID(IGPSequence, "{A7E9A4F8-A7E6-4E57-B484-43516860BE90}");
+struct IGPSequence : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_RuleName(BSTR name) = 0;
@@ -292,7 +311,8 @@ TALD_INTERFACE(IGPSequence, "{A7E9A4F8-A7E6-4E57-B484-43516860BE90}") : IUnknown
 // ---- Relationship-class keys and controller memberships ----------------------------------------------------------
 
 // One key of a relationship class. Setters come before getters.
-TALD_INTERFACE(IGPRelationshipClassKey, "{7C2C531E-4882-40F5-BACE-323EF546D33C}") : IUnknown {
+TALD_IID(IGPRelationshipClassKey, "{7C2C531E-4882-40F5-BACE-323EF546D33C}");
+struct IGPRelationshipClassKey : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_KeyRole(taldRelKeyRole role) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_KeyRole(taldRelKeyRole* role) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ObjectKeyName(BSTR name) = 0;
@@ -302,10 +322,12 @@ TALD_INTERFACE(IGPRelationshipClassKey, "{7C2C531E-4882-40F5-BACE-323EF546D33C}"
 };
 
 // Marks a controller membership of a feature class; answering it is what makes an object one.
-TALD_INTERFACE(IGPControllerMembership, "{AC1BD3A5-AA1D-4B24-BB64-0554D59AF1FD}") : IUnknown {};
+TALD_IID(IGPControllerMembership, "{AC1BD3A5-AA1D-4B24-BB64-0554D59AF1FD}");
+struct IGPControllerMembership : IUnknown {};
 
 // A feature class's membership in a geometric network.
-TALD_INTERFACE(IGPGeometricNetworkMembership, "{D012D66D-49F4-409E-BF48-1DA710A8D414}") : IUnknown {
+TALD_IID(IGPGeometricNetworkMembership, "{D012D66D-49F4-409E-BF48-1DA710A8D414}");
+struct IGPGeometricNetworkMembership : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_GeometricNetworkName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_GeometricNetworkName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_NetworkClassAncillaryRole(taldNCAR* role) = 0;
@@ -317,7 +339,8 @@ TALD_INTERFACE(IGPGeometricNetworkMembership, "{D012D66D-49F4-409E-BF48-1DA710A8
 };
 
 // A feature class's membership in a topology.
-TALD_INTERFACE(IGPTopologyMembership, "{E8D97CAE-9362-4E48-AA85-ABA1D8FD628D}") : IUnknown {
+TALD_IID(IGPTopologyMembership, "{E8D97CAE-9362-4E48-AA85-ABA1D8FD628D}");
+struct IGPTopologyMembership : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_TopologyName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_TopologyName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Weight(double* weight) = 0;
@@ -333,7 +356,8 @@ TALD_INTERFACE(IGPTopologyMembership, "{E8D97CAE-9362-4E48-AA85-ABA1D8FD628D}") 
 // ---- Versions, workspace definitions, markers and extensions -----------------------------------------------------
 
 // A version of a versioned geodatabase. The name lists are handed out as held, not copied.
-TALD_INTERFACE(IGPVersionInfo, "{E349FCDE-57E2-4FAB-9094-7675D1ADD79D}") : IUnknown {
+TALD_IID(IGPVersionInfo, "{E349FCDE-57E2-4FAB-9094-7675D1ADD79D}");
+struct IGPVersionInfo : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_VersionName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_VersionName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* description) = 0;
@@ -354,7 +378,8 @@ TALD_INTERFACE(IGPVersionInfo, "{E349FCDE-57E2-4FAB-9094-7675D1ADD79D}") : IUnkn
 };
 
 // The typed collection of version infos.
-TALD_INTERFACE(IGPVersionInfos, "{96CD2DFF-41C3-4D2C-9619-0A96E21AE341}") : IUnknown {
+TALD_IID(IGPVersionInfos, "{96CD2DFF-41C3-4D2C-9619-0A96E21AE341}");
+struct IGPVersionInfos : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, IGPVersionInfo** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
@@ -365,7 +390,8 @@ TALD_INTERFACE(IGPVersionInfos, "{96CD2DFF-41C3-4D2C-9619-0A96E21AE341}") : IUnk
 
 // The schema of a whole workspace: its datasets, domains, replica and sequences. The arrays are shared, not
 // copied.
-TALD_INTERFACE(IWorkspaceDefinition, "{4F1D89CE-C93A-4733-9926-7022A7576D2A}") : IUnknown {
+TALD_IID(IWorkspaceDefinition, "{4F1D89CE-C93A-4733-9926-7022A7576D2A}");
+struct IWorkspaceDefinition : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_WorkspaceType(taldWorkspaceType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_WorkspaceType(taldWorkspaceType type) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Version(BSTR* version) = 0;
@@ -376,7 +402,8 @@ TALD_INTERFACE(IWorkspaceDefinition, "{4F1D89CE-C93A-4733-9926-7022A7576D2A}") :
   virtual HRESULT STDMETHODCALLTYPE putref_DatasetDefinitions(IArray* elements) = 0;
 };
 
-TALD_INTERFACE(IWorkspaceDefinition2, "{FB6B7E43-30F9-4C2F-9920-D145CE9F92DB}") : IWorkspaceDefinition {
+TALD_IID(IWorkspaceDefinition2, "{FB6B7E43-30F9-4C2F-9920-D145CE9F92DB}");
+struct IWorkspaceDefinition2 : IWorkspaceDefinition {
   virtual HRESULT STDMETHODCALLTYPE putref_Replica(IGPReplica* replica) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Replica(IGPReplica** replica) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Sequences(IArray** sequences) = 0;
@@ -384,7 +411,8 @@ TALD_INTERFACE(IWorkspaceDefinition2, "{FB6B7E43-30F9-4C2F-9920-D145CE9F92DB}") 
 };
 
 // A named moment in the history of an archived dataset.
-TALD_INTERFACE(IGPHistoricalMarker, "{AC0CAC11-2109-4F21-B98F-237B26DA9802}") : IUnknown {
+TALD_IID(IGPHistoricalMarker, "{AC0CAC11-2109-4F21-B98F-237B26DA9802}");
+struct IGPHistoricalMarker : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   // A date, as VT_DATE or VT_R8.
@@ -393,7 +421,8 @@ TALD_INTERFACE(IGPHistoricalMarker, "{AC0CAC11-2109-4F21-B98F-237B26DA9802}") : 
 };
 
 // An extension registered with a workspace, by name and class identifier. Both getters come first.
-TALD_INTERFACE(IGPWorkspaceExtension, "{CF2BE146-E51F-4F03-AAAD-B352867A8AE0}") : IUnknown {
+TALD_IID(IGPWorkspaceExtension, "{CF2BE146-E51F-4F03-AAAD-B352867A8AE0}");
+struct IGPWorkspaceExtension : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_CLSID(GUID* clsid) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
@@ -401,7 +430,8 @@ TALD_INTERFACE(IGPWorkspaceExtension, "{CF2BE146-E51F-4F03-AAAD-B352867A8AE0}") 
 };
 
 // One portion of a long result: where it starts and how many items it holds.
-TALD_INTERFACE(IResultPortionInfo, "{DB5E4E17-E15F-4EB1-A600-75E66376159C}") : IUnknown {
+TALD_IID(IResultPortionInfo, "{DB5E4E17-E15F-4EB1-A600-75E66376159C}");
+struct IResultPortionInfo : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ResultID(BSTR* id) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ResultID(BSTR id) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_StartIndex(LONG* index) = 0;

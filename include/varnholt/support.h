@@ -9,7 +9,8 @@ struct IDataElement;
 struct IFields;
 
 // What the mapper retrieves: how far it expands children and which optional properties it reads.
-TALD_INTERFACE(IDEBrowseOptions, "{25E52C75-56A2-4631-9CA3-2DE46103EBFB}") : IUnknown {
+TALD_IID(IDEBrowseOptions, "{25E52C75-56A2-4631-9CA3-2DE46103EBFB}");
+struct IDEBrowseOptions : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ExpandType(taldDEExpand* expand) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ExpandType(taldDEExpand expand) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_RetrieveFullProperties(VARIANT_BOOL* retrieve) = 0;
@@ -24,7 +25,8 @@ TALD_INTERFACE(IDEBrowseOptions, "{25E52C75-56A2-4631-9CA3-2DE46103EBFB}") : IUn
 
 // Qualified names (database, owner, table) and the re-expression of a data element tree in a workspace's SQL
 // syntax. Rewriting operations answer S_OK when they changed something and S_FALSE when not.
-TALD_INTERFACE(IDEQualifier, "{43D4528B-764A-422B-B893-37590DFF6CF7}") : IUnknown {
+TALD_IID(IDEQualifier, "{43D4528B-764A-422B-B893-37590DFF6CF7}");
+struct IDEQualifier : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE QualifyDataElement(IUnknown* workspace, IUnknown* element) = 0;
   virtual HRESULT STDMETHODCALLTYPE UnqualifyDataElement(IUnknown* workspace, IUnknown* element) = 0;
   virtual HRESULT STDMETHODCALLTYPE QualifyName(IUnknown* workspace, BSTR name, BSTR* qualified) = 0;

@@ -5,7 +5,8 @@
 
 // Writes objects (anything answering IXMLSerialize) as XML documents of one namespace. The root element is named
 // after the object's type; a failure sets the thread's error description.
-TALD_INTERFACE(IXMLWriter, "{EA15BD0C-8BE8-4DE2-9D17-384D040DA6B0}") : IUnknown {
+TALD_IID(IXMLWriter, "{EA15BD0C-8BE8-4DE2-9D17-384D040DA6B0}");
+struct IXMLWriter : IUnknown {
   // The namespace the document is written in; empty stands for the current release's.
   virtual HRESULT STDMETHODCALLTYPE put_DocumentNamespace(BSTR document_namespace) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_DocumentNamespace(BSTR* document_namespace) = 0;
@@ -19,7 +20,8 @@ TALD_INTERFACE(IXMLWriter, "{EA15BD0C-8BE8-4DE2-9D17-384D040DA6B0}") : IUnknown 
 
 // Reads objects from XML documents. The root element's xsi:type names the object's class and wins over the type
 // asked for, which may be abstract or an alias. A failure sets the thread's error description, which says where.
-TALD_INTERFACE(IXMLObjectReader, "{147D813E-9B99-49AA-8D76-898AADAF2E4C}") : IUnknown {
+TALD_IID(IXMLObjectReader, "{147D813E-9B99-49AA-8D76-898AADAF2E4C}");
+struct IXMLObjectReader : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE SetFlag(BSTR flag, VARIANT_BOOL value) = 0;
   // Also creates the class of a type that the host does not know: for documents of a client's own types.
   virtual HRESULT STDMETHODCALLTYPE AddType(BSTR type_namespace, BSTR type_name, REFCLSID clsid) = 0;

@@ -4,6 +4,7 @@
 #include "varnholt/identity.h"
 
 // Answered beside the serialize-data object's own interface; without it a document is in c_xml_ns_tald.
-TALD_INTERFACE(IXMLDocumentNamespace, "{22AAABFC-D842-404A-8C5A-5C3F143713E0}") : IUnknown {
+TALD_IID(IXMLDocumentNamespace, "{22AAABFC-D842-404A-8C5A-5C3F143713E0}");
+struct IXMLDocumentNamespace : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_DocumentNamespace(BSTR* name_space) = 0;
 };

@@ -13,7 +13,7 @@ using namespace tald::runtime;
 
 namespace {
 
-constexpr HRESULT kModuleNotFound = static_cast<HRESULT>(0x8007007Eu);       // ERROR_MOD_NOT_FOUND
+constexpr HRESULT kModuleNotFound = static_cast<HRESULT>(0x8007007Eu);  // ERROR_MOD_NOT_FOUND
 
 struct Apartment {
   ULONG count = 0;
@@ -142,7 +142,8 @@ TALD_COM_API HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD con
   if (!object) return E_POINTER;
   *object = nullptr;
   Ref<IClassFactory> factory;
-  const HRESULT hr = CoGetClassObject(clsid, context, nullptr, kIid<IClassFactory>, reinterpret_cast<void**>(factory.put()));
+  const HRESULT hr =
+      CoGetClassObject(clsid, context, nullptr, kIid<IClassFactory>, reinterpret_cast<void**>(factory.put()));
   if (FAILED(hr)) return hr;
   return factory->CreateInstance(outer, riid, object);
 }

@@ -271,8 +271,9 @@ TALD_COM_API INT SystemTimeToVariantTime(SYSTEMTIME* system_time, DOUBLE* varian
 TALD_COM_API INT VariantTimeToSystemTime(DOUBLE variant_time, SYSTEMTIME* system_time) {
   DateParts p{};
   if (!system_time || !SplitDate(variant_time, &p)) return FALSE;
-  *system_time = {static_cast<WORD>(p.year),   static_cast<WORD>(p.month),  static_cast<WORD>(p.day_of_week),
-                  static_cast<WORD>(p.day),    static_cast<WORD>(p.hour),   static_cast<WORD>(p.minute),
-                  static_cast<WORD>(p.second), 0};
+  *system_time = {static_cast<WORD>(p.year),        static_cast<WORD>(p.month),
+                  static_cast<WORD>(p.day_of_week), static_cast<WORD>(p.day),
+                  static_cast<WORD>(p.hour),        static_cast<WORD>(p.minute),
+                  static_cast<WORD>(p.second),      0};
   return TRUE;
 }

@@ -239,8 +239,7 @@ bool ReadClassesText(const std::u16string& path, const OLECHAR* name, std::u16st
   bool found = RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
   if (found) {
     std::u16string buffer(size / sizeof(OLECHAR) + 1, u'\0');
-    found = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) ==
-            ERROR_SUCCESS;
+    found = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) == ERROR_SUCCESS;
     buffer.resize(std::min<size_t>(buffer.size(), size / sizeof(OLECHAR)));
     while (!buffer.empty() && buffer.back() == 0) buffer.pop_back();
     *text = buffer;

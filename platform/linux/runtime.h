@@ -30,13 +30,20 @@ consteval GUID Guid(const char (&text)[39]) {
 
 template <class I>
 inline constexpr GUID kIid = I::has_no_identifier;
-template <> inline constexpr GUID kIid<IUnknown> = Guid("{00000000-0000-0000-C000-000000000046}");
-template <> inline constexpr GUID kIid<IClassFactory> = Guid("{00000001-0000-0000-C000-000000000046}");
-template <> inline constexpr GUID kIid<IErrorInfo> = Guid("{1CF2B120-547D-101B-8E65-08002B2BD119}");
-template <> inline constexpr GUID kIid<ICreateErrorInfo> = Guid("{22F03340-547D-101B-8E65-08002B2BD119}");
-template <> inline constexpr GUID kIid<ICatRegister> = Guid("{0002E012-0000-0000-C000-000000000046}");
-template <> inline constexpr GUID kIid<ICatInformation> = Guid("{0002E013-0000-0000-C000-000000000046}");
-template <> inline constexpr GUID kIid<IEnumGUID> = Guid("{0002E000-0000-0000-C000-000000000046}");
+template <>
+inline constexpr GUID kIid<IUnknown> = Guid("{00000000-0000-0000-C000-000000000046}");
+template <>
+inline constexpr GUID kIid<IClassFactory> = Guid("{00000001-0000-0000-C000-000000000046}");
+template <>
+inline constexpr GUID kIid<IErrorInfo> = Guid("{1CF2B120-547D-101B-8E65-08002B2BD119}");
+template <>
+inline constexpr GUID kIid<ICreateErrorInfo> = Guid("{22F03340-547D-101B-8E65-08002B2BD119}");
+template <>
+inline constexpr GUID kIid<ICatRegister> = Guid("{0002E012-0000-0000-C000-000000000046}");
+template <>
+inline constexpr GUID kIid<ICatInformation> = Guid("{0002E013-0000-0000-C000-000000000046}");
+template <>
+inline constexpr GUID kIid<IEnumGUID> = Guid("{0002E000-0000-0000-C000-000000000046}");
 
 // Owns one reference; the runtime's own counterpart of a smart pointer.
 template <class T>

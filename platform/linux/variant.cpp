@@ -13,9 +13,29 @@ bool IsInterface(VARTYPE vt) { return vt == VT_UNKNOWN || vt == VT_DISPATCH; }
 bool IsValidType(VARTYPE vt) {
   if (vt & VT_ARRAY) return (vt & ~(VT_ARRAY | VT_BYREF)) != VT_EMPTY;
   switch (vt & ~VT_BYREF) {
-    case VT_EMPTY: case VT_NULL: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY: case VT_DATE:
-    case VT_BSTR: case VT_DISPATCH: case VT_ERROR: case VT_BOOL: case VT_UNKNOWN: case VT_DECIMAL: case VT_I1:
-    case VT_UI1: case VT_UI2: case VT_UI4: case VT_I8: case VT_UI8: case VT_INT: case VT_UINT: case VT_RECORD:
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BSTR:
+    case VT_DISPATCH:
+    case VT_ERROR:
+    case VT_BOOL:
+    case VT_UNKNOWN:
+    case VT_DECIMAL:
+    case VT_I1:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_RECORD:
       return true;
     case VT_VARIANT:
       return (vt & VT_BYREF) != 0;
@@ -124,13 +144,30 @@ TALD_COM_API HRESULT VariantCopyInd(VARIANT* target, const VARIANT* source) {
   } else {
     value.vt = base;
     switch (base) {
-      case VT_I1: case VT_UI1: std::memcpy(&value.bVal, source->byref, 1); break;
-      case VT_I2: case VT_UI2: case VT_BOOL: std::memcpy(&value.iVal, source->byref, 2); break;
-      case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR:
+      case VT_I1:
+      case VT_UI1:
+        std::memcpy(&value.bVal, source->byref, 1);
+        break;
+      case VT_I2:
+      case VT_UI2:
+      case VT_BOOL:
+        std::memcpy(&value.iVal, source->byref, 2);
+        break;
+      case VT_I4:
+      case VT_UI4:
+      case VT_INT:
+      case VT_UINT:
+      case VT_R4:
+      case VT_ERROR:
         std::memcpy(&value.lVal, source->byref, 4);
         break;
-      case VT_DECIMAL: std::memcpy(&value.decVal, source->byref, sizeof(DECIMAL)); value.vt = VT_DECIMAL; break;
-      default: std::memcpy(&value.llVal, source->byref, 8); break;  // 8-byte values and pointers
+      case VT_DECIMAL:
+        std::memcpy(&value.decVal, source->byref, sizeof(DECIMAL));
+        value.vt = VT_DECIMAL;
+        break;
+      default:
+        std::memcpy(&value.llVal, source->byref, 8);
+        break;  // 8-byte values and pointers
     }
   }
   VARIANT copy;

@@ -66,29 +66,40 @@ int CompareText(std::u16string_view a, std::u16string_view b, bool ignore_case) 
 
 // The types whose values compare as whole numbers.
 bool IsWhole(VARTYPE vt) {
-  return vt == VT_EMPTY || vt == VT_BOOL || vt == VT_UI1 || vt == VT_I2 || vt == VT_I4 || vt == VT_INT ||
-         vt == VT_I8;
+  return vt == VT_EMPTY || vt == VT_BOOL || vt == VT_UI1 || vt == VT_I2 || vt == VT_I4 || vt == VT_INT || vt == VT_I8;
 }
 
 int64_t WholeOf(const VARIANT& v) {
   switch (v.vt) {
-    case VT_BOOL: return v.boolVal ? -1 : 0;
-    case VT_UI1: return v.bVal;
-    case VT_I2: return v.iVal;
-    case VT_I4: return v.lVal;
-    case VT_INT: return v.intVal;
-    case VT_I8: return v.llVal;
-    default: return 0;
+    case VT_BOOL:
+      return v.boolVal ? -1 : 0;
+    case VT_UI1:
+      return v.bVal;
+    case VT_I2:
+      return v.iVal;
+    case VT_I4:
+      return v.lVal;
+    case VT_INT:
+      return v.intVal;
+    case VT_I8:
+      return v.llVal;
+    default:
+      return 0;
   }
 }
 
 double RealOf(const VARIANT& v) {
   switch (v.vt) {
-    case VT_R4: return v.fltVal;
-    case VT_R8: return v.dblVal;
-    case VT_DATE: return v.date;
-    case VT_CY: return static_cast<double>(v.cyVal.int64) / 10000.0;
-    default: return static_cast<double>(WholeOf(v));
+    case VT_R4:
+      return v.fltVal;
+    case VT_R8:
+      return v.dblVal;
+    case VT_DATE:
+      return v.date;
+    case VT_CY:
+      return static_cast<double>(v.cyVal.int64) / 10000.0;
+    default:
+      return static_cast<double>(WholeOf(v));
   }
 }
 
@@ -108,10 +119,11 @@ TALD_COM_API HRESULT VarCmp(VARIANT* left, VARIANT* right, LCID, ULONG flags) {
     return hr;
   }
   // The system refuses these types outright, or refuses to compare them.
-  auto refused = [](VARTYPE vt) { return vt == VT_I1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UI8 || vt == VT_ERROR; };
+  auto refused = [](VARTYPE vt) {
+    return vt == VT_I1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UI8 || vt == VT_ERROR;
+  };
   auto supported = [](VARTYPE vt) {
-    return IsWhole(vt) || vt == VT_NULL || vt == VT_R4 || vt == VT_R8 || vt == VT_DATE || vt == VT_CY ||
-           vt == VT_BSTR;
+    return IsWhole(vt) || vt == VT_NULL || vt == VT_R4 || vt == VT_R8 || vt == VT_DATE || vt == VT_CY || vt == VT_BSTR;
   };
   if (l.vt == VT_UINT || r.vt == VT_UI8 || r.vt == VT_INT || r.vt == VT_UINT) {
     hr = DISP_E_BADVARTYPE;

@@ -16,7 +16,7 @@ namespace {
 // A source value as the conversions read it.
 struct Scalar {
   enum Kind { kEmpty, kSigned, kUnsigned, kReal, kCurrency, kBool, kDate, kText } kind = kEmpty;
-  int64_t integer = 0;  // kSigned, kCurrency (ten-thousandths), kBool (0 or -1)
+  int64_t integer = 0;   // kSigned, kCurrency (ten-thousandths), kBool (0 or -1)
   uint64_t natural = 0;  // kUnsigned
   double real = 0;       // kReal, kDate
   bool single = false;   // kReal from VT_R4
@@ -27,27 +27,85 @@ struct Scalar {
 std::optional<Scalar> Read(const VARIANT& v) {
   Scalar s;
   switch (v.vt) {
-    case VT_EMPTY: return s;
-    case VT_I1: s.kind = Scalar::kSigned; s.integer = v.cVal; s.width = 1; return s;
-    case VT_I2: s.kind = Scalar::kSigned; s.integer = v.iVal; s.width = 2; return s;
-    case VT_I4: s.kind = Scalar::kSigned; s.integer = v.lVal; s.width = 4; return s;
-    case VT_INT: s.kind = Scalar::kSigned; s.integer = v.intVal; s.width = 4; return s;
-    case VT_I8: s.kind = Scalar::kSigned; s.integer = v.llVal; s.width = 8; return s;
-    case VT_UI1: s.kind = Scalar::kUnsigned; s.natural = v.bVal; s.width = 1; return s;
-    case VT_UI2: s.kind = Scalar::kUnsigned; s.natural = v.uiVal; s.width = 2; return s;
-    case VT_UI4: s.kind = Scalar::kUnsigned; s.natural = v.ulVal; s.width = 4; return s;
-    case VT_UINT: s.kind = Scalar::kUnsigned; s.natural = v.uintVal; s.width = 4; return s;
-    case VT_UI8: s.kind = Scalar::kUnsigned; s.natural = v.ullVal; s.width = 8; return s;
-    case VT_R4: s.kind = Scalar::kReal; s.real = v.fltVal; s.single = true; return s;
-    case VT_R8: s.kind = Scalar::kReal; s.real = v.dblVal; return s;
-    case VT_DATE: s.kind = Scalar::kDate; s.real = v.date; return s;
-    case VT_CY: s.kind = Scalar::kCurrency; s.integer = v.cyVal.int64; return s;
-    case VT_BOOL: s.kind = Scalar::kBool; s.integer = v.boolVal ? -1 : 0; return s;
+    case VT_EMPTY:
+      return s;
+    case VT_I1:
+      s.kind = Scalar::kSigned;
+      s.integer = v.cVal;
+      s.width = 1;
+      return s;
+    case VT_I2:
+      s.kind = Scalar::kSigned;
+      s.integer = v.iVal;
+      s.width = 2;
+      return s;
+    case VT_I4:
+      s.kind = Scalar::kSigned;
+      s.integer = v.lVal;
+      s.width = 4;
+      return s;
+    case VT_INT:
+      s.kind = Scalar::kSigned;
+      s.integer = v.intVal;
+      s.width = 4;
+      return s;
+    case VT_I8:
+      s.kind = Scalar::kSigned;
+      s.integer = v.llVal;
+      s.width = 8;
+      return s;
+    case VT_UI1:
+      s.kind = Scalar::kUnsigned;
+      s.natural = v.bVal;
+      s.width = 1;
+      return s;
+    case VT_UI2:
+      s.kind = Scalar::kUnsigned;
+      s.natural = v.uiVal;
+      s.width = 2;
+      return s;
+    case VT_UI4:
+      s.kind = Scalar::kUnsigned;
+      s.natural = v.ulVal;
+      s.width = 4;
+      return s;
+    case VT_UINT:
+      s.kind = Scalar::kUnsigned;
+      s.natural = v.uintVal;
+      s.width = 4;
+      return s;
+    case VT_UI8:
+      s.kind = Scalar::kUnsigned;
+      s.natural = v.ullVal;
+      s.width = 8;
+      return s;
+    case VT_R4:
+      s.kind = Scalar::kReal;
+      s.real = v.fltVal;
+      s.single = true;
+      return s;
+    case VT_R8:
+      s.kind = Scalar::kReal;
+      s.real = v.dblVal;
+      return s;
+    case VT_DATE:
+      s.kind = Scalar::kDate;
+      s.real = v.date;
+      return s;
+    case VT_CY:
+      s.kind = Scalar::kCurrency;
+      s.integer = v.cyVal.int64;
+      return s;
+    case VT_BOOL:
+      s.kind = Scalar::kBool;
+      s.integer = v.boolVal ? -1 : 0;
+      return s;
     case VT_BSTR:
       s.kind = Scalar::kText;
       s.text = v.bstrVal ? std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal)) : std::u16string_view();
       return s;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -201,15 +259,26 @@ struct IntegerType {
 
 std::optional<IntegerType> IntegerTypeOf(VARTYPE vt) {
   switch (vt) {
-    case VT_I1: return IntegerType{1, true};
-    case VT_UI1: return IntegerType{1, false};
-    case VT_I2: return IntegerType{2, true};
-    case VT_UI2: return IntegerType{2, false};
-    case VT_I4: case VT_INT: return IntegerType{4, true};
-    case VT_UI4: case VT_UINT: return IntegerType{4, false};
-    case VT_I8: return IntegerType{8, true};
-    case VT_UI8: return IntegerType{8, false};
-    default: return std::nullopt;
+    case VT_I1:
+      return IntegerType{1, true};
+    case VT_UI1:
+      return IntegerType{1, false};
+    case VT_I2:
+      return IntegerType{2, true};
+    case VT_UI2:
+      return IntegerType{2, false};
+    case VT_I4:
+    case VT_INT:
+      return IntegerType{4, true};
+    case VT_UI4:
+    case VT_UINT:
+      return IntegerType{4, false};
+    case VT_I8:
+      return IntegerType{8, true};
+    case VT_UI8:
+      return IntegerType{8, false};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -217,10 +286,18 @@ void StoreInteger(VARIANT* target, VARTYPE vt, uint64_t bits) {
   target->vt = vt;
   target->llVal = 0;
   switch (IntegerTypeOf(vt)->width) {
-    case 1: target->bVal = static_cast<BYTE>(bits); break;
-    case 2: target->uiVal = static_cast<USHORT>(bits); break;
-    case 4: target->ulVal = static_cast<ULONG>(bits); break;
-    default: target->ullVal = bits; break;
+    case 1:
+      target->bVal = static_cast<BYTE>(bits);
+      break;
+    case 2:
+      target->uiVal = static_cast<USHORT>(bits);
+      break;
+    case 4:
+      target->ulVal = static_cast<ULONG>(bits);
+      break;
+    default:
+      target->ullVal = bits;
+      break;
   }
 }
 
@@ -229,7 +306,8 @@ HRESULT ToInteger(const Scalar& s, VARTYPE vt, VARIANT* target) {
   const IntegerType type = *IntegerTypeOf(vt);
   const int bits = type.width * 8;
   const int64_t min = type.is_signed ? (bits == 64 ? INT64_MIN : -(int64_t{1} << (bits - 1))) : 0;
-  const uint64_t max = type.is_signed ? (uint64_t{1} << (bits - 1)) - 1 : (bits == 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1);
+  const uint64_t max =
+      type.is_signed ? (uint64_t{1} << (bits - 1)) - 1 : (bits == 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1);
 
   Scalar value = s;
   if (s.kind == Scalar::kText) {
@@ -262,11 +340,12 @@ HRESULT ToInteger(const Scalar& s, VARTYPE vt, VARIANT* target) {
       const double real = value.kind == Scalar::kCurrency ? static_cast<double>(value.integer) / 10000.0 : value.real;
       const double rounded = RoundHalfEven(real);
       if (!(rounded >= static_cast<double>(min) && rounded <= static_cast<double>(max)) ||
-          (bits == 64 && rounded >= 18446744073709551616.0) || (type.is_signed && bits == 64 && rounded >= 9223372036854775808.0)) {
+          (bits == 64 && rounded >= 18446744073709551616.0) ||
+          (type.is_signed && bits == 64 && rounded >= 9223372036854775808.0)) {
         return DISP_E_OVERFLOW;
       }
-      StoreInteger(target, vt, rounded < 0 ? static_cast<uint64_t>(static_cast<int64_t>(rounded))
-                                           : static_cast<uint64_t>(rounded));
+      StoreInteger(target, vt,
+                   rounded < 0 ? static_cast<uint64_t>(static_cast<int64_t>(rounded)) : static_cast<uint64_t>(rounded));
       return S_OK;
     }
     case Scalar::kText:
@@ -279,11 +358,18 @@ HRESULT ToInteger(const Scalar& s, VARTYPE vt, VARIANT* target) {
 
 std::optional<double> RealOf(const Scalar& s) {
   switch (s.kind) {
-    case Scalar::kEmpty: return 0.0;
-    case Scalar::kSigned: case Scalar::kBool: return static_cast<double>(s.integer);
-    case Scalar::kUnsigned: return static_cast<double>(s.natural);
-    case Scalar::kCurrency: return static_cast<double>(s.integer) / 10000.0;
-    case Scalar::kReal: case Scalar::kDate: return s.real;
+    case Scalar::kEmpty:
+      return 0.0;
+    case Scalar::kSigned:
+    case Scalar::kBool:
+      return static_cast<double>(s.integer);
+    case Scalar::kUnsigned:
+      return static_cast<double>(s.natural);
+    case Scalar::kCurrency:
+      return static_cast<double>(s.integer) / 10000.0;
+    case Scalar::kReal:
+    case Scalar::kDate:
+      return s.real;
     case Scalar::kText: {
       const auto number = NumberOfText(s.text);
       if (!number) return std::nullopt;
@@ -393,11 +479,20 @@ std::u16string CurrencyText(int64_t value) {
 HRESULT ToText(const Scalar& s, USHORT flags, VARIANT* target) {
   std::u16string text;
   switch (s.kind) {
-    case Scalar::kEmpty: break;
-    case Scalar::kSigned: text = Utf16(std::to_string(s.integer)); break;
-    case Scalar::kUnsigned: text = Utf16(std::to_string(s.natural)); break;
-    case Scalar::kReal: text = RealText(s.real, s.single ? 7 : 15); break;
-    case Scalar::kCurrency: text = CurrencyText(s.integer); break;
+    case Scalar::kEmpty:
+      break;
+    case Scalar::kSigned:
+      text = Utf16(std::to_string(s.integer));
+      break;
+    case Scalar::kUnsigned:
+      text = Utf16(std::to_string(s.natural));
+      break;
+    case Scalar::kReal:
+      text = RealText(s.real, s.single ? 7 : 15);
+      break;
+    case Scalar::kCurrency:
+      text = CurrencyText(s.integer);
+      break;
     case Scalar::kBool:
       if (flags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) {
         text = s.integer ? u"True" : u"False";
@@ -409,7 +504,9 @@ HRESULT ToText(const Scalar& s, USHORT flags, VARIANT* target) {
       if (!(s.real >= kFirstDate && s.real < kEndDate)) return E_INVALIDARG;
       text = FormatDate(s.real);
       break;
-    case Scalar::kText: text = s.text; break;
+    case Scalar::kText:
+      text = s.text;
+      break;
   }
   BSTR result = NewBstr(text);
   if (!result) return E_OUTOFMEMORY;
@@ -420,10 +517,30 @@ HRESULT ToText(const Scalar& s, USHORT flags, VARIANT* target) {
 
 bool IsKnownType(VARTYPE vt) {
   switch (vt) {
-    case VT_EMPTY: case VT_NULL: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY: case VT_DATE:
-    case VT_BSTR: case VT_DISPATCH: case VT_ERROR: case VT_BOOL: case VT_VARIANT: case VT_UNKNOWN:
-    case VT_DECIMAL: case VT_I1: case VT_UI1: case VT_UI2: case VT_UI4: case VT_I8: case VT_UI8: case VT_INT:
-    case VT_UINT: case VT_RECORD:
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+    case VT_BSTR:
+    case VT_DISPATCH:
+    case VT_ERROR:
+    case VT_BOOL:
+    case VT_VARIANT:
+    case VT_UNKNOWN:
+    case VT_DECIMAL:
+    case VT_I1:
+    case VT_UI1:
+    case VT_UI2:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_RECORD:
       return true;
     default:
       return false;
@@ -444,12 +561,19 @@ HRESULT Convert(const VARIANT& source, USHORT flags, VARTYPE type, VARIANT* resu
   if (!scalar) return DISP_E_TYPEMISMATCH;
   if (IntegerTypeOf(type)) return ToInteger(*scalar, type, result);
   switch (type) {
-    case VT_R4: case VT_R8: return ToReal(*scalar, type, result);
-    case VT_CY: return ToCurrency(*scalar, result);
-    case VT_DATE: return ToDate(*scalar, result);
-    case VT_BOOL: return ToBool(*scalar, result);
-    case VT_BSTR: return ToText(*scalar, flags, result);
-    default: return DISP_E_TYPEMISMATCH;
+    case VT_R4:
+    case VT_R8:
+      return ToReal(*scalar, type, result);
+    case VT_CY:
+      return ToCurrency(*scalar, result);
+    case VT_DATE:
+      return ToDate(*scalar, result);
+    case VT_BOOL:
+      return ToBool(*scalar, result);
+    case VT_BSTR:
+      return ToText(*scalar, flags, result);
+    default:
+      return DISP_E_TYPEMISMATCH;
   }
 }
 

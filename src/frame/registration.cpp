@@ -49,8 +49,8 @@ class Key {
   // A string value; a null name is the key's own (default) value.
   bool Set(const char16_t* name, const std::u16string& value) const {
     const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(char16_t));
-    return ::RegSetValueExW(key_, name ? ole(name) : nullptr, 0, REG_SZ,
-                            reinterpret_cast<const BYTE*>(value.c_str()), bytes) == ERROR_SUCCESS;
+    return ::RegSetValueExW(key_, name ? ole(name) : nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                            bytes) == ERROR_SUCCESS;
   }
   // Creates `sub` below this key and sets its default value.
   bool SetSub(const std::u16string& sub, const std::u16string& value) const {
@@ -87,8 +87,8 @@ std::u16string ModuleFileName(HMODULE module) {
 
 HRESULT WithCategoryManager(const CLSID& clsid, const CATID& category, bool add) {
   ComPtr<ICatRegister> manager;
-  const HRESULT created = ::CoCreateInstance(kStdComponentCategoriesMgr, nullptr, CLSCTX_ALL,
-                                             iid_of<ICatRegister>, manager.put_void());
+  const HRESULT created =
+      ::CoCreateInstance(kStdComponentCategoriesMgr, nullptr, CLSCTX_ALL, iid_of<ICatRegister>, manager.put_void());
   if (FAILED(created)) return created;
   CATID list[1] = {category};
   return add ? manager->RegisterClassImplCategories(clsid, 1, list)

@@ -80,12 +80,12 @@ inline constexpr EnumText kDatasetTypeEntries[] = {
 inline constexpr EnumTexts kDatasetType{kDatasetTypeEntries, 1, u"taldDTAny"};
 
 inline constexpr EnumText kGeometryTypeEntries[] = {
-    {0, u"taldGeometryNull"},          {1, u"taldGeometryPoint"},          {2, u"taldGeometryMultipoint"},
-    {3, u"taldGeometryPolyline"},      {4, u"taldGeometryPolygon"},        {5, u"taldGeometryEnvelope"},
-    {6, u"taldGeometryPath"},          {7, u"taldGeometryAny"},            {9, u"taldGeometryMultiPatch"},
-    {11, u"taldGeometryRing"},         {13, u"taldGeometryLine"},          {14, u"taldGeometryCircularArc"},
-    {15, u"taldGeometryBezier3Curve"}, {16, u"taldGeometryEllipticArc"},   {17, u"taldGeometryBag"},
-    {18, u"taldGeometryTriangleStrip"}, {19, u"taldGeometryTriangleFan"},  {20, u"taldGeometryRay"},
+    {0, u"taldGeometryNull"},           {1, u"taldGeometryPoint"},        {2, u"taldGeometryMultipoint"},
+    {3, u"taldGeometryPolyline"},       {4, u"taldGeometryPolygon"},      {5, u"taldGeometryEnvelope"},
+    {6, u"taldGeometryPath"},           {7, u"taldGeometryAny"},          {9, u"taldGeometryMultiPatch"},
+    {11, u"taldGeometryRing"},          {13, u"taldGeometryLine"},        {14, u"taldGeometryCircularArc"},
+    {15, u"taldGeometryBezier3Curve"},  {16, u"taldGeometryEllipticArc"}, {17, u"taldGeometryBag"},
+    {18, u"taldGeometryTriangleStrip"}, {19, u"taldGeometryTriangleFan"}, {20, u"taldGeometryRay"},
     {21, u"taldGeometrySphere"},
 };
 inline constexpr EnumTexts kGeometryType{kGeometryTypeEntries, 0, u"taldGeometryNull"};
@@ -112,8 +112,8 @@ inline constexpr EnumText kExpandTypeEntries[] = {
 inline constexpr EnumTexts kExpandType{kExpandTypeEntries, 0, u"taldDEExpandNone"};
 
 inline constexpr EnumText kFieldTypeEntries[] = {
-    {0, u"taldFieldTypeSmallInteger"}, {1, u"taldFieldTypeInteger"}, {2, u"taldFieldTypeSingle"},
-    {3, u"taldFieldTypeDouble"},       {4, u"taldFieldTypeString"},  {5, u"taldFieldTypeDate"},
+    {0, u"taldFieldTypeSmallInteger"}, {1, u"taldFieldTypeInteger"},  {2, u"taldFieldTypeSingle"},
+    {3, u"taldFieldTypeDouble"},       {4, u"taldFieldTypeString"},   {5, u"taldFieldTypeDate"},
     {6, u"taldFieldTypeOID"},          {7, u"taldFieldTypeGeometry"}, {8, u"taldFieldTypeBlob"},
     {13, u"taldFieldTypeBigInteger"},
 };
@@ -185,8 +185,12 @@ inline constexpr EnumText kReleaseEntries[] = {
 inline constexpr EnumTexts kRelease{kReleaseEntries, 0, u""};
 
 inline constexpr EnumText kSplitPolicyEntries[] = {
-    {1, u"taldRSPUseDefault"},         {2, u"taldRSPPreserveOnLargest"}, {3, u"taldRSPPreserveOnSmallest"},
-    {4, u"taldRSPPreserveOnAll"},      {5, u"taldRSPDeleteRelationship"}, {6, u"taldRSPDeleteParts"},
+    {1, u"taldRSPUseDefault"},
+    {2, u"taldRSPPreserveOnLargest"},
+    {3, u"taldRSPPreserveOnSmallest"},
+    {4, u"taldRSPPreserveOnAll"},
+    {5, u"taldRSPDeleteRelationship"},
+    {6, u"taldRSPDeleteParts"},
     {7, u"taldRSPDuplicateRelatedObjects"},
 };
 inline constexpr EnumTexts kSplitPolicy{kSplitPolicyEntries, 1, u""};

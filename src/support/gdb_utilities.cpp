@@ -43,33 +43,62 @@ bool SameProperty(const ComPtr<I>& a, const ComPtr<I>& b) {
 // The clause's view of a field type: numbers, dates, texts and everything else.
 SqlDataType ClauseType(taldFieldType type) {
   switch (static_cast<int32_t>(type)) {
-    case 0: case 1: case 2: case 3: case 6: case 13: return SqlDataType::kNumber;
-    case 4: case 10: case 11: case 12: return SqlDataType::kText;
-    case 5: return SqlDataType::kDate;
-    default: return SqlDataType::kOther;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 13:
+      return SqlDataType::kNumber;
+    case 4:
+    case 10:
+    case 11:
+    case 12:
+      return SqlDataType::kText;
+    case 5:
+      return SqlDataType::kDate;
+    default:
+      return SqlDataType::kOther;
   }
 }
 
 // A row's value as the clause sees it, by its VARIANT type.
 SqlValue ClauseValue(const VARIANT& v) {
   switch (v.vt) {
-    case VT_EMPTY: case VT_NULL: return SqlValue();
-    case VT_I1: return SqlValue::Integer(v.cVal);
-    case VT_UI1: return SqlValue::Integer(v.bVal);
-    case VT_I2: return SqlValue::Integer(v.iVal);
-    case VT_UI2: return SqlValue::Integer(v.uiVal);
-    case VT_I4: case VT_INT: return SqlValue::Integer(v.lVal);
-    case VT_UI4: case VT_UINT: return SqlValue::Integer(v.ulVal);
-    case VT_I8: return SqlValue::Integer(v.llVal);
+    case VT_EMPTY:
+    case VT_NULL:
+      return SqlValue();
+    case VT_I1:
+      return SqlValue::Integer(v.cVal);
+    case VT_UI1:
+      return SqlValue::Integer(v.bVal);
+    case VT_I2:
+      return SqlValue::Integer(v.iVal);
+    case VT_UI2:
+      return SqlValue::Integer(v.uiVal);
+    case VT_I4:
+    case VT_INT:
+      return SqlValue::Integer(v.lVal);
+    case VT_UI4:
+    case VT_UINT:
+      return SqlValue::Integer(v.ulVal);
+    case VT_I8:
+      return SqlValue::Integer(v.llVal);
     case VT_UI8:
       return v.ullVal <= static_cast<ULONGLONG>(INT64_MAX) ? SqlValue::Integer(static_cast<int64_t>(v.ullVal))
                                                            : SqlValue::Real(static_cast<double>(v.ullVal));
-    case VT_R4: return SqlValue::Real(v.fltVal);
-    case VT_R8: return SqlValue::Real(v.dblVal);
-    case VT_BOOL: return SqlValue::Integer(v.boolVal ? 1 : 0);
-    case VT_DATE: return SqlValue::Date(v.date);
-    case VT_BSTR: return SqlValue::Text(std::u16string(View(v.bstrVal)));
-    default: return SqlValue::Other();
+    case VT_R4:
+      return SqlValue::Real(v.fltVal);
+    case VT_R8:
+      return SqlValue::Real(v.dblVal);
+    case VT_BOOL:
+      return SqlValue::Integer(v.boolVal ? 1 : 0);
+    case VT_DATE:
+      return SqlValue::Date(v.date);
+    case VT_BSTR:
+      return SqlValue::Text(std::u16string(View(v.bstrVal)));
+    default:
+      return SqlValue::Other();
   }
 }
 
@@ -149,7 +178,9 @@ HRESULT DEGdbUtilities::CompareGeoProperties(IDEGeoDataset* a, IDEGeoDataset* b,
   if (!equal) return E_POINTER;
   *equal = VARIANT_FALSE;
   if (!a || !b) return S_OK;
-  const auto extent = [](IDEGeoDataset* d) { return PropertyOf<IEnvelope>([d](auto out) { return d->get_Extent(out); }); };
+  const auto extent = [](IDEGeoDataset* d) {
+    return PropertyOf<IEnvelope>([d](auto out) { return d->get_Extent(out); });
+  };
   const auto reference = [](IDEGeoDataset* d) {
     return PropertyOf<ISpatialReference>([d](auto out) { return d->get_SpatialReference(out); });
   };

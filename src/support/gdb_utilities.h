@@ -15,7 +15,7 @@ class DEGdbUtilities : public IDEGdbUtilities3, public IGdbUtilities {
   static constexpr const char16_t* kClassName = u"DEGdbUtilities";
   using Interfaces = Answers<IDEGdbUtilities, IDEGdbUtilities2, IDEGdbUtilities3, IGdbUtilities>;
 
-#define TALD_LENIENT_TEXTS(name, table)                                                                 \
+#define TALD_LENIENT_TEXTS(name, table)                                                                               \
   HRESULT STDMETHODCALLTYPE name##FromString(BSTR text, LONG* value) override { return Lenient(table, text, value); } \
   HRESULT STDMETHODCALLTYPE name##ToString(LONG value, BSTR* text) override { return Lenient(table, value, text); }
   TALD_LENIENT_TEXTS(DatasetType, enum_texts::kDatasetType)

@@ -24,8 +24,8 @@ enum class Compare { kExact, kNoCase };
 
 template <class I, class V>
 struct Property {
-  HRESULT(STDMETHODCALLTYPE I::*get)(V*);
-  HRESULT(STDMETHODCALLTYPE I::*put)(V);
+  HRESULT (STDMETHODCALLTYPE I::*get)(V*);
+  HRESULT (STDMETHODCALLTYPE I::*put)(V);
   Compare compare = Compare::kExact;
 };
 
@@ -100,8 +100,8 @@ class PropertyClone : public IClone {
     *equal = VARIANT_FALSE;
     const ComPtr<I> them = QueryOf<I>(other);
     if (!them) return S_FALSE;
-    const bool same = std::apply(
-        [&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
+    const bool same =
+        std::apply([&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
     *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
     return same ? S_OK : S_FALSE;
   }

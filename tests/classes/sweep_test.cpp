@@ -31,8 +31,7 @@ class Sweep : public ::testing::TestWithParam<ExpectedClass> {
   }
   ComPtr<IUnknown> NewObject() const {
     ComPtr<IUnknown> object;
-    EXPECT_EQ(::CoCreateInstance(GetParam().clsid, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>,
-                                 object.put_void()),
+    EXPECT_EQ(::CoCreateInstance(GetParam().clsid, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>, object.put_void()),
               S_OK);
     return object;
   }
@@ -62,8 +61,7 @@ TEST_P(Sweep, AnswersExactlyItsInterfacesWithOneIdentity) {
   for (const GUID& iid : iids::kCommon) {
     if (Answers(iid)) continue;
     void* out = reinterpret_cast<void*>(0x1234);
-    EXPECT_EQ(object->QueryInterface(iid, &out), E_NOINTERFACE)
-        << Text(iid);
+    EXPECT_EQ(object->QueryInterface(iid, &out), E_NOINTERFACE) << Text(iid);
     EXPECT_EQ(out, nullptr);
   }
   ComPtr<IClassID> identity = object.Query<IClassID>();

@@ -27,10 +27,17 @@ HRESULT ClientStream::Write(const void* buffer, ULONG size, ULONG* written) {
 HRESULT ClientStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) {
   int64_t base = 0;
   switch (origin) {
-    case STREAM_SEEK_SET: base = 0; break;
-    case STREAM_SEEK_CUR: base = static_cast<int64_t>(position_); break;
-    case STREAM_SEEK_END: base = static_cast<int64_t>(bytes_.size()); break;
-    default: return STG_E_INVALIDFUNCTION;
+    case STREAM_SEEK_SET:
+      base = 0;
+      break;
+    case STREAM_SEEK_CUR:
+      base = static_cast<int64_t>(position_);
+      break;
+    case STREAM_SEEK_END:
+      base = static_cast<int64_t>(bytes_.size());
+      break;
+    default:
+      return STG_E_INVALIDFUNCTION;
   }
   const int64_t target = base + move.QuadPart;
   if (target < 0) return STG_E_INVALIDFUNCTION;

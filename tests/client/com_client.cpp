@@ -51,8 +51,8 @@ std::optional<std::u16string> RegistryText(const std::u16string& key, const char
   if (::RegQueryValueExW(opened, name ? ole(name) : nullptr, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
       type == REG_SZ) {
     std::vector<char16_t> buffer(size / sizeof(char16_t) + 1, u'\0');
-    if (::RegQueryValueExW(opened, name ? ole(name) : nullptr, nullptr, &type,
-                           reinterpret_cast<BYTE*>(buffer.data()), &size) == ERROR_SUCCESS) {
+    if (::RegQueryValueExW(opened, name ? ole(name) : nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                           &size) == ERROR_SUCCESS) {
       result = std::u16string(buffer.data());
     }
   }

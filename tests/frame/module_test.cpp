@@ -92,8 +92,7 @@ TEST_F(ModuleTest, CreatesByClassIdentifierAndByProgId) {
 TEST_F(ModuleTest, CountsReferencesAndAnswersUnloadTruthfully) {
   EXPECT_EQ(CanUnloadNow(), S_OK);
   ComPtr<IUnknown> object;
-  ASSERT_EQ(Factory(CLSID_GPPreplannedMapAreaInfo)->CreateInstance(nullptr, iid_of<IUnknown>, object.put_void()),
-            S_OK);
+  ASSERT_EQ(Factory(CLSID_GPPreplannedMapAreaInfo)->CreateInstance(nullptr, iid_of<IUnknown>, object.put_void()), S_OK);
   EXPECT_EQ(CanUnloadNow(), S_FALSE);
   IUnknown* raw = object.get();
   EXPECT_EQ(raw->AddRef(), 2u);
@@ -149,8 +148,7 @@ TEST_F(ModuleTest, AggregatedObjectForwardsToItsOuter) {
 
 TEST_F(ModuleTest, IdentityTearOffKeepsItsOwnerAlive) {
   ComPtr<IDataElementHelper> helper;
-  ASSERT_EQ(Factory(CLSID_DataElementHelper)->CreateInstance(nullptr, iid_of<IDataElementHelper>,
-                                                             helper.put_void()),
+  ASSERT_EQ(Factory(CLSID_DataElementHelper)->CreateInstance(nullptr, iid_of<IDataElementHelper>, helper.put_void()),
             S_OK);
   ComPtr<IClassID> first = helper.Query<IClassID>();
   ComPtr<IClassID> second = helper.Query<IClassID>();
@@ -220,8 +218,11 @@ TEST_F(ModuleTest, CarriesItsStringResources) {
     std::u16string_view text;
   };
   const Resource resources[] = {
-      {2209, u"Canceled function"}, {2223, u"Feature Class"}, {2269, u"Table"},
-      {2318, u"Raster Dataset"},    {2322, u"The expression is not available."},
+      {2209, u"Canceled function"},
+      {2223, u"Feature Class"},
+      {2269, u"Table"},
+      {2318, u"Raster Dataset"},
+      {2322, u"The expression is not available."},
   };
   for (const Resource& r : resources) {
     char16_t buffer[64] = {};

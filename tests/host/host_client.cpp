@@ -22,8 +22,9 @@ HRESULT MemoryStream::Write(const void* buffer, ULONG size, ULONG* written) {
 }
 
 HRESULT MemoryStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) {
-  const int64_t base = origin == STREAM_SEEK_SET ? 0 : origin == STREAM_SEEK_CUR ? static_cast<int64_t>(at_)
-                                                                                 : static_cast<int64_t>(bytes_.size());
+  const int64_t base = origin == STREAM_SEEK_SET   ? 0
+                       : origin == STREAM_SEEK_CUR ? static_cast<int64_t>(at_)
+                                                   : static_cast<int64_t>(bytes_.size());
   const int64_t target = base + move.QuadPart;
   if (target < 0) return STG_E_INVALIDFUNCTION;
   at_ = static_cast<size_t>(target);
@@ -44,9 +45,7 @@ HRESULT MemoryStream::Stat(STATSTG* stat, DWORD) {
   return S_OK;
 }
 
-ComPtr<IStream> StreamOf(std::vector<uint8_t> bytes) {
-  return MakeStub<MemoryStream, IStream>(std::move(bytes));
-}
+ComPtr<IStream> StreamOf(std::vector<uint8_t> bytes) { return MakeStub<MemoryStream, IStream>(std::move(bytes)); }
 
 const std::vector<uint8_t>& BytesOf(const ComPtr<IStream>& stream) {
   return static_cast<MemoryStream*>(stream.get())->bytes();
@@ -54,9 +53,7 @@ const std::vector<uint8_t>& BytesOf(const ComPtr<IStream>& stream) {
 
 void Rewind(const ComPtr<IStream>& stream) { static_cast<MemoryStream*>(stream.get())->Rewind(); }
 
-std::vector<uint8_t> U16(uint16_t value) {
-  return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-}
+std::vector<uint8_t> U16(uint16_t value) { return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)}; }
 
 std::vector<uint8_t> U32(uint32_t value) {
   return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),

@@ -49,7 +49,8 @@ TEST(JsonObject, WritesMembersInOrderAsCompactText) {
   ComPtr<IJSONObject> inner;
   ASSERT_EQ(list->AddNewObject(inner.put()), S_OK);
   inner->AddString(B(u"g").get(), B(u"quote \" and \\ and \n").get());
-  EXPECT_EQ(TextOf(json.get()), u"{\"a\":1,\"b\":\"x\",\"c\":true,\"d\":3.0,\"e\":null,\"f\":[2,{\"g\":\"quote \\\" and \\\\ and \\n\"}]}");
+  EXPECT_EQ(TextOf(json.get()),
+            u"{\"a\":1,\"b\":\"x\",\"c\":true,\"d\":3.0,\"e\":null,\"f\":[2,{\"g\":\"quote \\\" and \\\\ and \\n\"}]}");
 
   LONG count = 0;
   BString name;
@@ -111,7 +112,11 @@ TEST(JsonObject, EveryVariantKindTravelsBothWays) {
       {v(VT_UI8, [](VARIANT& x) { x.ullVal = 18446744073709551615ull; }),
        u"{\"$type\":\"ui8\",\"value\":\"18446744073709551615\"}"},
       {v(VT_CY, [](VARIANT& x) { x.cyVal.int64 = -123456; }), u"{\"$type\":\"currency\",\"value\":\"-12.3456\"}"},
-      {v(VT_DECIMAL, [&](VARIANT& x) { x.decVal = decimal; x.vt = VT_DECIMAL; }),
+      {v(VT_DECIMAL,
+         [&](VARIANT& x) {
+           x.decVal = decimal;
+           x.vt = VT_DECIMAL;
+         }),
        u"{\"$type\":\"decimal\",\"value\":\"-12.345\"}"},
       {v(VT_DATE, [](VARIANT& x) { x.date = 45351.5; }), u"{\"$type\":\"date\",\"value\":\"2024-02-29T12:00:00\"}"},
       {v(VT_DATE, [](VARIANT& x) { x.date = -1.25; }), u"{\"$type\":\"date\",\"value\":\"1899-12-29T06:00:00\"}"},
@@ -207,14 +212,10 @@ TEST(JsonObject, BadTextsFailWithWhereTheyWentWrong) {
     const char* says;
   };
   const Case cases[] = {
-      {u"{\"a\":tru}", "malformed at character"},
-      {u"{\"a\":1,}", "malformed at character 7"},
-      {u"{\"a\":[1,2", "ends at character"},
-      {u"", "ends at character 0"},
-      {u"{\"a\":1} x", "malformed at character 8"},
-      {u"{\"a\":\"\\ud800\"}", "malformed"},
-      {u"{\"a\":1e999}", "at character"},
-      {u"[1]", "not an object"},
+      {u"{\"a\":tru}", "malformed at character"},   {u"{\"a\":1,}", "malformed at character 7"},
+      {u"{\"a\":[1,2", "ends at character"},        {u"", "ends at character 0"},
+      {u"{\"a\":1} x", "malformed at character 8"}, {u"{\"a\":\"\\ud800\"}", "malformed"},
+      {u"{\"a\":1e999}", "at character"},           {u"[1]", "not an object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Narrow(c.text));
@@ -310,7 +311,8 @@ TEST(JsonObject, TakesInOtherDocumentsAsCopies) {
   ASSERT_EQ(json->AddObject(B(u"none").get(), nullptr), S_OK);
   other->RemoveAll();
   EXPECT_EQ(TextOf(json.get()),
-            u"{\"copy\":{\"k\":[1,{\"$type\":\"i2\",\"value\":3}]},\"self\":{\"copy\":{\"k\":[1,{\"$type\":\"i2\",\"value\":3}]}},"
+            u"{\"copy\":{\"k\":[1,{\"$type\":\"i2\",\"value\":3}]},\"self\":{\"copy\":{\"k\":[1,{\"$type\":\"i2\","
+            u"\"value\":3}]}},"
             u"\"none\":null}");
   ComPtr<IJSONArray> array = Create<IJSONArray>(kJsonArrayClass);
   EXPECT_EQ(json->AddArray(B(u"wrong").get(), reinterpret_cast<IJSONArray*>(other.Query<IJSONObject>().get())),

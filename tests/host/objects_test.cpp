@@ -99,8 +99,7 @@ TEST(ObjectArray, JsonFormIsTheItemsOwnJson) {
   json->ToText(&text);
   EXPECT_EQ(text.str(), u"{\"items\":[{\"xMin\":1.0,\"yMin\":2.0,\"xMax\":3.0,\"yMax\":4.5},null]}");
   array->Add(Create<IUnknown>(kErrorBuilderClass).get());
-  EXPECT_EQ(json->AddSerializableArray(nullptr, B(u"more").get(), array.Query<IJSONArraySerialize>().get()),
-            E_NOTIMPL);
+  EXPECT_EQ(json->AddSerializableArray(nullptr, B(u"more").get(), array.Query<IJSONArraySerialize>().get()), E_NOTIMPL);
 }
 
 TEST(StringList, OrderedTextsWithExactStreamForm) {
@@ -169,8 +168,17 @@ TEST(PropertySet, NamesIgnoreCaseAndValuesIncludeObjects) {
   std::memcpy(clsid.data(), &kStringListClass, 16);
   const std::vector<uint8_t> list_form = Cat({U16(1), U32(1), Text(u"x")});
   ExpectStreamForm(set.get(), kPropertySetClass,
-                   Cat({U16(1), U32(2), Text(u"Version"), {0}, U16(VT_I4), U32(5), Text(u"List"), {1}, clsid,
-                        U32(static_cast<uint32_t>(list_form.size())), list_form}));
+                   Cat({U16(1),
+                        U32(2),
+                        Text(u"Version"),
+                        {0},
+                        U16(VT_I4),
+                        U32(5),
+                        Text(u"List"),
+                        {1},
+                        clsid,
+                        U32(static_cast<uint32_t>(list_form.size())),
+                        list_form}));
 
   // Equal in any order; a clone holds its own copy of an object value.
   ComPtr<IPropertySet> other = Create<IPropertySet>(kPropertySetClass);
@@ -267,8 +275,9 @@ TEST(DateTexts, IsoTextsBothWays) {
     DATE date;
     std::u16string text;
   };
-  for (const Case& c : {Case{45351.5, u"2024-02-29T12:00:00"}, Case{0.0, u"1899-12-30T00:00:00"},
-                        Case{-1.25, u"1899-12-29T06:00:00"}, Case{45351.0 + 0.25 / 86400.0, u"2024-02-29T00:00:00.250"}}) {
+  for (const Case& c :
+       {Case{45351.5, u"2024-02-29T12:00:00"}, Case{0.0, u"1899-12-30T00:00:00"}, Case{-1.25, u"1899-12-29T06:00:00"},
+        Case{45351.0 + 0.25 / 86400.0, u"2024-02-29T00:00:00.250"}}) {
     BString text;
     ASSERT_EQ(dates->DateToText(c.date, &text), S_OK);
     EXPECT_EQ(text.str(), c.text);

@@ -97,7 +97,8 @@ TEST_F(XmlTest, EveryPrefixOfADocumentFailsCleanly) {
     const HRESULT hr = Read(text.substr(0, length), ReadsEverything);
     EXPECT_TRUE(FAILED(hr)) << length;
     const std::u16string error = LastError();
-    EXPECT_TRUE(Contains(error, u"malformed at line ") || Contains(error, u"no root")) << length << ": " << Narrow(error);
+    EXPECT_TRUE(Contains(error, u"malformed at line ") || Contains(error, u"no root"))
+        << length << ": " << Narrow(error);
   }
 }
 
@@ -182,20 +183,23 @@ TEST_F(XmlTest, TheDocumentsTypeWinsOverTheOneAskedFor) {
   int created = 0;
   const std::u16string nested = std::u16string(u"<Probe") + kXsi + u" xmlns:p=\"urn:varnholt:schema:9.3\">" +
                                 u"<Child xsi:type=\"p:Probe\"/><Gone xsi:nil=\"true\"/></Probe>";
-  EXPECT_EQ(Read(nested, [&](IXMLSerializeData* data) {
-              LONG count = 0;
-              data->get_Count(&count);
-              if (count == 0) return S_OK;  // the child, a probe too
-              ComPtr<IUnknown> child;
-              if (const HRESULT hr = data->GetObject(0, nullptr, BString(u"Alias").get(), child.put()); FAILED(hr)) return hr;
-              created += child ? 1 : 0;
-              VARIANT_BOOL is_null = VARIANT_FALSE;
-              data->IsNull(1, &is_null);
-              EXPECT_EQ(is_null, VARIANT_TRUE);
-              if (const HRESULT hr = data->GetObject(1, nullptr, BString(u"Probe").get(), child.put()); FAILED(hr)) return hr;
-              EXPECT_FALSE(child);
-              return S_OK;
-            }),
+  EXPECT_EQ(Read(nested,
+                 [&](IXMLSerializeData* data) {
+                   LONG count = 0;
+                   data->get_Count(&count);
+                   if (count == 0) return S_OK;  // the child, a probe too
+                   ComPtr<IUnknown> child;
+                   if (const HRESULT hr = data->GetObject(0, nullptr, BString(u"Alias").get(), child.put()); FAILED(hr))
+                     return hr;
+                   created += child ? 1 : 0;
+                   VARIANT_BOOL is_null = VARIANT_FALSE;
+                   data->IsNull(1, &is_null);
+                   EXPECT_EQ(is_null, VARIANT_TRUE);
+                   if (const HRESULT hr = data->GetObject(1, nullptr, BString(u"Probe").get(), child.put()); FAILED(hr))
+                     return hr;
+                   EXPECT_FALSE(child);
+                   return S_OK;
+                 }),
             S_OK);
   EXPECT_EQ(created, 1);
 }
@@ -205,10 +209,11 @@ TEST_F(XmlTest, UnknownTypesFailSayingWhich) {
             CLASS_E_CLASSNOTAVAILABLE);
   EXPECT_TRUE(Contains(LastError(), u"\"Nope\""));
   const std::u16string text = std::u16string(u"<Probe") + kXsi + u">\n  <Child xsi:type=\"Nope\"/></Probe>";
-  EXPECT_EQ(Read(text, [](IXMLSerializeData* data) {
-              ComPtr<IUnknown> child;
-              return data->GetObject(0, nullptr, BString(u"Probe").get(), child.put());
-            }),
+  EXPECT_EQ(Read(text,
+                 [](IXMLSerializeData* data) {
+                   ComPtr<IUnknown> child;
+                   return data->GetObject(0, nullptr, BString(u"Probe").get(), child.put());
+                 }),
             CLASS_E_CLASSNOTAVAILABLE);
   const std::u16string error = LastError();
   EXPECT_TRUE(Contains(error, u"\"Nope\"") && Contains(error, u"line 2, column 3, /Probe/Child")) << Narrow(error);
@@ -231,12 +236,13 @@ TEST_F(XmlTest, BlankTextsBetweenElementsAreNoElementsAndValuesKeepTheirBlanks) 
   LONG count = 0;
   LONG first_a = -1;
   BString blank;
-  EXPECT_EQ(Read(text, [&](IXMLSerializeData* data) {
-              data->get_Count(&count);
-              data->Find(BString(u"A").get(), &first_a);
-              EXPECT_EQ(data->Find(BString(u"Missing").get(), &first_a), S_FALSE);
-              return data->GetString(1, &blank);
-            }),
+  EXPECT_EQ(Read(text,
+                 [&](IXMLSerializeData* data) {
+                   data->get_Count(&count);
+                   data->Find(BString(u"A").get(), &first_a);
+                   EXPECT_EQ(data->Find(BString(u"Missing").get(), &first_a), S_FALSE);
+                   return data->GetString(1, &blank);
+                 }),
             S_OK);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(first_a, 0);
@@ -246,13 +252,14 @@ TEST_F(XmlTest, BlankTextsBetweenElementsAreNoElementsAndValuesKeepTheirBlanks) 
 TEST_F(XmlTest, TheDocumentNamespaceIsTheRootsOrTheCurrentRelease) {
   const auto namespace_seen = [&](std::u16string_view text) {
     std::u16string seen;
-    EXPECT_EQ(Read(text, [&](IXMLSerializeData* data) {
-                BString name_space;
-                ComPtr<IXMLDocumentNamespace> document = QueryOf<IXMLDocumentNamespace>(data);
-                if (document) document->get_DocumentNamespace(&name_space);
-                seen = name_space.str();
-                return S_OK;
-              }),
+    EXPECT_EQ(Read(text,
+                   [&](IXMLSerializeData* data) {
+                     BString name_space;
+                     ComPtr<IXMLDocumentNamespace> document = QueryOf<IXMLDocumentNamespace>(data);
+                     if (document) document->get_DocumentNamespace(&name_space);
+                     seen = name_space.str();
+                     return S_OK;
+                   }),
               S_OK);
     BString from_reader;
     reader_->get_DocumentNamespace(&from_reader);
@@ -274,16 +281,18 @@ TEST_F(XmlTest, ReadingManyChildrenTakesLinearTime) {
     double best = 1e9;
     for (int run = 0; run < 3; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(Read(text, [&](IXMLSerializeData* data) {
-                  for (int i = children - 1; i >= 0; --i) {
-                    LONG index = -1;
-                    if (const HRESULT hr = data->Find(BString(u"E" + Digits(i)).get(), &index); FAILED(hr)) return hr;
-                    BString value;
-                    if (const HRESULT hr = data->GetString(index, &value); FAILED(hr)) return hr;
-                    if (index != i) return E_FAIL;
-                  }
-                  return S_OK;
-                }),
+      EXPECT_EQ(Read(text,
+                     [&](IXMLSerializeData* data) {
+                       for (int i = children - 1; i >= 0; --i) {
+                         LONG index = -1;
+                         if (const HRESULT hr = data->Find(BString(u"E" + Digits(i)).get(), &index); FAILED(hr))
+                           return hr;
+                         BString value;
+                         if (const HRESULT hr = data->GetString(index, &value); FAILED(hr)) return hr;
+                         if (index != i) return E_FAIL;
+                       }
+                       return S_OK;
+                     }),
                 S_OK);
       best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

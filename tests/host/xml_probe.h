@@ -98,8 +98,7 @@ class XmlTest : public ::testing::Test {
  public:
   void SetUp() override {
     factory_ = MakeStub<ProbeFactory, IClassFactory>();
-    ASSERT_EQ(::CoRegisterClassObject(kProbeClsid, factory_.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                      &cookie_),
+    ASSERT_EQ(::CoRegisterClassObject(kProbeClsid, factory_.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_),
               S_OK);
     writer_ = Create<IXMLWriter>(CLSID_XMLWriter);
     reader_ = Create<IXMLObjectReader>(CLSID_XMLReader);
@@ -154,6 +153,5 @@ class XmlTest : public ::testing::Test {
   ComPtr<IXMLObjectReader> reader_;
   HRESULT last_ = S_OK;
 };
-
 
 }  // namespace tald::test

@@ -11,16 +11,26 @@ namespace tald::test {
 namespace {
 
 const std::u16string kTexts[] = {
-    u"", u"   ", u"\t\n ", u"a\r\nb", u"\r", u"\r\n\r\n", u"<&>\"'", u"]]>", u"&amp;", u"x\U0001F600y\U00010000",
-    u"\u00E9\u4E2D\uFFFD", u" leading and trailing ",
+    u"",
+    u"   ",
+    u"\t\n ",
+    u"a\r\nb",
+    u"\r",
+    u"\r\n\r\n",
+    u"<&>\"'",
+    u"]]>",
+    u"&amp;",
+    u"x\U0001F600y\U00010000",
+    u"\u00E9\u4E2D\uFFFD",
+    u" leading and trailing ",
 };
 
 TEST_F(XmlTest, TextsComeBackExactly) {
   for (const std::u16string& text : kTexts) {
     BString value(text);
-    RoundTrip<BString> trip = Trip<BString>(
-        [&](IXMLSerializeData* data, BSTR name) { return data->AddString(name, value.get()); },
-        [](IXMLSerializeData* data, LONG index, BString* out) { return data->GetString(index, &*out); });
+    RoundTrip<BString> trip =
+        Trip<BString>([&](IXMLSerializeData* data, BSTR name) { return data->AddString(name, value.get()); },
+                      [](IXMLSerializeData* data, LONG index, BString* out) { return data->GetString(index, &*out); });
     EXPECT_EQ(trip.write, S_OK) << Narrow(text);
     EXPECT_EQ(trip.read, S_OK) << Narrow(text);
     EXPECT_EQ(trip.value.view(), text) << Narrow(text);
@@ -45,15 +55,15 @@ const double kDoubles[] = {0.0,
 
 void ExpectDoublesAndFloatsComeBack(XmlTest& test) {
   for (double value : kDoubles) {
-    RoundTrip<double> trip = test.Trip<double>(
-        [&](IXMLSerializeData* data, BSTR name) { return data->AddDouble(name, value); },
-        [](IXMLSerializeData* data, LONG index, double* out) { return data->GetDouble(index, out); });
+    RoundTrip<double> trip =
+        test.Trip<double>([&](IXMLSerializeData* data, BSTR name) { return data->AddDouble(name, value); },
+                          [](IXMLSerializeData* data, LONG index, double* out) { return data->GetDouble(index, out); });
     EXPECT_EQ(trip.read, S_OK) << value;
     EXPECT_TRUE(SameBits(trip.value, value)) << value << " came back as " << trip.value;
     const auto single = static_cast<float>(value);
-    RoundTrip<float> narrow = test.Trip<float>(
-        [&](IXMLSerializeData* data, BSTR name) { return data->AddFloat(name, single); },
-        [](IXMLSerializeData* data, LONG index, float* out) { return data->GetFloat(index, out); });
+    RoundTrip<float> narrow =
+        test.Trip<float>([&](IXMLSerializeData* data, BSTR name) { return data->AddFloat(name, single); },
+                         [](IXMLSerializeData* data, LONG index, float* out) { return data->GetFloat(index, out); });
     EXPECT_TRUE(SameBits(narrow.value, single)) << single;
   }
 }
@@ -104,7 +114,7 @@ TEST_F(XmlTest, NothingDependsOnTheLocale) {
 
 TEST_F(XmlTest, IntegersOfEveryWidthComeBack) {
   for (LONGLONG value : std::initializer_list<LONGLONG>{std::numeric_limits<LONGLONG>::min(), -1, 0, 4294967296,
-                         std::numeric_limits<LONGLONG>::max()}) {
+                                                        std::numeric_limits<LONGLONG>::max()}) {
     RoundTrip<LONGLONG> trip = Trip<LONGLONG>(
         [&](IXMLSerializeData* data, BSTR name) {
           ComPtr<IXMLSerializeData64> wide = QueryOf<IXMLSerializeData64>(data);
@@ -118,21 +128,18 @@ TEST_F(XmlTest, IntegersOfEveryWidthComeBack) {
     EXPECT_EQ(trip.value, value);
   }
   for (LONG value : {std::numeric_limits<LONG>::min(), LONG{0}, std::numeric_limits<LONG>::max()}) {
-    RoundTrip<LONG> trip = Trip<LONG>([&](IXMLSerializeData* data, BSTR name) { return data->AddInteger(name, value); },
-                                      [](IXMLSerializeData* data, LONG index, LONG* out) {
-                                        return data->GetInteger(index, out);
-                                      });
+    RoundTrip<LONG> trip =
+        Trip<LONG>([&](IXMLSerializeData* data, BSTR name) { return data->AddInteger(name, value); },
+                   [](IXMLSerializeData* data, LONG index, LONG* out) { return data->GetInteger(index, out); });
     EXPECT_EQ(trip.value, value);
   }
-  RoundTrip<SHORT> small = Trip<SHORT>([](IXMLSerializeData* data, BSTR name) { return data->AddShort(name, -32768); },
-                                       [](IXMLSerializeData* data, LONG index, SHORT* out) {
-                                         return data->GetShort(index, out);
-                                       });
+  RoundTrip<SHORT> small =
+      Trip<SHORT>([](IXMLSerializeData* data, BSTR name) { return data->AddShort(name, -32768); },
+                  [](IXMLSerializeData* data, LONG index, SHORT* out) { return data->GetShort(index, out); });
   EXPECT_EQ(small.value, -32768);
-  RoundTrip<BYTE> byte = Trip<BYTE>([](IXMLSerializeData* data, BSTR name) { return data->AddByte(name, 255); },
-                                    [](IXMLSerializeData* data, LONG index, BYTE* out) {
-                                      return data->GetByte(index, out);
-                                    });
+  RoundTrip<BYTE> byte =
+      Trip<BYTE>([](IXMLSerializeData* data, BSTR name) { return data->AddByte(name, 255); },
+                 [](IXMLSerializeData* data, LONG index, BYTE* out) { return data->GetByte(index, out); });
   EXPECT_EQ(byte.value, 255);
 }
 
@@ -158,10 +165,9 @@ TEST_F(XmlTest, DatesAreIsoTextsThatComeBackExactly) {
       EXPECT_EQ(Body([&](IXMLSerializeData* data) { return data->AddDate(BString(u"When").get(), c.date); }),
                 std::u16string(u"<When>") + c.text + u"</When>");
     }
-    RoundTrip<DATE> trip = Trip<DATE>([&](IXMLSerializeData* data, BSTR name) { return data->AddDate(name, c.date); },
-                                      [](IXMLSerializeData* data, LONG index, DATE* out) {
-                                        return data->GetDate(index, out);
-                                      });
+    RoundTrip<DATE> trip =
+        Trip<DATE>([&](IXMLSerializeData* data, BSTR name) { return data->AddDate(name, c.date); },
+                   [](IXMLSerializeData* data, LONG index, DATE* out) { return data->GetDate(index, out); });
     EXPECT_EQ(trip.write, S_OK) << c.date;
     EXPECT_TRUE(SameBits(trip.value, c.date)) << c.date << " came back as " << trip.value;
   }
@@ -187,17 +193,19 @@ TEST_F(XmlTest, BooleansAndBytesComeBack) {
   std::vector<BYTE> back;
   const std::u16string text = Write([&](IXMLSerializeData* d) { return d->AddBinary(BString(u"V").get(), blob); });
   EXPECT_TRUE(Contains(text, u"<V>AAEC/4B/Pg==</V>"));
-  EXPECT_EQ(Read(text, [&](IXMLSerializeData* d) {
-              VARIANT read;
-              ::VariantInit(&read);
-              if (const HRESULT hr = d->GetBinary(0, &read); FAILED(hr)) return hr;
-              EXPECT_EQ(read.vt, VT_ARRAY | VT_UI1);
-              void* items = nullptr;
-              ::SafeArrayAccessData(read.parray, &items);
-              back.assign(static_cast<BYTE*>(items), static_cast<BYTE*>(items) + read.parray->rgsabound[0].cElements);
-              ::SafeArrayUnaccessData(read.parray);
-              return ::VariantClear(&read);
-            }),
+  EXPECT_EQ(Read(text,
+                 [&](IXMLSerializeData* d) {
+                   VARIANT read;
+                   ::VariantInit(&read);
+                   if (const HRESULT hr = d->GetBinary(0, &read); FAILED(hr)) return hr;
+                   EXPECT_EQ(read.vt, VT_ARRAY | VT_UI1);
+                   void* items = nullptr;
+                   ::SafeArrayAccessData(read.parray, &items);
+                   back.assign(static_cast<BYTE*>(items),
+                               static_cast<BYTE*>(items) + read.parray->rgsabound[0].cElements);
+                   ::SafeArrayUnaccessData(read.parray);
+                   return ::VariantClear(&read);
+                 }),
             S_OK);
   EXPECT_EQ(back, bytes);
   ::VariantClear(&blob);
@@ -245,10 +253,10 @@ bool SameVariant(const VARIANT& a, const VARIANT& b) {
       return true;
     default: {
       const VARTYPE vt = a.vt;
-      const size_t size = vt == VT_I1 || vt == VT_UI1                  ? 1
-                          : vt == VT_I2 || vt == VT_UI2 || vt == VT_BOOL ? 2
+      const size_t size = vt == VT_I1 || vt == VT_UI1                                                  ? 1
+                          : vt == VT_I2 || vt == VT_UI2 || vt == VT_BOOL                               ? 2
                           : vt == VT_I8 || vt == VT_UI8 || vt == VT_R8 || vt == VT_DATE || vt == VT_CY ? 8
-                                                                                                        : 4;
+                                                                                                       : 4;
       return std::memcmp(&a.llVal, &b.llVal, size) == 0;
     }
   }
@@ -322,10 +330,9 @@ TEST_F(XmlTest, VariantsComeBackWithTheirTypes) {
   for (VARIANT& value : values) {
     VARIANT back;
     ::VariantInit(&back);
-    RoundTrip<int> trip = Trip<int>([&](IXMLSerializeData* data, BSTR name) { return data->AddVariant(name, value); },
-                                    [&](IXMLSerializeData* data, LONG index, int*) {
-                                      return data->GetVariant(index, &back);
-                                    });
+    RoundTrip<int> trip =
+        Trip<int>([&](IXMLSerializeData* data, BSTR name) { return data->AddVariant(name, value); },
+                  [&](IXMLSerializeData* data, LONG index, int*) { return data->GetVariant(index, &back); });
     EXPECT_EQ(trip.write, S_OK) << value.vt;
     EXPECT_EQ(trip.read, S_OK) << value.vt;
     EXPECT_TRUE(SameVariant(value, back)) << "VARTYPE " << value.vt << " came back as " << back.vt;

@@ -14,9 +14,8 @@ VARIANT Of(VARTYPE vt) {
 }
 
 TEST_F(XmlTest, RootCarriesTypeAndNamespacesAndChildrenFollowInOrder) {
-  ComPtr<IXMLSerialize> inner = Writes([](IXMLSerializeData* data) {
-    return data->AddInteger(BString(u"X").get(), 1);
-  }, u"Inner");
+  ComPtr<IXMLSerialize> inner =
+      Writes([](IXMLSerializeData* data) { return data->AddInteger(BString(u"X").get(), 1); }, u"Inner");
   const std::u16string text = Write([&](IXMLSerializeData* data) {
     EXPECT_EQ(data->AddString(BString(u"Name").get(), BString(u"a<b&c>\"'").get()), S_OK);
     EXPECT_EQ(data->AddInteger(BString(u"Count").get(), -42), S_OK);
@@ -100,8 +99,7 @@ TEST_F(XmlTest, VariantsNameTheirTypes) {
       {decimal, u"<V xsi:type=\"xs:decimal\">-12.345</V>"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Body([&](IXMLSerializeData* data) { return data->AddVariant(BString(u"V").get(), c.value); }),
-              c.element)
+    EXPECT_EQ(Body([&](IXMLSerializeData* data) { return data->AddVariant(BString(u"V").get(), c.value); }), c.element)
         << Narrow(c.element);
   }
 }
@@ -125,10 +123,9 @@ TEST_F(XmlTest, ArraysListTheirItemsAndDeclareOnlyThePrefixesUsed) {
 }
 
 TEST_F(XmlTest, CarriageReturnsAreWrittenAsReferences) {
-  EXPECT_EQ(Body([](IXMLSerializeData* data) {
-              return data->AddString(BString(u"Text").get(), BString(u"a\r\nb\r").get());
-            }),
-            u"<Text>a&#13;\nb&#13;</Text>");
+  EXPECT_EQ(
+      Body([](IXMLSerializeData* data) { return data->AddString(BString(u"Text").get(), BString(u"a\r\nb\r").get()); }),
+      u"<Text>a&#13;\nb&#13;</Text>");
 }
 
 TEST_F(XmlTest, WhatXmlCannotCarryIsRefusedAndFailsTheDocument) {
@@ -178,11 +175,13 @@ TEST_F(XmlTest, FlagsOfTheSerialisationReachEveryElement) {
   VARIANT_BOOL for_clone = VARIANT_FALSE;
   VARIANT_BOOL catalog = VARIANT_FALSE;
   HRESULT unknown = S_OK;
-  ComPtr<IXMLSerialize> inner = Writes([&](IXMLSerializeData* data) {
-    data->GetFlag(platform::ole(u"ForClone"), &for_clone);
-    unknown = data->GetFlag(platform::ole(u"GeodatabaseCatalog"), &catalog);
-    return S_OK;
-  }, u"Inner");
+  ComPtr<IXMLSerialize> inner = Writes(
+      [&](IXMLSerializeData* data) {
+        data->GetFlag(platform::ole(u"ForClone"), &for_clone);
+        unknown = data->GetFlag(platform::ole(u"GeodatabaseCatalog"), &catalog);
+        return S_OK;
+      },
+      u"Inner");
   Write([&](IXMLSerializeData* data) { return data->AddObject(BString(u"Inner").get(), inner.get()); });
   EXPECT_EQ(last_, S_OK);
   EXPECT_EQ(for_clone, VARIANT_TRUE);

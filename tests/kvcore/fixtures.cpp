@@ -75,7 +75,7 @@ HRESULT TestStream::Write(const void* buffer, ULONG size, ULONG* written) {
 
 HRESULT TestStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) {
   if (!seekable_) return E_NOTIMPL;
-  const int64_t base = origin == STREAM_SEEK_SET ? 0
+  const int64_t base = origin == STREAM_SEEK_SET   ? 0
                        : origin == STREAM_SEEK_CUR ? static_cast<int64_t>(position_)
                                                    : static_cast<int64_t>(bytes_.size());
   if (base + move.QuadPart < 0) return STG_E_INVALIDFUNCTION;
@@ -94,8 +94,7 @@ HRESULT TestStream::Stat(STATSTG* stat, DWORD) {
 
 HRESULT TestNode::QueryInterface(REFIID riid, void** out) {
   if (!out) return E_POINTER;
-  if (SameGuid(riid, iid_of<IUnknown>) || SameGuid(riid, iid_of<IPersist>) ||
-      SameGuid(riid, iid_of<IPersistStream>)) {
+  if (SameGuid(riid, iid_of<IUnknown>) || SameGuid(riid, iid_of<IPersist>) || SameGuid(riid, iid_of<IPersistStream>)) {
     *out = static_cast<IPersistStream*>(this);
     AddRef();
     return S_OK;
@@ -193,8 +192,7 @@ class ComEnvironment : public ::testing::Environment {
   std::unique_ptr<Apartment> apartment_;
 };
 
-[[maybe_unused]] ::testing::Environment* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new ComEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
 
 }  // namespace
 }  // namespace tald::test

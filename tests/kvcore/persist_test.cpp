@@ -102,7 +102,7 @@ TEST_F(ObjectStreams, ALengthThatDisagreesWithTheFormFails) {
       {clsid + "1c000000 " + form + "ffffffff 0900", S_OK},
       {clsid + "14000000 " + form + "0900", E_FAIL},
       {clsid + "ff000000 " + form, E_FAIL},
-      {clsid + "18000000 0100", E_FAIL},                             // cut short
+      {clsid + "18000000 0100", E_FAIL},                               // cut short
       {"00000000000000000000000000000000 04000000 00000000", E_FAIL},  // no object with a form
       {"0000000000000000", E_FAIL},
   };

@@ -174,8 +174,8 @@ TEST(SaveVersions, PickTheEntryOfTheDocumentVersion) {
     int16_t expected_with_desktop;
   };
   const Case cases[] = {
-      {0, -1, -1},  {1, -1, -1},  {2, 1, 1},  {5, 2, 2},   {6, 3, 3},    {15, 3, 3}, {50, 3, 3},
-      {-4, -1, -1}, {100, 3, 4},  {101, 3, 5}, {102, 3, 5}, {103, 3, 5}, {104, 3, 3},
+      {0, -1, -1},  {1, -1, -1}, {2, 1, 1},   {5, 2, 2},   {6, 3, 3},   {15, 3, 3},  {50, 3, 3},
+      {-4, -1, -1}, {100, 3, 4}, {101, 3, 5}, {102, 3, 5}, {103, 3, 5}, {104, 3, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KvStreamGetSaveVersion(c.version, table), c.expected) << c.version;
@@ -193,10 +193,14 @@ TEST(Namespaces, MapToVersionsAndBack) {
     std::u16string_view name_space;
   };
   const Case cases[] = {
-      {taldMorvelVersion90, u"urn:varnholt:schema:9.0"},   {taldMorvelVersion92, u"urn:varnholt:schema:9.2"},
-      {taldMorvelVersion93, u"urn:varnholt:schema:9.3"},   {taldMorvelVersion10, u"urn:varnholt:schema:10.0"},
-      {taldMorvelVersion101, u"urn:varnholt:schema:10.1"}, {taldMorvelVersion102, u"urn:varnholt:schema:10.2"},
-      {taldMorvelVersion111, u"urn:varnholt:schema:11.1"}, {taldMorvelVersionDesktop1, u"urn:varnholt:schema:12.0"},
+      {taldMorvelVersion90, u"urn:varnholt:schema:9.0"},
+      {taldMorvelVersion92, u"urn:varnholt:schema:9.2"},
+      {taldMorvelVersion93, u"urn:varnholt:schema:9.3"},
+      {taldMorvelVersion10, u"urn:varnholt:schema:10.0"},
+      {taldMorvelVersion101, u"urn:varnholt:schema:10.1"},
+      {taldMorvelVersion102, u"urn:varnholt:schema:10.2"},
+      {taldMorvelVersion111, u"urn:varnholt:schema:11.1"},
+      {taldMorvelVersionDesktop1, u"urn:varnholt:schema:12.0"},
       {taldMorvelVersionDesktop4, u"urn:varnholt:schema:12.3"},
   };
   for (const Case& c : cases) {

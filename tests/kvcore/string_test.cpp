@@ -45,19 +45,19 @@ TEST(Format, TextsFromOutsideCannotMisuseTheArguments) {
     std::u16string expected;
   };
   const Case cases[] = {
-      {String().Format(u"a%nb%n", untouched).str(), u"ab"},            // %n writes nothing, takes nothing
+      {String().Format(u"a%nb%n", untouched).str(), u"ab"},  // %n writes nothing, takes nothing
       {String().Format(u"%n%d", 9).str(), u"9"},
-      {String().Format(u"%s and %s", u"one").str(), u"one and "},      // surplus %s
-      {String().Format(u"%d %s %f %c %x|").str(), u"    |"},           // no arguments at all
-      {String().Format(u"%10s|%-4d|", u"x").str(), u"         x||"},   // a missing one has no width
-      {String().Format(u"%d", u"12 apples").str(), u"12 apples"},      // text to a number: as text
+      {String().Format(u"%s and %s", u"one").str(), u"one and "},     // surplus %s
+      {String().Format(u"%d %s %f %c %x|").str(), u"    |"},          // no arguments at all
+      {String().Format(u"%10s|%-4d|", u"x").str(), u"         x||"},  // a missing one has no width
+      {String().Format(u"%d", u"12 apples").str(), u"12 apples"},     // text to a number: as text
       {String().Format(u"%5x", u"ab").str(), u"   ab"},
       {String().Format(u"%s|%s|%s", 12, -3.5, uint64_t{18446744073709551615u}).str(),
-       u"12|-3.5|18446744073709551615"},                                // numbers to %s: in decimal
+       u"12|-3.5|18446744073709551615"},                                         // numbers to %s: in decimal
       {String().Format(u"%d|%u", 3.99, -1.0).str(), u"3|18446744073709551615"},  // doubles truncated
-      {String().Format(u"%f", 2).str(), u"2.000000"},                  // integers to %f
+      {String().Format(u"%f", 2).str(), u"2.000000"},                            // integers to %f
       {String().Format(u"%d", uint64_t{18446744073709551615u}).str(), u"18446744073709551615"},
-      {String().Format(u"%99999999d|", 1).str().substr(510), u" 1|"},    // widths stop at 512
+      {String().Format(u"%99999999d|", 1).str().substr(510), u" 1|"},  // widths stop at 512
       {String().Format(u"%s", static_cast<const char16_t*>(nullptr)).str(), u""},
   };
   for (const Case& c : cases) EXPECT_EQ(Narrow(c.format), Narrow(c.expected));
@@ -91,17 +91,17 @@ TEST(CompareNoCase, FoldsLettersOfEveryCasedScript) {
   };
   const Case cases[] = {
       {u"Roads", u"rOADS", 0},
-      {u"\u00C4rger", u"\u00E4RGER", 0},                   // Ä ä
+      {u"\u00C4rger", u"\u00E4RGER", 0},                                          // Ä ä
       {u"\u03A3\u039F\u03A6\u0399\u0391", u"\u03C3\u03BF\u03C6\u03B9\u03B1", 0},  // ΣΟΦΙΑ σοφια
-      {u"\u039F\u03A3", u"\u03BF\u03C2", 0},               // final sigma
-      {u"\u0416\u0423\u041A", u"\u0436\u0443\u043A", 0},   // ЖУК жук
-      {u"\u0401\u0436", u"\u0451\u0416", 0},               // Ё ё
+      {u"\u039F\u03A3", u"\u03BF\u03C2", 0},                                      // final sigma
+      {u"\u0416\u0423\u041A", u"\u0436\u0443\u043A", 0},                          // ЖУК жук
+      {u"\u0401\u0436", u"\u0451\u0416", 0},                                      // Ё ё
       {u"\u0152uvre \u0141\u00F3d\u017A", u"\u0153UVRE \u0142\u00D3D\u0179", 0},  // Latin Extended-A
-      {u"\uFF21", u"\uFF41", 0},                            // full-width
+      {u"\uFF21", u"\uFF41", 0},                                                  // full-width
       {u"a", u"B", -1},
       {u"b", u"A", 1},
       {u"ab", u"AB c", -1},
-      {u"\u00D7", u"\u00F7", -1},                          // × and ÷ are no letters
+      {u"\u00D7", u"\u00F7", -1},  // × and ÷ are no letters
       {u"", u"", 0},
   };
   for (const Case& c : cases) {

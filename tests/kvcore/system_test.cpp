@@ -65,11 +65,11 @@ TEST_F(Creation, NeverKeepsAClassRegisteredAtRunTime) {
     TestNodeClass substitute;  // stands in for the module's class, and for one of its own
     DWORD cookie = 0;
     ComPtr<IClassFactory> factory;
-    ASSERT_EQ(::CoGetClassObject(CLSID_TestNode, CLSCTX_INPROC_SERVER, nullptr, iid_of<IClassFactory>,
-                                 factory.put_void()),
-              S_OK);
-    ASSERT_EQ(::CoRegisterClassObject(CLSID_DataElementHelper, factory.get(), CLSCTX_INPROC_SERVER,
-                                      REGCLS_MULTIPLEUSE, &cookie),
+    ASSERT_EQ(
+        ::CoGetClassObject(CLSID_TestNode, CLSCTX_INPROC_SERVER, nullptr, iid_of<IClassFactory>, factory.put_void()),
+        S_OK);
+    ASSERT_EQ(::CoRegisterClassObject(CLSID_DataElementHelper, factory.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                                      &cookie),
               S_OK);
     for (const CLSID& clsid : {CLSID_TestNode, CLSID_DataElementHelper, CLSID_TestNode}) {
       ComPtr<IUnknown> object;
@@ -191,9 +191,15 @@ TEST(Paths, PatternsMatchIgnoringCase) {
     bool matches;
   };
   const Case cases[] = {
-      {u"Messages.XML", u"*.xml", true}, {u"a.xml.bak", u"*.xml", false}, {u"abc", u"a?c", true},
-      {u"ac", u"a?c", false},            {u"\u00C4rger.txt", u"\u00E4*", true}, {u"", u"*", true},
-      {u"aaa", u"*a*a*a*", true},        {u"aa", u"*a*a*a*", false},     {u"x", u"", false},
+      {u"Messages.XML", u"*.xml", true},
+      {u"a.xml.bak", u"*.xml", false},
+      {u"abc", u"a?c", true},
+      {u"ac", u"a?c", false},
+      {u"\u00C4rger.txt", u"\u00E4*", true},
+      {u"", u"*", true},
+      {u"aaa", u"*a*a*a*", true},
+      {u"aa", u"*a*a*a*", false},
+      {u"x", u"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << ToUtf8(c.name);
 }
@@ -210,7 +216,8 @@ TEST(DirectoryCursor, WalksTheMatchingFilesInOrder) {
   std::vector<std::u16string> names;
   while (cursor.Next()) {
     names.push_back(cursor.GetFileName().str());
-    EXPECT_EQ(FileSystemPath(cursor.GetPathName()).GetPath(), FileSystemPath(FileSystemPath(directory).AppendFile(u"x")).GetPath());
+    EXPECT_EQ(FileSystemPath(cursor.GetPathName()).GetPath(),
+              FileSystemPath(FileSystemPath(directory).AppendFile(u"x")).GetPath());
   }
   EXPECT_EQ(names, (std::vector<std::u16string>{u"A.XML", u"b.xml", u"sub.xml"}));
   EXPECT_FALSE(cursor.Next());

@@ -55,9 +55,8 @@ Variant Array(VARTYPE type, LONG lower, ULONG count, const std::function<void(vo
 }
 
 Variant Int32s(std::initializer_list<int32_t> values) {
-  return Array(VT_I4, 0, static_cast<ULONG>(values.size()), [&](void* data) {
-    std::copy(values.begin(), values.end(), static_cast<int32_t*>(data));
-  });
+  return Array(VT_I4, 0, static_cast<ULONG>(values.size()),
+               [&](void* data) { std::copy(values.begin(), values.end(), static_cast<int32_t*>(data)); });
 }
 
 Variant Texts(std::initializer_list<std::u16string_view> values) {
@@ -170,13 +169,13 @@ TEST(VariantStream, RefusesWhatItCannotCarryBeforeWriting) {
 
 TEST(VariantStream, BadInputFailsWithoutAllocatingItsCounts) {
   const char* cases[] = {
-      "0320 00000000 ffffff7f 01000000",   // 2^31 - 1 integers promised, one there
-      "0c20 00000000 ffffff7f 0300",       // as many variants
-      "0820 00000000 00000010 00000000",   // 2^28 texts
-      "0800 ffffff3f 4100",                // a text of 2^30 characters
-      "0300 0102",                         // a value cut short
-      "4000",                              // no such type
-      "0340 01000000",                     // a reference
+      "0320 00000000 ffffff7f 01000000",       // 2^31 - 1 integers promised, one there
+      "0c20 00000000 ffffff7f 0300",           // as many variants
+      "0820 00000000 00000010 00000000",       // 2^28 texts
+      "0800 ffffff3f 4100",                    // a text of 2^30 characters
+      "0300 0102",                             // a value cut short
+      "4000",                                  // no such type
+      "0340 01000000",                         // a reference
       "0e00 1d 00 00000000 0000000000000000",  // a decimal scale beyond 28
   };
   for (const bool seekable : {true, false}) {
@@ -279,7 +278,13 @@ TEST(Variant, ComparesByValue) {
       {Variant::Null(), Variant::Null(), true},
       {Int32s({1, 2}), Int32s({1, 2}), true},
       {Int32s({1, 2}), Int32s({1, 2, 3}), false},
-      {Int32s({1, 2}), Array(VT_R8, 0, 2, [](void* d) { static_cast<double*>(d)[0] = 1; static_cast<double*>(d)[1] = 2; }), true},
+      {Int32s({1, 2}),
+       Array(VT_R8, 0, 2,
+             [](void* d) {
+               static_cast<double*>(d)[0] = 1;
+               static_cast<double*>(d)[1] = 2;
+             }),
+       true},
       {Texts({u"a", u"b"}), Texts({u"a", u"b"}), true},
       {Texts({u"a", u"b"}), Texts({u"a", u"c"}), false},
       {Int32s({1}), Variant(int32_t{1}), false},

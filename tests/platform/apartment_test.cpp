@@ -59,8 +59,7 @@ TEST(Apartment, RegisteredClassObjectsAreFoundUntilRevoked) {
   EXPECT_GT(factory.refs, 1u);
 
   ComPtr<IUnknown> created;
-  ASSERT_EQ(::CoCreateInstance(kLocalClass, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>, created.put_void()),
-            S_OK);
+  ASSERT_EQ(::CoCreateInstance(kLocalClass, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>, created.put_void()), S_OK);
   EXPECT_EQ(created.get(), &factory.product);
   created = nullptr;
 

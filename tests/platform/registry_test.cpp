@@ -66,8 +66,7 @@ TEST_P(RegistryTest, KeysNestAndCompareWithoutCase) {
             ERROR_SUCCESS);
   EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY));
   OpenKey missing;
-  EXPECT_EQ(::RegOpenKeyExW(root, ole(Path(u"\\Nowhere").c_str()), 0, KEY_READ, &missing.key),
-            ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(::RegOpenKeyExW(root, ole(Path(u"\\Nowhere").c_str()), 0, KEY_READ, &missing.key), ERROR_FILE_NOT_FOUND);
 
   // Case is kept for the name; finding it ignores case.
   ASSERT_EQ(::RegOpenKeyExW(root, ole(Path(u"\\outer").c_str()), 0, KEY_READ, &missing.key), ERROR_SUCCESS);
@@ -116,8 +115,8 @@ TEST_P(RegistryTest, EnumeratesAndDeletesOnlyLeafKeys) {
   HKEY root = GetParam();
   for (const char16_t* name : {u"\\Beta", u"\\alpha\\Leaf"}) {
     OpenKey key;
-    ASSERT_EQ(::RegCreateKeyExW(root, ole(Path(name).c_str()), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                                &key.key, nullptr),
+    ASSERT_EQ(::RegCreateKeyExW(root, ole(Path(name).c_str()), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                nullptr, &key.key, nullptr),
               ERROR_SUCCESS);
   }
   OpenKey parent;

@@ -28,8 +28,12 @@ TEST(SafeArray, DescribesItsShape) {
   EXPECT_EQ(bound, 7);
   EXPECT_EQ(::SafeArrayGetUBound(a, 2, &bound), DISP_E_BADINDEX);
 
-  const std::pair<VARTYPE, UINT> sizes[] = {{VT_UI1, 1}, {VT_BOOL, 2}, {VT_R8, 8}, {VT_BSTR, sizeof(void*)},
-                                            {VT_VARIANT, sizeof(VARIANT)}, {VT_UNKNOWN, sizeof(void*)}};
+  const std::pair<VARTYPE, UINT> sizes[] = {{VT_UI1, 1},
+                                            {VT_BOOL, 2},
+                                            {VT_R8, 8},
+                                            {VT_BSTR, sizeof(void*)},
+                                            {VT_VARIANT, sizeof(VARIANT)},
+                                            {VT_UNKNOWN, sizeof(void*)}};
   for (auto [type, size] : sizes) {
     ArrayOwner other{::SafeArrayCreateVector(type, 0, 1)};
     EXPECT_EQ(::SafeArrayGetElemsize(other.array), size) << type;

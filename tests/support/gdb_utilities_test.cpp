@@ -286,7 +286,9 @@ class Row : public Stub<IRowBuffer, IFields> {
     return columns_.at(static_cast<size_t>(index)).value.CopyTo(value);
   }
   HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) override { return QueryInterface(iid_of<IFields>, reinterpret_cast<void**>(fields)); }
+  HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) override {
+    return QueryInterface(iid_of<IFields>, reinterpret_cast<void**>(fields));
+  }
   HRESULT STDMETHODCALLTYPE get_FieldCount(LONG* count) override {
     *count = static_cast<LONG>(columns_.size());
     return S_OK;
@@ -342,9 +344,9 @@ TEST_F(GdbUtilitiesTest, EvaluatesWhereClausesAgainstARow) {
       {u"POP > 100 AND NAME = 'x'", S_FALSE, {u"POP", u"NAME"}},
       {u"BUILT < DATE '2021-01-01' OR POP IS NULL", S_OK, {u"BUILT", u"POP"}},
       {u"SHAPE IS NOT NULL", S_OK, {u"SHAPE"}},
-      {u"POP = 'many'", S_FALSE, {u"POP"}},             // the row can't answer it
+      {u"POP = 'many'", S_FALSE, {u"POP"}},              // the row can't answer it
       {u"POP > 100 AND CITY = 'x'", S_FALSE, {u"POP"}},  // no such column: the names before it stay
-      {u"POP >>> 100", S_OK, {}},                       // doesn't parse: every row passes
+      {u"POP >>> 100", S_OK, {}},                        // doesn't parse: every row passes
       {u"", S_OK, {}},
   };
   for (const Case& c : cases) {

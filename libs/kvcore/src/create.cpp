@@ -87,8 +87,7 @@ std::u16string InprocServerPath(REFCLSID clsid) {
   std::u16string path(MAX_PATH * 4, u'\0');
   DWORD type = 0;
   DWORD bytes = static_cast<DWORD>(path.size() * sizeof(char16_t));
-  const LSTATUS status =
-      ::RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(path.data()), &bytes);
+  const LSTATUS status = ::RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(path.data()), &bytes);
   ::RegCloseKey(key);
   if (status != ERROR_SUCCESS || type != REG_SZ) return {};
   path.resize(std::min<size_t>(bytes / sizeof(char16_t), path.size()));

@@ -193,8 +193,9 @@ int StarValue(ArgCursor& args) {
   const FormatArg* arg = args.Next();
   if (!arg || IsText(*arg)) return 0;
   int64_t value = arg->kind() == FormatArg::Kind::Double ? TruncatedOf(arg->double_value())
-                  : arg->kind() == FormatArg::Kind::Signed ? arg->signed_value()
-                  : static_cast<int64_t>(std::min<uint64_t>(arg->unsigned_value(), kMaxWidth));
+                  : arg->kind() == FormatArg::Kind::Signed
+                      ? arg->signed_value()
+                      : static_cast<int64_t>(std::min<uint64_t>(arg->unsigned_value(), kMaxWidth));
   return static_cast<int>(std::clamp<int64_t>(value, -kMaxWidth, kMaxWidth));
 }
 
@@ -251,9 +252,23 @@ std::u16string FormatText(std::u16string_view format, std::span<const FormatArg>
         continue;
       case u'n':  // never executed: it would write into the caller's memory
         continue;
-      case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
-      case u'f': case u'F': case u'e': case u'E': case u'g': case u'G': case u'a': case u'A':
-      case u'c': case u's': case u'S':
+      case u'd':
+      case u'i':
+      case u'u':
+      case u'x':
+      case u'X':
+      case u'o':
+      case u'f':
+      case u'F':
+      case u'e':
+      case u'E':
+      case u'g':
+      case u'G':
+      case u'a':
+      case u'A':
+      case u'c':
+      case u's':
+      case u'S':
         break;
       default:
         out += format.substr(start, i - start);
@@ -262,13 +277,19 @@ std::u16string FormatText(std::u16string_view format, std::span<const FormatArg>
     const FormatArg* arg = cursor.Next();
     if (!arg) continue;  // a missing argument formats as nothing
     switch (conversion) {
-      case u's': case u'S':
+      case u's':
+      case u'S':
         AppendText(out, *arg, spec);
         break;
       case u'c':
         AppendCharacter(out, *arg, spec);
         break;
-      case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
+      case u'd':
+      case u'i':
+      case u'u':
+      case u'x':
+      case u'X':
+      case u'o':
         if (IsText(*arg)) {
           AppendText(out, *arg, Spec{spec.flags, spec.width, -1, 's'});
         } else {

@@ -147,8 +147,20 @@ namespace {
 
 bool IsNumber(VARTYPE vt) {
   switch (vt) {
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_I8: case VT_UI8:
-    case VT_INT: case VT_UINT: case VT_R4: case VT_R8: case VT_CY: case VT_DECIMAL:
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2:
+    case VT_I4:
+    case VT_UI4:
+    case VT_I8:
+    case VT_UI8:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_R8:
+    case VT_CY:
+    case VT_DECIMAL:
       return true;
     default:
       return false;
@@ -158,26 +170,40 @@ bool IsNumber(VARTYPE vt) {
 // A number's value; long double holds every 64-bit integer and every double exactly.
 long double NumberOf(const VARIANT& v) {
   switch (v.vt) {
-    case VT_I1: return v.cVal;
-    case VT_UI1: return v.bVal;
-    case VT_I2: return v.iVal;
-    case VT_UI2: return v.uiVal;
-    case VT_I4: return v.lVal;
-    case VT_UI4: return v.ulVal;
-    case VT_INT: return v.intVal;
-    case VT_UINT: return v.uintVal;
-    case VT_I8: return v.llVal;
-    case VT_UI8: return v.ullVal;
-    case VT_R4: return v.fltVal;
-    case VT_R8: return v.dblVal;
-    case VT_CY: return static_cast<long double>(v.cyVal.int64) / 10000.0L;
+    case VT_I1:
+      return v.cVal;
+    case VT_UI1:
+      return v.bVal;
+    case VT_I2:
+      return v.iVal;
+    case VT_UI2:
+      return v.uiVal;
+    case VT_I4:
+      return v.lVal;
+    case VT_UI4:
+      return v.ulVal;
+    case VT_INT:
+      return v.intVal;
+    case VT_UINT:
+      return v.uintVal;
+    case VT_I8:
+      return v.llVal;
+    case VT_UI8:
+      return v.ullVal;
+    case VT_R4:
+      return v.fltVal;
+    case VT_R8:
+      return v.dblVal;
+    case VT_CY:
+      return static_cast<long double>(v.cyVal.int64) / 10000.0L;
     case VT_DECIMAL: {
-      long double value = static_cast<long double>(v.decVal.Hi32) * 18446744073709551616.0L +
-                          static_cast<long double>(v.decVal.Lo64);
+      long double value =
+          static_cast<long double>(v.decVal.Hi32) * 18446744073709551616.0L + static_cast<long double>(v.decVal.Lo64);
       for (int i = 0; i < v.decVal.scale; ++i) value /= 10;
       return (v.decVal.sign & 0x80) ? -value : value;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -233,14 +259,21 @@ bool Variant::Equal(const VARIANT& a, const VARIANT& b) {
   if (a.vt != b.vt) return false;
   switch (a.vt) {
     case VT_EMPTY:
-    case VT_NULL: return true;
-    case VT_BOOL: return (a.boolVal != 0) == (b.boolVal != 0);
-    case VT_DATE: return a.date == b.date;
-    case VT_ERROR: return a.scode == b.scode;
-    case VT_BSTR: return View(a.bstrVal) == View(b.bstrVal);
+    case VT_NULL:
+      return true;
+    case VT_BOOL:
+      return (a.boolVal != 0) == (b.boolVal != 0);
+    case VT_DATE:
+      return a.date == b.date;
+    case VT_ERROR:
+      return a.scode == b.scode;
+    case VT_BSTR:
+      return View(a.bstrVal) == View(b.bstrVal);
     case VT_UNKNOWN:
-    case VT_DISPATCH: return SameObject(a.punkVal, b.punkVal);
-    default: return std::memcmp(&a, &b, sizeof(VARIANT)) == 0;
+    case VT_DISPATCH:
+      return SameObject(a.punkVal, b.punkVal);
+    default:
+      return std::memcmp(&a, &b, sizeof(VARIANT)) == 0;
   }
 }
 
@@ -251,11 +284,28 @@ namespace {
 // The bytes of a fixed-width value in the stream and in memory; 0 for other types.
 ULONG FixedWidth(VARTYPE vt) {
   switch (vt) {
-    case VT_I1: case VT_UI1: return 1;
-    case VT_I2: case VT_UI2: case VT_BOOL: return 2;
-    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: return 4;
-    case VT_I8: case VT_UI8: case VT_R8: case VT_CY: case VT_DATE: return 8;
-    default: return 0;
+    case VT_I1:
+    case VT_UI1:
+      return 1;
+    case VT_I2:
+    case VT_UI2:
+    case VT_BOOL:
+      return 2;
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+    case VT_R4:
+    case VT_ERROR:
+      return 4;
+    case VT_I8:
+    case VT_UI8:
+    case VT_R8:
+    case VT_CY:
+    case VT_DATE:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -263,7 +313,9 @@ bool ScalarWritable(VARTYPE vt) {
   return vt == VT_EMPTY || vt == VT_NULL || vt == VT_BSTR || vt == VT_DECIMAL || FixedWidth(vt) != 0;
 }
 
-bool ArrayElementWritable(VARTYPE vt) { return vt == VT_VARIANT || (ScalarWritable(vt) && vt != VT_EMPTY && vt != VT_NULL); }
+bool ArrayElementWritable(VARTYPE vt) {
+  return vt == VT_VARIANT || (ScalarWritable(vt) && vt != VT_EMPTY && vt != VT_NULL);
+}
 
 HRESULT CheckWritable(const VARIANT& v, int depth);
 
@@ -343,10 +395,14 @@ HRESULT WriteValue(IStream* stream, const VARIANT& v, bool with_type) {
   if (v.vt & VT_ARRAY) return WriteArray(stream, v);
   switch (v.vt) {
     case VT_EMPTY:
-    case VT_NULL: return S_OK;
-    case VT_BSTR: return WriteString(stream, v.bstrVal);
-    case VT_DECIMAL: return WriteDecimal(stream, v.decVal);
-    default: return KvStreamWrite(stream, &v.llVal, FixedWidth(v.vt), nullptr);
+    case VT_NULL:
+      return S_OK;
+    case VT_BSTR:
+      return WriteString(stream, v.bstrVal);
+    case VT_DECIMAL:
+      return WriteDecimal(stream, v.decVal);
+    default:
+      return KvStreamWrite(stream, &v.llVal, FixedWidth(v.vt), nullptr);
   }
 }
 

@@ -12,8 +12,10 @@ template <class T>
 class ComPtr {
  public:
   ComPtr() = default;
-  ComPtr(std::nullptr_t) {}                          // NOLINT(google-explicit-constructor)
-  ComPtr(T* raw) : p_(raw) { if (p_) p_->AddRef(); }  // NOLINT(google-explicit-constructor): takes a new reference
+  ComPtr(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  ComPtr(T* raw) : p_(raw) {
+    if (p_) p_->AddRef();
+  }  // NOLINT(google-explicit-constructor): takes a new reference
   ComPtr(const ComPtr& other) : ComPtr(other.p_) {}
   ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   ~ComPtr() { Reset(); }

@@ -23,9 +23,8 @@ class FormatArg {
   enum class Kind { Signed, Unsigned, Double, Character, Text, NarrowText };
 
   template <class T>
-    requires std::integral<T> && (!std::same_as<T, bool>) && (!std::same_as<T, char>) &&
-             (!std::same_as<T, char16_t>)
-  FormatArg(T value)  // NOLINT(google-explicit-constructor)
+  requires std::integral<T> &&(!std::same_as<T, bool>)&&(!std::same_as<T, char>)&&(!std::same_as<T, char16_t>)
+      FormatArg(T value)  // NOLINT(google-explicit-constructor)
       : kind_(std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned), bits_(sizeof(T) * 8) {
     if constexpr (std::is_signed_v<T>) {
       signed_ = value;
@@ -34,23 +33,22 @@ class FormatArg {
     }
   }
   template <class T>
-    requires std::is_enum_v<T>
-  FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}  // NOLINT
-  FormatArg(bool value) : kind_(Kind::Signed), bits_(32), signed_(value ? 1 : 0) {}  // NOLINT
-  FormatArg(double value) : kind_(Kind::Double), double_(value) {}                   // NOLINT
-  FormatArg(float value) : FormatArg(static_cast<double>(value)) {}                  // NOLINT
-  FormatArg(char16_t value) : kind_(Kind::Character), bits_(16), unsigned_(value) {}  // NOLINT
-  FormatArg(char value) : kind_(Kind::Character), bits_(8), unsigned_(static_cast<unsigned char>(value)) {}  // NOLINT
-  FormatArg(std::u16string_view text) : kind_(Kind::Text), text_(text) {}            // NOLINT
-  FormatArg(const std::u16string& text) : FormatArg(std::u16string_view(text)) {}    // NOLINT
-  FormatArg(const char16_t* text) : FormatArg(text ? std::u16string_view(text) : std::u16string_view()) {}  // NOLINT
+  requires std::is_enum_v<T> FormatArg(T value) : FormatArg(static_cast<std::underlying_type_t<T>>(value)) {}  // NOLINT
+  FormatArg(bool value) : kind_(Kind::Signed), bits_(32), signed_(value ? 1 : 0) {}                            // NOLINT
+  FormatArg(double value) : kind_(Kind::Double), double_(value) {}                                             // NOLINT
+  FormatArg(float value) : FormatArg(static_cast<double>(value)) {}                                            // NOLINT
+  FormatArg(char16_t value) : kind_(Kind::Character), bits_(16), unsigned_(value) {}                           // NOLINT
+  FormatArg(char value) : kind_(Kind::Character), bits_(8), unsigned_(static_cast<unsigned char>(value)) {}    // NOLINT
+  FormatArg(std::u16string_view text) : kind_(Kind::Text), text_(text) {}                                      // NOLINT
+  FormatArg(const std::u16string& text) : FormatArg(std::u16string_view(text)) {}                              // NOLINT
+  FormatArg(const char16_t* text) : FormatArg(text ? std::u16string_view(text) : std::u16string_view()) {}     // NOLINT
   template <class C>
-    requires std::same_as<C, OLECHAR> && (!std::same_as<C, char16_t>)
-  FormatArg(const C* text) : FormatArg(platform::u16(text)) {}  // NOLINT: a BSTR or other system text
-  FormatArg(const BString& text);                               // NOLINT
-  FormatArg(const String& text);                                // NOLINT
+  requires std::same_as<C, OLECHAR> &&(!std::same_as<C, char16_t>)FormatArg(const C* text)
+      : FormatArg(platform::u16(text)) {}  // NOLINT: a BSTR or other system text
+  FormatArg(const BString& text);          // NOLINT
+  FormatArg(const String& text);           // NOLINT
   // Narrow texts are UTF-8.
-  FormatArg(std::string_view text) : kind_(Kind::NarrowText), narrow_(text) {}  // NOLINT
+  FormatArg(std::string_view text) : kind_(Kind::NarrowText), narrow_(text) {}                    // NOLINT
   FormatArg(const char* text) : FormatArg(text ? std::string_view(text) : std::string_view()) {}  // NOLINT
 
   Kind kind() const { return kind_; }

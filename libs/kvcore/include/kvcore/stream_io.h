@@ -24,15 +24,13 @@ HRESULT KvStreamRead(IStream* stream, void* value, ULONG bytes, ULONG* done);
 HRESULT KvStreamWrite(IStream* stream, const void* value, ULONG bytes, ULONG* done);
 
 template <class T>
-  requires std::is_trivially_copyable_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 ||
-                                               sizeof(T) == 8 || sizeof(T) == 16)
-HRESULT KvStreamRead(IStream* stream, T* value) {
+requires std::is_trivially_copyable_v<T> &&(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 ||
+                                            sizeof(T) == 16) HRESULT KvStreamRead(IStream* stream, T* value) {
   return KvStreamRead(stream, value, sizeof(T), nullptr);
 }
 template <class T>
-  requires std::is_trivially_copyable_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 ||
-                                               sizeof(T) == 8 || sizeof(T) == 16)
-HRESULT KvStreamWrite(IStream* stream, const T& value) {
+requires std::is_trivially_copyable_v<T> &&(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 ||
+                                            sizeof(T) == 16) HRESULT KvStreamWrite(IStream* stream, const T& value) {
   return KvStreamWrite(stream, &value, sizeof(T), nullptr);
 }
 

@@ -15,13 +15,13 @@ namespace tald {
 class String {
  public:
   String() = default;
-  String(std::u16string_view text) : text_(text) {}  // NOLINT(google-explicit-constructor)
-  String(std::u16string text) : text_(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+  String(std::u16string_view text) : text_(text) {}           // NOLINT(google-explicit-constructor)
+  String(std::u16string text) : text_(std::move(text)) {}     // NOLINT(google-explicit-constructor)
   String(const char16_t* text) : text_(text ? text : u"") {}  // NOLINT(google-explicit-constructor)
   // A null-terminated system text; for a BSTR with embedded nulls use String(View(bstr)).
   template <class C>
-    requires std::same_as<C, OLECHAR> && (!std::same_as<C, char16_t>)
-  String(const C* text) : String(platform::u16(text)) {}  // NOLINT(google-explicit-constructor)
+  requires std::same_as<C, OLECHAR> &&(!std::same_as<C, char16_t>)String(const C* text)
+      : String(platform::u16(text)) {}  // NOLINT(google-explicit-constructor)
   explicit String(const BString& text);
 
   int32_t Length() const { return static_cast<int32_t>(text_.size()); }

@@ -13,8 +13,7 @@ namespace tald {
 
 // Scalars: integers, doubles, VARIANT_BOOLs, enumerations.
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-HRESULT HandOut(T value, T* out) {
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> HRESULT HandOut(T value, T* out) {
   if (!out) return E_POINTER;
   *out = value;
   return S_OK;
@@ -40,8 +39,7 @@ inline HRESULT HandOutDate(DATE value, VARIANT* out) {
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-HRESULT Store(T value, T& field) {
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> HRESULT Store(T value, T& field) {
   field = value;
   return S_OK;
 }

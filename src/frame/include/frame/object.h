@@ -19,7 +19,9 @@ struct Answers {};
 
 namespace detail {
 template <class T>
-concept HasClsid = requires { T::kClsid; };
+concept HasClsid = requires {
+  T::kClsid;
+};
 }  // namespace detail
 
 template <class T>
@@ -47,9 +49,7 @@ class Object final : public Unknown, public T {
   }
 
  private:
-  HRESULT QueryOwnInterface(REFIID riid, void** out) override {
-    return Find(typename T::Interfaces{}, riid, out);
-  }
+  HRESULT QueryOwnInterface(REFIID riid, void** out) override { return Find(typename T::Interfaces{}, riid, out); }
 
   template <class... I>
   HRESULT Find(Answers<I...>, REFIID riid, void** out) {
