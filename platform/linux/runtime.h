@@ -95,7 +95,11 @@ class Object : public I... {
     if (IsEqualGUID(riid, kIid<IUnknown>)) {
       *out = static_cast<First*>(this);
     } else {
-      ((IsEqualGUID(riid, kIid<I>) && !*out ? (*out = static_cast<I*>(this), true) : false), ...);
+      const auto test = [&]<class J>(J* self) {
+        if (IsEqualGUID(riid, kIid<J>)) *out = self;
+        return *out != nullptr;
+      };
+      (test(static_cast<I*>(this)) || ...);
     }
     if (!*out) return E_NOINTERFACE;
     AddRef();

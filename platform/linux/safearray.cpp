@@ -70,7 +70,9 @@ USHORT Features(VARTYPE vt) {
   }
 }
 
-char* Element(SAFEARRAY* array, ULONG index) { return static_cast<char*>(array->pvData) + index * array->cbElements; }
+char* Element(SAFEARRAY* array, ULONG index) {
+  return static_cast<char*>(array->pvData) + size_t{index} * array->cbElements;
+}
 
 // Releases what elements [first, end) own and zeroes them.
 void ClearElements(SAFEARRAY* array, ULONG first, ULONG end) {
@@ -84,7 +86,7 @@ void ClearElements(SAFEARRAY* array, ULONG first, ULONG end) {
       VariantClear(reinterpret_cast<VARIANT*>(element));
     }
   }
-  if (end > first) std::memset(Element(array, first), 0, (end - first) * array->cbElements);
+  if (end > first) std::memset(Element(array, first), 0, size_t{end - first} * array->cbElements);
 }
 
 // Copies one element's value into `target` (zeroed memory of the element's size).

@@ -12,6 +12,9 @@ struct Described {
   const V& value;
 };
 
+template <class V>
+Described(BSTR, const V&) -> Described<V>;
+
 namespace detail {
 inline HRESULT DescribeValue(const BString& value, VARIANT* out) {
   out->vt = VT_BSTR;
@@ -35,10 +38,12 @@ template <class... V>
 HRESULT DescribeProperty(BSTR name, VARIANT* out, const Described<V>&... properties) {
   if (!out) return E_POINTER;
   HRESULT hr = S_FALSE;
-  ((hr == S_FALSE && CompareNoCase(View(name), View(properties.key)) == 0
-        ? (hr = detail::DescribeValue(properties.value, out), true)
-        : false),
-   ...);
+  const auto describe = [&](const auto& property) {
+    if (CompareNoCase(View(name), View(property.key)) != 0) return false;
+    hr = detail::DescribeValue(property.value, out);
+    return true;
+  };
+  (describe(properties) || ...);  // the first name that matches
   return hr;
 }
 

@@ -29,6 +29,11 @@ struct Property {
   Compare compare = Compare::kExact;
 };
 
+// Spelled out for compilers without deduction for aggregates.
+template <class I, class V>
+Property(HRESULT (STDMETHODCALLTYPE I::*)(V*), HRESULT (STDMETHODCALLTYPE I::*)(V), Compare = Compare::kExact)
+    -> Property<I, V>;
+
 namespace detail {
 
 // What a getter hands out, owned: texts as BString, everything else as it is.

@@ -84,7 +84,7 @@ std::u16string InprocServerPath(REFCLSID clsid) {
   if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, platform::ole(key_name.c_str()), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
     return {};
   }
-  std::u16string path(MAX_PATH * 4, u'\0');
+  std::u16string path(size_t{MAX_PATH} * 4, u'\0');
   DWORD type = 0;
   DWORD bytes = static_cast<DWORD>(path.size() * sizeof(char16_t));
   const LSTATUS status = ::RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(path.data()), &bytes);

@@ -272,8 +272,11 @@ bool Variant::Equal(const VARIANT& a, const VARIANT& b) {
     case VT_UNKNOWN:
     case VT_DISPATCH:
       return SameObject(a.punkVal, b.punkVal);
-    default:
-      return std::memcmp(&a, &b, sizeof(VARIANT)) == 0;
+    case VT_DECIMAL:
+      return a.decVal.scale == b.decVal.scale && a.decVal.sign == b.decVal.sign && a.decVal.Hi32 == b.decVal.Hi32 &&
+             a.decVal.Lo64 == b.decVal.Lo64;
+    default:  // the value slot only: the bytes beside it are not part of the value
+      return a.llVal == b.llVal;
   }
 }
 

@@ -54,7 +54,11 @@ class Object final : public Unknown, public T {
   template <class... I>
   HRESULT Find(Answers<I...>, REFIID riid, void** out) {
     IUnknown* found = nullptr;
-    ((IsEqualGUID(riid, iid_of<I>) ? (found = static_cast<I*>(this), true) : false) || ...);
+    const auto test = [&]<class J>(J* self) {
+      if (IsEqualGUID(riid, iid_of<J>)) found = self;
+      return found != nullptr;
+    };
+    (test(static_cast<I*>(this)) || ...);  // the first match, in the listed order
     if (!found) return E_NOINTERFACE;
     found->AddRef();
     *out = found;
