@@ -224,3 +224,121 @@ enum taldCatalogDatasetType : int32_t {
   taldCDTGeodatabase = 0,
   taldCDTServer = 1,
 };
+
+enum taldAttributeRuleType : int32_t {
+  taldARTCalculation = 0,
+  taldARTConstraint = 1,
+  taldARTValidation = 2,
+};
+
+// The index of an attribute rule's triggering-event flag.
+enum taldAttributeRuleTriggeringEvent : int32_t {
+  taldARTEInsert = 0,
+  taldARTEUpdate = 1,
+  taldARTEDelete = 2,
+};
+
+// What a domain does to a value when features merge.
+enum taldMergePolicyType : int32_t {
+  taldMPTSumValues = 1,
+  taldMPTAreaWeighted = 2,
+  taldMPTDefaultValue = 3,
+};
+
+// What a domain does to a value when a feature splits.
+enum taldSplitPolicyType : int32_t {
+  taldSPTGeometryRatio = 1,
+  taldSPTDuplicate = 2,
+  taldSPTDefaultValue = 3,
+};
+
+enum taldVersionAccess : int32_t {
+  taldVersionAccessPrivate = 0,
+  taldVersionAccessPublic = 1,
+  taldVersionAccessProtected = 2,
+  taldVersionAccessHidden = 3,
+};
+
+// ---- Replication and synchronisation. Documents carry these as the texts of the replication converters. ----
+
+enum taldReplicaRole : int32_t {
+  taldReplicaRoleParent = 0,
+  taldReplicaRoleChild = 1,
+};
+
+enum taldReplicaAccessType : int32_t {
+  taldReplicaAccessNone = 0,
+  taldReplicaAccessReadOnly = 1,
+  taldReplicaAccessReadWrite = 2,
+};
+
+enum taldReplicaModelType : int32_t {
+  taldReplicaSimpleModel = 1,
+  taldReplicaFullModel = 2,
+};
+
+enum taldReplicaState : int32_t {
+  taldReplicaStateUnknown = 0,
+  taldReplicaStateReadyToSend = 1,
+  taldReplicaStateWaitingForAcknowledgement = 2,
+  taldReplicaStateReceiving = 3,
+};
+
+// How a replica's edits are synchronised: per replica, per layer, or not at all.
+enum taldSyncModel : int32_t {
+  taldSyncModelPerReplica = 0,
+  taldSyncModelPerLayer = 1,
+  taldSyncModelNone = 2,
+};
+
+enum taldSyncDirection : int32_t {
+  taldSyncDirectionNone = 0,
+  taldSyncDirectionDownload = 1,
+  taldSyncDirectionBidirectional = 2,
+  taldSyncDirectionUpload = 3,
+  // What a replica description starts with: the direction its replica gives it.
+  taldSyncDirectionFromReplica = 4,
+};
+
+enum taldSpatialRelEnum : int32_t {
+  taldSpatialRelUndefined = 0,
+  taldSpatialRelIntersects = 1,
+  taldSpatialRelEnvelopeIntersects = 2,
+  taldSpatialRelContains = 3,
+  taldSpatialRelWithin = 4,
+};
+
+enum taldAttachmentsSyncDirection : int32_t {
+  taldAttachmentsSyncDirectionNone = 0,
+  taldAttachmentsSyncDirectionUpload = 1,
+  taldAttachmentsSyncDirectionBidirectional = 2,
+};
+
+enum taldReplicaTargetType : int32_t {
+  taldReplicaTargetNone = 0,
+  taldReplicaTargetGeodatabase = 1,
+  taldReplicaTargetClient = 2,
+};
+
+// Which related rows a relationship class brings into a replica.
+enum taldRelExtractDirection : int32_t {
+  taldRelExtractNone = 0,
+  taldRelExtractForward = 1,
+  taldRelExtractBackward = 2,
+};
+
+// Which rows of a dataset a replica carries.
+enum taldRowsType : int32_t {
+  taldRowsTypeNone = 0,
+  taldRowsTypeSchemaOnly = 1,
+  taldRowsTypeAll = 2,
+  taldRowsTypeSelection = 3,
+};
+
+// How conflicts are resolved when a replica reconciles.
+enum taldReconcilePolicyType : int32_t {
+  taldReplicaDetectConflicts = 1,
+  taldReplicaResolveConflictsInFavorOfImportedChanges = 2,
+  taldReplicaResolveConflictsInFavorOfDatabaseChanges = 3,
+  taldReplicaResolveConflictsNone = 4,
+};

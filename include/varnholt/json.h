@@ -65,18 +65,19 @@ TALD_INTERFACE(IJSONObjectEx64, "{2BBE5286-7C65-4FE4-9D51-C9F2A764DC10}") : IJSO
   virtual HRESULT STDMETHODCALLTYPE ReadInteger64(BSTR key, LONGLONG* value, VARIANT_BOOL* found) = 0;
 };
 
-// A JSON array. Elements are read as VARIANTs: objects and arrays as VT_UNKNOWN.
+// A JSON array. The typed reads set `found` when the element is of that kind; get_Element hands out any element
+// as a VARIANT, objects and arrays as VT_UNKNOWN.
 TALD_INTERFACE(IJSONArray, "{4ABE3BC0-6D3C-4FBA-9C55-C9AC7C32D9B1}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE Remove(LONG index) = 0;
   virtual HRESULT STDMETHODCALLTYPE RemoveAll() = 0;
-  virtual HRESULT STDMETHODCALLTYPE ReadString(LONG index, BSTR* value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE ReadBoolean(LONG index, VARIANT_BOOL* value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE ReadInteger(LONG index, LONG* value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE ReadDouble(LONG index, double* value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE ReadObject(LONG index, IJSONObject** value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE ReadArray(LONG index, IJSONArray** value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ReadString(LONG index, BSTR* value, VARIANT_BOOL* found) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ReadBoolean(LONG index, VARIANT_BOOL* value, VARIANT_BOOL* found) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ReadInteger(LONG index, LONG* value, VARIANT_BOOL* found) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ReadDouble(LONG index, double* value, VARIANT_BOOL* found) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ReadObject(LONG index, IJSONObject** value, VARIANT_BOOL* found) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ReadArray(LONG index, IJSONArray** value, VARIANT_BOOL* found) = 0;
   // The element as an object that serialises itself: the host creates it from the element's own type member,
   // or, in the typed reads, from the given type name. `known` tells whether the host knew the type.
   virtual HRESULT STDMETHODCALLTYPE ReadSerializable(IPropertySet* options, LONG index, VARIANT_BOOL* known,

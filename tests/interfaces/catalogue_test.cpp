@@ -12,7 +12,7 @@
 #include "varnholt/geodatabase.h"
 #include "varnholt/geometry.h"
 #include "varnholt/persistence.h"
-#include "varnholt/preplanned.h"
+#include "varnholt/replication.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "com_client.h"
 #include "varnholt/classes.h"
-#include "varnholt/preplanned.h"
+#include "varnholt/replication.h"
 
 namespace tald::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "frame/accessors.h"
 #include "frame/object.h"
 #include "varnholt/classes.h"
-#include "varnholt/preplanned.h"
+#include "varnholt/replication.h"
 
 namespace tald {
 
