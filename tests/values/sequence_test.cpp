@@ -104,8 +104,8 @@ TEST(Sequence, DescribesWhatItsJsonCarries) {
   EXPECT_EQ(describe->Describe(BString(u"IncrementValueSequence").get(), &value), S_OK);
   EXPECT_EQ(value.get().lVal, 2);
   Variant untouched(int32_t{7});
-  EXPECT_EQ(describe->Describe(BString(u"startValue").get(), &untouched), S_FALSE);
-  EXPECT_EQ(describe->Describe(BString(u"ruleName").get(), &untouched), S_FALSE);
+  EXPECT_EQ(describe->Describe(BString(u"startValue").get(), untouched.ptr()), S_FALSE);
+  EXPECT_EQ(describe->Describe(BString(u"ruleName").get(), untouched.ptr()), S_FALSE);
   EXPECT_EQ(untouched.get().lVal, 7);
   EXPECT_EQ(describe->Describe(BString(u"name").get(), nullptr), E_POINTER);
 }
