@@ -14,13 +14,14 @@
 namespace tald {
 
 class DEBrowseOptions : public IDEBrowseOptions,
-                        public IXMLSerialize,
+                        public XmlSerializable<DEBrowseOptions>,
                         public PersistStream<DEBrowseOptions>,
                         public DocumentVersionSupportGEN<taldMorvelVersion92>,
                         public XmlVersionSupport<c_xml_ns_tald_92> {
  public:
   static constexpr const CLSID& kClsid = CLSID_DEBrowseOptions;
   static constexpr const char16_t* kClassName = u"DEBrowseOptions";
+  static inline const BSTR kXmlType = u"DEBrowseOptions"_bstr;
   using Interfaces = Answers<IDEBrowseOptions, IXMLSerialize, IPersist, IPersistStream, IDocumentVersionSupportGEN,
                              IXMLVersionSupport>;
   static constexpr uint16_t kStreamVersion = 1;
@@ -33,7 +34,9 @@ class DEBrowseOptions : public IDEBrowseOptions,
   HRESULT STDMETHODCALLTYPE put_RetrieveFullProperties(VARIANT_BOOL retrieve) override {
     return Store(retrieve, full_properties_);
   }
-  HRESULT STDMETHODCALLTYPE get_RetrieveMetadata(VARIANT_BOOL* retrieve) override { return HandOut(metadata_, retrieve); }
+  HRESULT STDMETHODCALLTYPE get_RetrieveMetadata(VARIANT_BOOL* retrieve) override {
+    return HandOut(metadata_, retrieve);
+  }
   HRESULT STDMETHODCALLTYPE put_RetrieveMetadata(VARIANT_BOOL retrieve) override { return Store(retrieve, metadata_); }
   HRESULT STDMETHODCALLTYPE get_RetrieveExtendedProperties(VARIANT_BOOL* retrieve) override {
     return HandOut(extended_properties_, retrieve);
@@ -48,19 +51,9 @@ class DEBrowseOptions : public IDEBrowseOptions,
     return Store(retrieve, contingent_values_);
   }
 
-  HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlWriter(data, u"DEBrowseOptions"_bstr));
-  }
-  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlReader(data));
-  }
-
   // RetrieveExtendedProperties lives only as long as the object; the contingent values are not streamed.
   HRESULT Fields(auto&& stream) { return stream.Field(expand_).Field(metadata_).Field(full_properties_).Result(); }
 
- private:
   HRESULT Elements(auto&& xml) {
     return xml.Required(u"ExpandType"_bstr, XmlEnum{expand_, enum_texts::kExpandType})
         .Required(u"RetrieveMetadata"_bstr, metadata_)
@@ -69,6 +62,7 @@ class DEBrowseOptions : public IDEBrowseOptions,
         .Result();
   }
 
+ private:
   taldDEExpand expand_ = taldDEExpandNone;
   VARIANT_BOOL metadata_ = VARIANT_FALSE;
   VARIANT_BOOL full_properties_ = VARIANT_FALSE;

@@ -17,7 +17,7 @@
 namespace tald {
 
 template <class P>
-  requires std::is_pointer_v<P>
+requires std::is_pointer_v<P>
 class BaseArray {
  public:
   BaseArray() : data_(Allocate(kMinBytes)) {

@@ -23,8 +23,7 @@ namespace tald {
 
 // An enumeration carried as its symbolic text.
 template <class E>
-  requires(sizeof(E) == sizeof(int32_t))
-struct JsonEnum {
+requires(sizeof(E) == sizeof(int32_t)) struct JsonEnum {
   E& value;
   const EnumTexts& texts;
 };

@@ -42,7 +42,7 @@ class PersistStream : public IPersistStream {
     return Barrier([&] {
       StreamReader in(stream, detail::MaxStreamVersion<T>());
       RETURN_IF_FAILED(in.Result());
-      if constexpr (requires(T& t) { t.BeginLoad(); }) Self().BeginLoad();
+      if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();
       RETURN_IF_FAILED(Self().Fields(in));
       dirty_ = false;
       return S_OK;

@@ -24,8 +24,8 @@ enum class Compare { kExact, kNoCase };
 
 template <class I, class V>
 struct Property {
-  HRESULT(STDMETHODCALLTYPE I::*get)(V*);
-  HRESULT(STDMETHODCALLTYPE I::*put)(V);
+  HRESULT (STDMETHODCALLTYPE I::*get)(V*);
+  HRESULT (STDMETHODCALLTYPE I::*put)(V);
   Compare compare = Compare::kExact;
 };
 
@@ -68,10 +68,10 @@ bool Same(I* a, I* b, const Property<I, V>& property) {
 // The answers in which the classes differ. The defaults: a different or foreign object is S_FALSE and
 // a null one to compare with is E_POINTER. A class with other answers gives its own as kCloneAnswers.
 struct CloneAnswers {
-  HRESULT not_created = E_OUTOFMEMORY;  // Clone could not make the new object
-  HRESULT not_equal = S_FALSE;          // IsEqual found a difference or another kind of object
-  bool null_other_is_equal_error = true;  // IsEqual(null): E_POINTER, or else not equal
-  HRESULT not_identical = S_FALSE;      // IsIdentical with another object
+  HRESULT not_created = E_OUTOFMEMORY;         // Clone could not make the new object
+  HRESULT not_equal = S_FALSE;                 // IsEqual found a difference or another kind of object
+  bool null_other_is_equal_error = true;       // IsEqual(null): E_POINTER, or else not equal
+  HRESULT not_identical = S_FALSE;             // IsIdentical with another object
   bool null_other_is_identical_error = false;  // IsIdentical(null): E_POINTER, or else not identical
 };
 
@@ -123,8 +123,8 @@ class PropertyClone : public IClone {
     *equal = VARIANT_FALSE;
     const ComPtr<I> them = QueryOf<I>(other);
     if (!them) return kAnswers.not_equal;
-    const bool same = std::apply(
-        [&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
+    const bool same =
+        std::apply([&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
     *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
     return same ? S_OK : kAnswers.not_equal;
   }

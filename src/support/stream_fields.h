@@ -30,8 +30,9 @@ namespace tald {
 namespace detail {
 // Numbers, flags, enumerations and identifiers: their little-endian bytes.
 template <class T>
-concept StreamScalar = (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, GUID>) &&
-                       (sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 || sizeof(T) == 16);
+concept StreamScalar = (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                        std::is_same_v<T, GUID>)&&(sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 ||
+                                                   sizeof(T) == 16);
 }  // namespace detail
 
 class StreamWriter {

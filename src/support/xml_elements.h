@@ -63,8 +63,7 @@ struct EmptyWhenAbsent {
 
 // An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails.
 template <class E>
-  requires(sizeof(E) == sizeof(int32_t))
-struct XmlEnum {
+requires(sizeof(E) == sizeof(int32_t)) struct XmlEnum {
   E& value;
   const EnumTexts& texts;
 };
@@ -182,6 +181,25 @@ class XmlReader {
 
   IXMLSerializeData* data_;
   HRESULT result_ = S_OK;
+};
+
+// IXMLSerialize for a class with one element list, `HRESULT Elements(auto&& xml)`, and its XML type
+// name kXmlType. A class whose reader starts from defaults says so in BeginLoad().
+template <class T>
+class XmlSerializable : public IXMLSerialize {
+ public:
+  HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
+    if (!data) return E_POINTER;
+    return Self().Elements(XmlWriter(data, T::kXmlType));
+  }
+  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
+    if (!data) return E_POINTER;
+    if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();
+    return Self().Elements(XmlReader(data));
+  }
+
+ private:
+  T& Self() { return static_cast<T&>(*this); }
 };
 
 }  // namespace tald

@@ -17,12 +17,13 @@ namespace tald {
 
 class GPRelationshipClassKey : public IGPRelationshipClassKey,
                                public PropertyClone<GPRelationshipClassKey, IGPRelationshipClassKey>,
-                               public IXMLSerialize,
+                               public XmlSerializable<GPRelationshipClassKey>,
                                public IJSONObjectSerialize,
                                public PersistStream<GPRelationshipClassKey> {
  public:
   static constexpr const CLSID& kClsid = CLSID_GPRelationshipClassKey;
   static constexpr const char16_t* kClassName = u"GPRelationshipClassKey";
+  static inline const BSTR kXmlType = u"RelationshipClassKey"_bstr;
   using Interfaces =
       Answers<IGPRelationshipClassKey, IClone, IXMLSerialize, IJSONObjectSerialize, IPersist, IPersistStream>;
   static constexpr uint16_t kStreamVersion = 1;
@@ -49,16 +50,6 @@ class GPRelationshipClassKey : public IGPRelationshipClassKey,
   HRESULT STDMETHODCALLTYPE put_ClassKeyName(BSTR name) override { return Store(name, class_key_name_); }
   HRESULT STDMETHODCALLTYPE get_ClassKeyName(BSTR* name) override { return HandOut(class_key_name_, name); }
 
-  HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlWriter(data, u"RelationshipClassKey"_bstr));
-  }
-  // All three elements must be there, and the role must be one of the four.
-  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlReader(data));
-  }
-
   HRESULT STDMETHODCALLTYPE SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) override {
     RETURN_IF_NULL(json, E_POINTER);
     return JsonWriter(json)
@@ -78,7 +69,6 @@ class GPRelationshipClassKey : public IGPRelationshipClassKey,
     return stream.Field(key_role_).Field(object_key_name_).Field(class_key_name_).Result();
   }
 
- private:
   HRESULT Elements(auto&& xml) {
     return xml.Required(u"ObjectKeyName"_bstr, EmptyWhenAbsent{object_key_name_})
         .Required(u"ClassKeyName"_bstr, EmptyWhenAbsent{class_key_name_})
@@ -86,6 +76,7 @@ class GPRelationshipClassKey : public IGPRelationshipClassKey,
         .Result();
   }
 
+ private:
   taldRelKeyRole key_role_ = taldRelKeyRoleOriginPrimary;
   BString object_key_name_;
   BString class_key_name_;

@@ -15,14 +15,15 @@ namespace tald {
 
 class ResultPortionInfo : public IResultPortionInfo,
                           public PersistStream<ResultPortionInfo>,
-                          public IXMLSerialize,
+                          public XmlSerializable<ResultPortionInfo>,
                           public DocumentVersionSupport<taldMorvelVersion92>,
                           public XmlVersionSupport<c_xml_ns_tald_92> {
  public:
   static constexpr const CLSID& kClsid = CLSID_ResultPortionInfo;
   static constexpr const char16_t* kClassName = u"ResultPortionInfo";
-  using Interfaces = Answers<IResultPortionInfo, IPersistStream, IPersist, IXMLSerialize, IDocumentVersionSupport,
-                             IXMLVersionSupport>;
+  static inline const BSTR kXmlType = u"ResultPortionInfo"_bstr;
+  using Interfaces =
+      Answers<IResultPortionInfo, IPersistStream, IPersist, IXMLSerialize, IDocumentVersionSupport, IXMLVersionSupport>;
   static constexpr uint16_t kStreamVersion = 1;
 
   HRESULT STDMETHODCALLTYPE get_ResultID(BSTR* id) override { return HandOut(result_id_, id); }
@@ -32,21 +33,9 @@ class ResultPortionInfo : public IResultPortionInfo,
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return HandOut(count_, count); }
   HRESULT STDMETHODCALLTYPE put_Count(LONG count) override { return Store(count, count_, dirty_); }
 
-  HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlWriter(data, u"ResultPortionInfo"_bstr));
-  }
-  // A document without the range reads as "not set"; one without the identifier keeps the old one.
-  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    BeginLoad();
-    return Elements(XmlReader(data));
-  }
-
   void BeginLoad() { start_index_ = count_ = -1; }
   HRESULT Fields(auto&& stream) { return stream.Field(result_id_).Field(start_index_).Field(count_).Result(); }
 
- private:
   HRESULT Elements(auto&& xml) {
     return xml.Optional(u"ResultID"_bstr, result_id_)
         .Optional(u"StartIndex"_bstr, start_index_)
@@ -54,6 +43,7 @@ class ResultPortionInfo : public IResultPortionInfo,
         .Result();
   }
 
+ private:
   BString result_id_;
   LONG start_index_ = -1;
   LONG count_ = -1;
