@@ -29,14 +29,14 @@ struct IFields;
 
 // One column of a table.
 TALD_INTERFACE(IField, "{ECF5D743-2235-4BEE-84C0-261A63F6E5AA}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Type(taldFieldType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Type(taldFieldType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   // Non-zero for a numeric or date field stored at high precision.
-  virtual HRESULT STDMETHODCALLTYPE get_HighPrecision(LONG * high_precision) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HighPrecision(LONG* high_precision) = 0;
 };
 
 // Changes a field in place; the qualifier renames fields through it.
@@ -62,17 +62,17 @@ TALD_INTERFACE(GdbFieldEdit, "{300AA631-B207-11D0-BECA-00805F7C4268}") : IUnknow
 
 // The columns of a table, in order.
 TALD_INTERFACE(IFields, "{6B2072E3-23F7-11D1-89D8-006097AFF44E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FieldCount(LONG * count) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Field(LONG index, IField * *field) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FieldCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Field(LONG index, IField** field) = 0;
   // A negative index when no field has that name.
-  virtual HRESULT STDMETHODCALLTYPE FindField(BSTR name, LONG * index) = 0;
+  virtual HRESULT STDMETHODCALLTYPE FindField(BSTR name, LONG* index) = 0;
 };
 
 // The values of one row, by field index.
 TALD_INTERFACE(IRowBuffer, "{C2CE92D2-A20A-4CB6-A014-05E681BC3792}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Value(LONG index, VARIANT * value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Value(LONG index, VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields * *fields) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) = 0;
 };
 
 // One index of a table.
@@ -80,7 +80,7 @@ TALD_INTERFACE(IIndex, "{29994CC2-B4FB-4CFB-B3FE-22D1FD1549B9}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields * *fields) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) = 0;
 };
 
 // Changes an index in place; the qualifier hands requalified fields back through it.
@@ -92,20 +92,20 @@ TALD_INTERFACE(GdbIndexEdit, "{2063FD02-4CE0-11D1-89DB-006097AFF44E}") : IUnknow
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_Fields(IFields * fields) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_Fields(IFields* fields) = 0;
 };
 
 // The indexes of a table, in order.
 TALD_INTERFACE(IIndexes, "{00A0ABE1-9E4D-4284-AA06-3099D3B53406}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_IndexCount(LONG * count) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Index(LONG index, IIndex * *value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IndexCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Index(LONG index, IIndex** value) = 0;
 };
 
 // The name of a table, as a delayed index load remembers it; the module only holds it.
-TALD_INTERFACE(ITableName, "{6B98BE17-30AC-4BBF-A9C8-BBB13CA148FF}") : IUnknown{};
+TALD_INTERFACE(ITableName, "{6B98BE17-30AC-4BBF-A9C8-BBB13CA148FF}") : IUnknown {};
 
 // The contingent values of a table; the module only holds and passes them.
-TALD_INTERFACE(IContingentValueSet, "{FDABECFC-38DA-48BE-8523-A28F1C891148}") : IUnknown{};
+TALD_INTERFACE(IContingentValueSet, "{FDABECFC-38DA-48BE-8523-A28F1C891148}") : IUnknown {};
 
 // An attribute domain of the geodatabase.
 TALD_INTERFACE(IDomain, "{DF18FE0A-84BA-11D2-AB61-000000000000}") : IUnknown {
@@ -119,20 +119,20 @@ TALD_INTERFACE(IDomain, "{DF18FE0A-84BA-11D2-AB61-000000000000}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved11() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved12() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
 };
 
 // Rule and weight objects that elements hold, persist and hand back; the module only asks whether they answer.
-TALD_INTERFACE(GdbRelationshipRule, "{EB3B2F82-7E5C-11D2-AAB5-00C04FA37B82}") : IUnknown{};
-TALD_INTERFACE(GdbConnectivityRule, "{F366A3FA-5362-11D2-AB1B-000000000000}") : IUnknown{};
-TALD_INTERFACE(GdbNetworkWeight, "{027E7415-981B-11D1-B264-0000F878229E}") : IUnknown{};
-TALD_INTERFACE(GdbWeightAssociation, "{19BDC490-6201-11D1-B255-0000F878229E}") : IUnknown{};
-TALD_INTERFACE(GdbTopologyRule, "{A53B59A5-2EFC-41C4-9769-C0FAA13E62E9}") : IUnknown{};
+TALD_INTERFACE(GdbRelationshipRule, "{EB3B2F82-7E5C-11D2-AAB5-00C04FA37B82}") : IUnknown {};
+TALD_INTERFACE(GdbConnectivityRule, "{F366A3FA-5362-11D2-AB1B-000000000000}") : IUnknown {};
+TALD_INTERFACE(GdbNetworkWeight, "{027E7415-981B-11D1-B264-0000F878229E}") : IUnknown {};
+TALD_INTERFACE(GdbWeightAssociation, "{19BDC490-6201-11D1-B255-0000F878229E}") : IUnknown {};
+TALD_INTERFACE(GdbTopologyRule, "{A53B59A5-2EFC-41C4-9769-C0FAA13E62E9}") : IUnknown {};
 
 // The table and field a network weight is associated with.
 TALD_INTERFACE(GdbWeightAssociationNames, "{13D15D40-1119-11D2-B284-0000F878229E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_TableName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FieldName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TableName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FieldName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE put_TableName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FieldName(BSTR name) = 0;
@@ -142,23 +142,23 @@ TALD_INTERFACE(GdbWeightAssociationNames, "{13D15D40-1119-11D2-B284-0000F878229E
 
 // Every enumeration of the object model: Reset, then Next until it answers anything but S_OK.
 TALD_INTERFACE(GdbEnumObject, "{CF1DCAFD-E97B-4364-9D62-A40B4D3D55B5}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Next(IUnknown * *item) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Next(IUnknown** item) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
 };
 
 TALD_INTERFACE(GdbEnumDataset, "{4642BD19-A3D8-4C0D-ACE2-9D14185719B1}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Next(GdbDataset * *dataset) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Next(GdbDataset** dataset) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
 };
 
 TALD_INTERFACE(GdbEnumDatasetName, "{02E4D3AB-AC7D-4ADC-8E38-3BF4A68ED6DB}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Next(GdbDatasetName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Next(GdbDatasetName** name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
 };
 
 // The subtypes of a class as code and name.
 TALD_INTERFACE(GdbEnumSubtype, "{99B96A5F-4F01-4C19-BECD-3507E0E4BB40}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Next(LONG * code, BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Next(LONG* code, BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
 };
 
@@ -169,34 +169,34 @@ using IWorkspace = IUnknown;
 
 // A workspace of the geodatabase.
 TALD_INTERFACE(GdbWorkspace, "{D4803EE1-79F4-11D0-97FC-0080C7F79481}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ConnectionProperties(IPropertySet * *properties) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ConnectionProperties(IPropertySet** properties) = 0;
   // The factory that opens workspaces of this kind; see GdbWorkspaceFactory.
-  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactory(IUnknown * *factory) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactory(IUnknown** factory) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(taldDatasetType type, GdbEnumDatasetName * *names) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_PathName(BSTR * path) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Type(taldWorkspaceType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(taldDatasetType type, GdbEnumDatasetName** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PathName(BSTR* path) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Type(taldWorkspaceType* type) = 0;
 };
 
 // The factory of a kind of workspace. It is called by position, never asked for by identifier.
 TALD_INTERFACE(GdbWorkspaceFactory, "{F323D9ED-55F6-4D8E-A335-A3F585210323}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Open(IPropertySet * connection, LONG window, IUnknown * *workspace) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Open(IPropertySet* connection, LONG window, IUnknown** workspace) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   // The factory's class identifier as an identifier object.
-  virtual HRESULT STDMETHODCALLTYPE GetClassID(IUID * *clsid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetClassID(IUID** clsid) = 0;
 };
 
 // The release of the geodatabase a workspace holds.
 TALD_INTERFACE(GdbReleaseInfo, "{FE8F2FEC-85AE-11D4-A0CA-00C04F6BDD84}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_CurrentRelease(VARIANT_BOOL * current) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CurrentRelease(VARIANT_BOOL* current) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_MajorVersion(LONG * version) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_MinorVersion(LONG * version) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_BugfixVersion(LONG * version) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MajorVersion(LONG* version) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MinorVersion(LONG* version) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_BugfixVersion(LONG* version) = 0;
 };
 
 // The attribute domains of a workspace.
@@ -204,30 +204,30 @@ TALD_INTERFACE(GdbWorkspaceDomains, "{D80957F0-8883-11D2-AABB-00C04FA37B82}") : 
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Domains(GdbEnumObject * *domains) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Domains(GdbEnumObject** domains) = 0;
 };
 
 // The SQL dialect of a workspace: how it qualifies and splits table and column names.
 TALD_INTERFACE(GdbSQLSyntax, "{18E2854E-EDC8-11D2-AAEF-00C04FA37849}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE QualifyTableName(BSTR database, BSTR owner, BSTR table, BSTR * full_name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE QualifyTableName(BSTR database, BSTR owner, BSTR table, BSTR* full_name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE ParseTableName(BSTR full_name, BSTR * database, BSTR * owner, BSTR * table) = 0;
-  virtual HRESULT STDMETHODCALLTYPE ParseColumnName(BSTR full_name, BSTR * database, BSTR * owner, BSTR * table,
-                                                    BSTR * column) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ParseTableName(BSTR full_name, BSTR* database, BSTR* owner, BSTR* table) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ParseColumnName(BSTR full_name, BSTR* database, BSTR* owner, BSTR* table,
+                                                    BSTR* column) = 0;
 };
 
 // The metadata document of a workspace, by kind and file.
 TALD_INTERFACE(WorkspaceMetadataSource, "{C2B10C03-24F7-11D3-A641-0008C7D3AE50}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE GetMetadata(LONG kind, BSTR file_name, IPropertySet * *metadata) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetMetadata(LONG kind, BSTR file_name, IPropertySet** metadata) = 0;
 };
 
 // Components that add to the data elements of a workspace's datasets.
 TALD_INTERFACE(WorkspaceContributorSource, "{8952BA51-E087-11D1-888E-0000F877762D}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Contributors(GdbEnumObject * *contributors) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Contributors(GdbEnumObject** contributors) = 0;
 };
 
 TALD_INTERFACE(DataElementContributor, "{1454044F-ADCC-4381-A9C3-FF279D0D0502}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Contribute(IDataElement * element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Contribute(IDataElement* element) = 0;
 };
 
 // ---- Workspace extensions and data element providers ---------------------------------------------------------------
@@ -239,38 +239,38 @@ TALD_INTERFACE(WorkspaceExtensionManager, "{5449C17C-F08A-4A7C-8BB3-554CDE0DDC4F
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ExtensionCount(LONG selection, LONG flags, LONG * count) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Extension(LONG index, LONG selection, LONG flags, IUnknown * *extension) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ExtensionCount(LONG selection, LONG flags, LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Extension(LONG index, LONG selection, LONG flags, IUnknown** extension) = 0;
 };
 
 // Finds a workspace extension by its identifier.
 TALD_INTERFACE(WorkspaceExtensionFinder, "{B2119283-0CD1-11D4-9FAC-00C04F6BDF0C}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE FindExtension(IUID * id, IUnknown * *extension) = 0;
+  virtual HRESULT STDMETHODCALLTYPE FindExtension(IUID* id, IUnknown** extension) = 0;
 };
 
 // An extension, or a provider class, that builds and fills the data elements of the dataset kinds it handles.
 TALD_INTERFACE(DataElementProvider, "{52469F9D-77E1-459F-89D0-D400B2E2495D}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE CreateDataElement(taldDatasetType type, IDataElement * *element) = 0;
-  virtual HRESULT STDMETHODCALLTYPE RetrieveFullProperties(taldDatasetType type, IUnknown * dataset,
-                                                           IDataElement * element) = 0;
-  virtual HRESULT STDMETHODCALLTYPE SupportsDatasetType(taldDatasetType type, VARIANT_BOOL * supports) = 0;
+  virtual HRESULT STDMETHODCALLTYPE CreateDataElement(taldDatasetType type, IDataElement** element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RetrieveFullProperties(taldDatasetType type, IUnknown* dataset,
+                                                           IDataElement* element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SupportsDatasetType(taldDatasetType type, VARIANT_BOOL* supports) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
-  virtual HRESULT STDMETHODCALLTYPE MakeDatasetName(IDataElement * element, IName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE MakeDatasetName(IDataElement* element, IName** name) = 0;
 };
 
 // The datasets an extension keeps in a workspace, and the qualification of their elements.
 TALD_INTERFACE(ExtensionDatasetContainer, "{162C1FDF-D785-4C97-8C67-C6CDE2F072BE}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(LONG type, GdbEnumDatasetName * *names) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Datasets(LONG type, GdbEnumDataset * *datasets) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(LONG type, GdbEnumDatasetName** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Datasets(LONG type, GdbEnumDataset** datasets) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-  virtual HRESULT STDMETHODCALLTYPE QualifyDataElement(IDataElement * element) = 0;
-  virtual HRESULT STDMETHODCALLTYPE UnqualifyDataElement(IDataElement * element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE QualifyDataElement(IDataElement* element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE UnqualifyDataElement(IDataElement* element) = 0;
 };
 
 // Marks an extension whose datasets are not children of the workspace.
-TALD_INTERFACE(ExcludedExtension, "{0E3DFD45-E217-445C-A4CC-72C8545E3F52}") : IUnknown{};
+TALD_INTERFACE(ExcludedExtension, "{0E3DFD45-E217-445C-A4CC-72C8545E3F52}") : IUnknown {};
 
 // The datasets a class extension keeps beside a feature class.
 TALD_INTERFACE(ClassExtensionDatasetSource, "{8B22787F-F0D2-4390-99D2-2D971861025B}") : IUnknown {
@@ -278,7 +278,7 @@ TALD_INTERFACE(ClassExtensionDatasetSource, "{8B22787F-F0D2-4390-99D2-2D97186102
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(IUnknown * feature_class, GdbEnumDatasetName * *names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(IUnknown* feature_class, GdbEnumDatasetName** names) = 0;
 };
 
 // Builds the name object of a dataset kind that an extension handles.
@@ -291,147 +291,147 @@ TALD_INTERFACE(NameBuilderExtension, "{C6411554-E9FF-4955-BAE9-96850D270F6B}") :
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
   virtual HRESULT STDMETHODCALLTYPE MakeName(BSTR name, BSTR catalog_path, GUID catalog_type, LONG value1, LONG value2,
-                                             BSTR text1, BSTR text2, IName * *result) = 0;
+                                             BSTR text1, BSTR text2, IName** result) = 0;
 };
 
 // ---- Datasets --------------------------------------------------------------------------------------------------
 
 // A dataset of the geodatabase.
 TALD_INTERFACE(GdbDataset, "{2D04C042-7766-11D0-B77D-00805F7CED21}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FullName(IName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FullName(IName** name) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Type(taldDatasetType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Type(taldDatasetType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Subsets(GdbEnumDataset * *subsets) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Workspace(IUnknown * *workspace) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Subsets(GdbEnumDataset** subsets) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Workspace(IUnknown** workspace) = 0;
 };
 
 // A dataset with an extent and a spatial reference.
 TALD_INTERFACE(GdbGeoDataset, "{34C20004-4D3C-11D0-92D8-00805F7C28B0}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_SpatialReference(ISpatialReference * *spatial_reference) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Extent(IEnvelope * *extent) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SpatialReference(ISpatialReference** spatial_reference) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Extent(IEnvelope** extent) = 0;
 };
 
 // Marks datasets that have no extent of their own: they get an empty one.
-TALD_INTERFACE(ExtentlessDataset, "{3BBB5833-CBDA-4F8D-9570-3CD12FEE3DA3}") : IUnknown{};
-TALD_INTERFACE(ExtentlessDataset2, "{720A857D-45A9-4DBF-AA06-73715C654B01}") : IUnknown{};
+TALD_INTERFACE(ExtentlessDataset, "{3BBB5833-CBDA-4F8D-9570-3CD12FEE3DA3}") : IUnknown {};
+TALD_INTERFACE(ExtentlessDataset2, "{720A857D-45A9-4DBF-AA06-73715C654B01}") : IUnknown {};
 
 TALD_INTERFACE(GdbVersionedObject, "{4A1FB361-B863-11D1-9CE7-0000F8780619}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsRegisteredAsVersioned(VARIANT_BOOL * registered) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsRegisteredAsVersioned(VARIANT_BOOL* registered) = 0;
 };
 
 // Marks a dataset versioned in branches.
-TALD_INTERFACE(GdbVersioningModelMarker, "{7D14EFF1-5529-4247-93D7-426C5C59250E}") : IUnknown{};
+TALD_INTERFACE(GdbVersioningModelMarker, "{7D14EFF1-5529-4247-93D7-426C5C59250E}") : IUnknown {};
 
 TALD_INTERFACE(GdbChangeTracking, "{5A6D0742-CD6B-4502-9251-AF9CB7ACAD51}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ChangeTracked(VARIANT_BOOL * tracked) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ChangeTracked(VARIANT_BOOL* tracked) = 0;
 };
 
 TALD_INTERFACE(ContingentValueSource, "{FF94BCE9-8D59-4A63-9276-B2B7281DF13C}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ContingentValues(IContingentValueSet * *values) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ContingentValues(IContingentValueSet** values) = 0;
 };
 
 TALD_INTERFACE(GdbDatasetIdentity, "{0001DDE7-2E47-11D2-AA95-00C04FA37585}") : IUnknown {
   // The element the catalog keeps for the class; may be null.
-  virtual HRESULT STDMETHODCALLTYPE get_CatalogDataElement(IDataElement * *element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CatalogDataElement(IDataElement** element) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DatasetID(LONG * id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DatasetID(LONG* id) = 0;
 };
 
 // The data element a dataset keeps of itself, and the dataset that contains it.
 TALD_INTERFACE(DataElementSource, "{5F636F00-4B3C-46EB-A684-C2D746357061}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_DataElement(IUnknown * *element) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Container(IUnknown * *container) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DataElement(IUnknown** element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Container(IUnknown** container) = 0;
 };
 
-TALD_INTERFACE(GdbFeatureDataset, "{D4803EE3-79F4-11D0-97FC-0080C7F79481}") : IUnknown{};
+TALD_INTERFACE(GdbFeatureDataset, "{D4803EE3-79F4-11D0-97FC-0080C7F79481}") : IUnknown {};
 
 // The classes of a network or topology.
 TALD_INTERFACE(GdbClassContainer, "{3B439634-CFC3-11D1-AEAD-0000F80372B4}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ClassCount(LONG * count) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Class(LONG index, IUnknown * *object_class) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ClassCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Class(LONG index, IUnknown** object_class) = 0;
 };
 
 // A table or feature class: its identifier field, fields, indexes and class identifiers.
 TALD_INTERFACE(GdbObjectClass, "{FCB01CB5-9F0B-11D0-BEC7-00805F7C4268}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_HasOID(VARIANT_BOOL * has_oid) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_OIDFieldName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields * *fields) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Indexes(IIndexes * *indexes) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_CLSID(IUID * *clsid) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_EXTCLSID(IUID * *clsid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasOID(VARIANT_BOOL* has_oid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OIDFieldName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Indexes(IIndexes** indexes) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CLSID(IUID** clsid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_EXTCLSID(IUID** clsid) = 0;
 };
 
 TALD_INTERFACE(GdbObjectClassInfo, "{1AFCDB31-AC09-11D2-8A1E-006097AFF44E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ExtensionProperties(IPropertySet * *properties) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ObjectClassID(LONG * id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ExtensionProperties(IPropertySet** properties) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ObjectClassID(LONG* id) = 0;
   // The relationship classes in which the class plays the given role (taldRelKeyRole).
-  virtual HRESULT STDMETHODCALLTYPE get_RelationshipClasses(LONG role, GdbEnumObject * *classes) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_AliasName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RelationshipClasses(LONG role, GdbEnumObject** classes) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AliasName(BSTR* name) = 0;
 };
 
 TALD_INTERFACE(GdbOID64Info, "{A88F2DD1-A371-11D1-885C-0000F877762D}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_HasOID64(VARIANT_BOOL * has_oid64) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasOID64(VARIANT_BOOL* has_oid64) = 0;
 };
 
 TALD_INTERFACE(GdbGlobalIDInfo, "{310E1637-77D5-4847-9361-F98EEF1E5BAC}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_HasGlobalID(VARIANT_BOOL * has_global_id) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_GlobalIDFieldName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasGlobalID(VARIANT_BOOL* has_global_id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_GlobalIDFieldName(BSTR* name) = 0;
 };
 
 TALD_INTERFACE(GdbRasterFieldInfo, "{90FB59F1-D310-11D5-9B74-0000F8780619}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_RasterFieldName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RasterFieldName(BSTR* name) = 0;
 };
 
 TALD_INTERFACE(GdbModelInfo, "{2D660904-1DBD-11D3-9F87-00C04F6BDD84}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ModelName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ModelName(BSTR* name) = 0;
 };
 
 TALD_INTERFACE(GdbVersionedViewInfo, "{7B5E7005-329F-11D4-9FB9-00C04F6BDF0C}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_VersionedViewName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_VersionedViewName(BSTR* name) = 0;
 };
 
 // The subtypes of a class and their defaults.
 TALD_INTERFACE(GdbSubtypes, "{AEF78514-848F-11D2-AABA-00C04FA37B82}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_HasSubtype(VARIANT_BOOL * has_subtype) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DefaultSubtypeCode(LONG * code) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SubtypeFieldName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DefaultValue(LONG code, BSTR field_name, VARIANT * value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Domain(LONG code, BSTR field_name, IDomain * *domain) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasSubtype(VARIANT_BOOL* has_subtype) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultSubtypeCode(LONG* code) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SubtypeFieldName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultValue(LONG code, BSTR field_name, VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Domain(LONG code, BSTR field_name, IDomain** domain) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved11() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved12() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved13() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Subtypes(GdbEnumSubtype * *subtypes) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Subtypes(GdbEnumSubtype** subtypes) = 0;
 };
 
 // The fields of the class a subtype source belongs to.
 TALD_INTERFACE(GdbClassFields, "{1AFCDB32-AC09-11D2-8A1E-006097AFF44E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields * *fields) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) = 0;
 };
 
 // The class's definition as a JSON document.
 TALD_INTERFACE(GdbJSONDefinition, "{4D7C5B77-45B0-44A7-A9ED-3FAC1F83E842}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Definition(IJSONObject * *definition) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Definition(IJSONObject** definition) = 0;
 };
 
 TALD_INTERFACE(GdbAttributeRuleSource, "{E475A45E-5490-4B01-96BC-F79CE5E85870}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_AttributeRules(GdbEnumObject * *rules) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AttributeRules(GdbEnumObject** rules) = 0;
 };
 
 // The field groups of a class, built by the mapper from the class's definition.
 TALD_INTERFACE(GdbFieldGroupList, "{D258B0CA-B65A-46DE-BAC2-6CF382DB8503}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE AddGroup(IUnknown * group) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Groups(IArray * *groups) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddGroup(IUnknown* group) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Groups(IArray** groups) = 0;
 };
 
 TALD_INTERFACE(GdbFieldGroup, "{977D604F-E12F-4F35-B4BD-223D8B94279A}") : IUnknown {
@@ -442,15 +442,15 @@ TALD_INTERFACE(GdbFieldGroup, "{977D604F-E12F-4F35-B4BD-223D8B94279A}") : IUnkno
 
 // A feature class: its geometry and the classes that control it.
 TALD_INTERFACE(GdbFeatureClass, "{D4803EE6-79F4-11D0-97FC-0080C7F79481}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ShapeType(taldGeometryType * type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureType(taldFeatureType * type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ShapeFieldName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields * *fields) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ShapeType(taldGeometryType* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureType(taldFeatureType* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ShapeFieldName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) = 0;
   // Null when the class keeps no area or length.
-  virtual HRESULT STDMETHODCALLTYPE get_AreaField(IField * *field) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_LengthField(IField * *field) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AreaField(IField** field) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_LengthField(IField** field) = 0;
   // The source of the class's controller memberships; may be null. See GdbControllerList.
-  virtual HRESULT STDMETHODCALLTYPE get_ControllerSource(IUnknown * *source) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ControllerSource(IUnknown** source) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved11() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved12() = 0;
@@ -465,160 +465,160 @@ TALD_INTERFACE(GdbFeatureClass, "{D4803EE6-79F4-11D0-97FC-0080C7F79481}") : IUnk
   virtual HRESULT STDMETHODCALLTYPE Reserved21() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved22() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved23() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset * *feature_dataset) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset** feature_dataset) = 0;
 };
 
 TALD_INTERFACE(GdbSplitModelInfo, "{3C259299-B90F-44FA-917A-0CC46E224121}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_SplitModel(taldSplitModel * model) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SplitModel(taldSplitModel* model) = 0;
 };
 
 // A feature class's place in a topology.
 TALD_INTERFACE(GdbTopologyClass, "{FB93B289-790E-42B6-9DD3-8F0C0728DA9F}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_IsInTopology(VARIANT_BOOL * in_topology) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Topology(IUnknown * *topology) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsInTopology(VARIANT_BOOL* in_topology) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Topology(IUnknown** topology) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Weight(double* weight) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_XYRank(LONG * rank) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ZRank(LONG * rank) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_EventNotificationOnValidate(VARIANT_BOOL * notify) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_XYRank(LONG* rank) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ZRank(LONG* rank) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_EventNotificationOnValidate(VARIANT_BOOL* notify) = 0;
 };
 
 // A feature class's geometric network; null when it has none.
 TALD_INTERFACE(GdbNetworkClass, "{EE2896B0-5ED8-11D2-AA8A-00C04FA37B82}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_GeometricNetwork(IUnknown * *network) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_GeometricNetwork(IUnknown** network) = 0;
 };
 
 // The controllers of a feature class, and the membership each makes of it.
 TALD_INTERFACE(GdbControllerList, "{23869B3A-1AD9-468B-9E52-6FDC3C261FDA}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ControllerCount(LONG * count) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Controller(LONG index, IUnknown * *controller) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ControllerCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Controller(LONG index, IUnknown** controller) = 0;
 };
 
 TALD_INTERFACE(GdbController, "{162ED925-3069-4480-85DE-FB44B511EF4D}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE IsMember(taldDatasetType type, BSTR class_name, VARIANT_BOOL * member) = 0;
-  virtual HRESULT STDMETHODCALLTYPE CreateMembership(IUnknown * feature_class, IUnknown * *membership) = 0;
+  virtual HRESULT STDMETHODCALLTYPE IsMember(taldDatasetType type, BSTR class_name, VARIANT_BOOL* member) = 0;
+  virtual HRESULT STDMETHODCALLTYPE CreateMembership(IUnknown* feature_class, IUnknown** membership) = 0;
 };
 
 // A geometric network.
 TALD_INTERFACE(GdbGeometricNetwork, "{DBFF01C2-5579-11D1-AE55-0000F80372B4}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_NetworkType(taldNetworkType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_NetworkType(taldNetworkType* type) = 0;
   // May be null.
-  virtual HRESULT STDMETHODCALLTYPE get_OrphanJunctionFeatureClass(IUnknown * *feature_class) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ConnectivityRules(GdbEnumObject * *rules) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset * *feature_dataset) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OrphanJunctionFeatureClass(IUnknown** feature_class) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ConnectivityRules(GdbEnumObject** rules) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset** feature_dataset) = 0;
   // May be null.
-  virtual HRESULT STDMETHODCALLTYPE get_LogicalNetwork(IUnknown * *network) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_LogicalNetwork(IUnknown** network) = 0;
 };
 
 // The schema of a logical network: weights, their associations and the fields of its classes.
 TALD_INTERFACE(GdbLogicalNetworkSchema, "{5DB91DBB-AFB4-11D0-9CCD-00805F74D243}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_WeightCount(LONG * count) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Weight(LONG index, IUnknown * *weight) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_WeightAssociations(LONG weight_id, GdbEnumObject * *associations) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_EnabledFieldName(LONG class_id, BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_AncillaryRole(LONG class_id, taldNCAR * role, BSTR * field_name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WeightCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Weight(LONG index, IUnknown** weight) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WeightAssociations(LONG weight_id, GdbEnumObject** associations) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_EnabledFieldName(LONG class_id, BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AncillaryRole(LONG class_id, taldNCAR* role, BSTR* field_name) = 0;
 };
 
 TALD_INTERFACE(GdbLogicalNetworkIdentity, "{B99D8DD0-5E39-11D2-B29F-0000F878229E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_LogicalNetworkID(LONG * id) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FormatNumber(LONG * format) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_LogicalNetworkID(LONG* id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FormatNumber(LONG* format) = 0;
 };
 
 // A topology.
 TALD_INTERFACE(GdbTopology, "{C08348E2-5AC1-4D88-A2D0-B675317BB6CD}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ClusterTolerance(double* tolerance) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_ZClusterTolerance(double* tolerance) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_MaxGeneratedErrorCount(LONG * count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MaxGeneratedErrorCount(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset * *feature_dataset) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset** feature_dataset) = 0;
 };
 
 TALD_INTERFACE(GdbTopologyRuleSource, "{B65D9FEE-6D67-47FD-AC13-06BDE90A1B34}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_TopologyRules(GdbEnumObject * *rules) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyRules(GdbEnumObject** rules) = 0;
 };
 
 // A relationship class of the geodatabase.
 TALD_INTERFACE(IRelationshipClass, "{22B00693-8895-11D2-8A0D-006097AFF44E}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_OriginPrimaryKey(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DestinationPrimaryKey(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_OriginForeignKey(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DestinationForeignKey(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_OriginClass(IUnknown * *object_class) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DestinationClass(IUnknown * *object_class) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ForwardPathLabel(BSTR * label) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset * *feature_dataset) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_BackwardPathLabel(BSTR * label) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Cardinality(taldRelCardinality * cardinality) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Notification(taldRelNotification * notification) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsAttributed(VARIANT_BOOL * attributed) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsComposite(VARIANT_BOOL * composite) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_RelationshipRules(GdbEnumObject * *rules) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginPrimaryKey(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationPrimaryKey(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginForeignKey(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationForeignKey(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginClass(IUnknown** object_class) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationClass(IUnknown** object_class) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ForwardPathLabel(BSTR* label) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDataset(GdbFeatureDataset** feature_dataset) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_BackwardPathLabel(BSTR* label) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Cardinality(taldRelCardinality* cardinality) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Notification(taldRelNotification* notification) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsAttributed(VARIANT_BOOL* attributed) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsComposite(VARIANT_BOOL* composite) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RelationshipRules(GdbEnumObject** rules) = 0;
 };
 
 TALD_INTERFACE(GdbAttachmentInfo, "{79CE2129-71DB-422A-87D8-B6A3807B2062}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_IsAttachmentRelationship(VARIANT_BOOL * attachment) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsAttachmentRelationship(VARIANT_BOOL* attachment) = 0;
 };
 
 TALD_INTERFACE(GdbSplitPolicyInfo, "{C5919E1A-042C-49AD-BB89-0F12376C5A4C}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_SplitPolicy(taldRSP * policy) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SplitPolicy(taldRSP* policy) = 0;
 };
 
 // ---- Names -------------------------------------------------------------------------------------------------------
 
 // The name object of a dataset.
 TALD_INTERFACE(GdbDatasetName, "{89E75917-C287-11D1-AA77-00C04FA33A15}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Type(taldDatasetType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Type(taldDatasetType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceName(GdbWorkspaceName * *workspace_name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_WorkspaceName(GdbWorkspaceName * workspace_name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SubsetNames(GdbEnumDatasetName * *names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceName(GdbWorkspaceName** workspace_name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_WorkspaceName(GdbWorkspaceName* workspace_name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SubsetNames(GdbEnumDatasetName** names) = 0;
 };
 
 // The name object of a workspace.
 TALD_INTERFACE(GdbWorkspaceName, "{FADD975C-E36F-11D1-AA81-00C04FA33A15}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_PathName(BSTR * path) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PathName(BSTR* path) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactoryProgID(BSTR * progid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactoryProgID(BSTR* progid) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactory(IUnknown * *factory) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WorkspaceFactory(IUnknown** factory) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ConnectionProperties(IPropertySet * *properties) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Type(taldWorkspaceType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ConnectionProperties(IPropertySet** properties) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Type(taldWorkspaceType* type) = 0;
 };
 
 // A later workspace name; slots 9 and 11 are those of GdbWorkspaceName.
-TALD_INTERFACE(GdbWorkspaceName2, "{05FC30E9-3007-11D4-8140-00C04F686238}") : GdbWorkspaceName{};
+TALD_INTERFACE(GdbWorkspaceName2, "{05FC30E9-3007-11D4-8140-00C04F686238}") : GdbWorkspaceName {};
 
 TALD_INTERFACE(GdbFeatureClassName, "{3C5BBE8F-C9C3-11D1-AA7C-00C04FA33A15}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ShapeType(taldGeometryType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ShapeType(taldGeometryType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ShapeType(taldGeometryType type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureType(taldFeatureType * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureType(taldFeatureType* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FeatureType(taldFeatureType type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ShapeFieldName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ShapeFieldName(BSTR* name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_ShapeFieldName(BSTR name) = 0;
 };
 
 TALD_INTERFACE(GdbFeatureClassNameTopology, "{5B4B95C8-A6EF-4218-9E6E-5CD7605E1291}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_TopologyName(GdbDatasetName * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_TopologyName(GdbDatasetName* name) = 0;
 };
 
 TALD_INTERFACE(GdbGeometricNetworkName, "{CEB75D36-9A95-11D2-AACF-00C04FA37B82}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName* name) = 0;
 };
 
 TALD_INTERFACE(GdbTopologyName, "{505B6FDD-9E6E-42F9-B705-53355B2F1DEF}") : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName* name) = 0;
 };
 
 TALD_INTERFACE(GdbTopologyName2, "{EC5F9BA9-98A8-4633-B042-83933D1969D2}") : IUnknown {
@@ -628,35 +628,35 @@ TALD_INTERFACE(GdbTopologyName2, "{EC5F9BA9-98A8-4633-B042-83933D1969D2}") : IUn
 };
 
 TALD_INTERFACE(GdbRelationshipClassName, "{311C2EE2-DA65-11D2-8A54-000000000000}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Cardinality(taldRelCardinality * cardinality) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_FeatureDatasetName(GdbDatasetName* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Cardinality(taldRelCardinality* cardinality) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_Cardinality(taldRelCardinality cardinality) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Notification(taldRelNotification * notification) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Notification(taldRelNotification* notification) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsComposite(VARIANT_BOOL * composite) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsComposite(VARIANT_BOOL* composite) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsAttributed(VARIANT_BOOL * attributed) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsAttributed(VARIANT_BOOL* attributed) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_IsAttributed(VARIANT_BOOL attributed) = 0;
 };
 
 TALD_INTERFACE(GdbRasterBandName, "{BC25E121-168B-11D2-8D25-0000F8780535}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_RasterDatasetName(GdbDatasetName * *name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE putref_RasterDatasetName(GdbDatasetName * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RasterDatasetName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_RasterDatasetName(GdbDatasetName* name) = 0;
 };
 
 // Names of dataset kinds of other modules that live in a feature dataset.
 TALD_INTERFACE(GdbNetworkDatasetName, "{F0294B3E-F11D-4857-A932-B468F5ABC02B}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
 };
 TALD_INTERFACE(GdbUtilityNetworkName, "{C2B01ACF-DF6D-4F61-8437-5FB07A0A02A9}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
 };
 TALD_INTERFACE(GdbTraceNetworkName, "{316B7047-DFA5-4770-876C-FA92E1347201}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
 };
 TALD_INTERFACE(GdbLocationReferencingName, "{76F19D1D-BD61-4889-B9FC-C99AB8D90621}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName * *name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
 };
 
 // Finds the parent of a name by kind; the object it hands out gives the feature dataset name in its slot 3.
@@ -669,16 +669,16 @@ TALD_INTERFACE(GdbParentNameSource, "{033D515E-0F94-4C23-8EB8-DAFF16B1F17B}") : 
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetParent(LONG kind, IUnknown * *parent) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetParent(LONG kind, IUnknown** parent) = 0;
 };
 
 // What the caller may do with a dataset name; bit flags.
 TALD_INTERFACE(DatasetNamePermissions, "{A867A185-C5CB-11D2-AAE2-00C04FA37849}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Permissions(LONG * flags) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Permissions(LONG* flags) = 0;
 };
 
 // Marks a dataset enumeration whose items are subsets of another dataset.
-TALD_INTERFACE(SubsetEnumerationMarker, "{6F98B2E5-40BC-4894-9EE5-55AFC081CCE6}") : IUnknown{};
+TALD_INTERFACE(SubsetEnumerationMarker, "{6F98B2E5-40BC-4894-9EE5-55AFC081CCE6}") : IUnknown {};
 
 // An item of the geodatabase catalog.
 TALD_INTERFACE(GdbCatalogItem, "{27BF2455-F732-435B-9D90-A536B1BA726B}") : IUnknown {
@@ -690,18 +690,18 @@ TALD_INTERFACE(GdbCatalogItem, "{27BF2455-F732-435B-9D90-A536B1BA726B}") : IUnkn
   virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DataElement(IDataElement * *element) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DataElement(IDataElement** element) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved12() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved13() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Value1(LONG * value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Value2(LONG * value) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Text1(BSTR * text) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Text2(BSTR * text) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_CatalogPath(BSTR * path) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Value1(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Value2(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Text1(BSTR* text) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Text2(BSTR* text) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CatalogPath(BSTR* path) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved19() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved20() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved21() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_CatalogType(GUID * type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CatalogType(GUID* type) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved23() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved24() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved25() = 0;
@@ -709,7 +709,7 @@ TALD_INTERFACE(GdbCatalogItem, "{27BF2455-F732-435B-9D90-A536B1BA726B}") : IUnkn
   virtual HRESULT STDMETHODCALLTYPE Reserved27() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved28() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved29() = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
 };
 
 // ---- Replicas ----------------------------------------------------------------------------------------------------
@@ -717,106 +717,106 @@ TALD_INTERFACE(GdbCatalogItem, "{27BF2455-F732-435B-9D90-A536B1BA726B}") : IUnkn
 // replica values read it.
 
 TALD_INTERFACE(GdbReplica, "{3B29C4B9-4989-4871-8006-57DCC67F59D9}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ID(LONG * id) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_GUID(BSTR * guid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ID(LONG* id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_GUID(BSTR* guid) = 0;
   // 1 and 4 make a parent replica, any other code a child.
-  virtual HRESULT STDMETHODCALLTYPE get_Kind(LONG * kind) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_AccessType(LONG * access_type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_CreationDate(DATE * date) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Version(BSTR * version) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_MyGenerationNumber(LONG * number) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SibGenerationNumber(LONG * number) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SibMyGenerationNumber(LONG * number) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_State(LONG * state) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ReconcilePolicy(LONG * policy) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_HasConflicts(VARIANT_BOOL * has_conflicts) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SibConnectionString(BSTR * connection) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Description(IUnknown * *description) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Kind(LONG* kind) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AccessType(LONG* access_type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CreationDate(DATE* date) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Version(BSTR* version) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MyGenerationNumber(LONG* number) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SibGenerationNumber(LONG* number) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SibMyGenerationNumber(LONG* number) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_State(LONG* state) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ReconcilePolicy(LONG* policy) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasConflicts(VARIANT_BOOL* has_conflicts) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SibConnectionString(BSTR* connection) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Description(IUnknown** description) = 0;
 };
 
 TALD_INTERFACE(GdbReplica2, "{565E1B34-5579-4B90-8595-0BDE7EFF6315}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_MyTime(VARIANT * time) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SibTime(VARIANT * time) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SibMyTime(VARIANT * time) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_InTransportFile(VARIANT_BOOL * in_transport) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ResolveDatasetNameConflicts(VARIANT_BOOL * resolve) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_CreationDateUTC(VARIANT * date) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_LastSyncDate(VARIANT * date) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ServiceName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_OwnerName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ReturnAttachments(VARIANT_BOOL * attachments) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SpatialReference(ISpatialReference * *spatial_reference) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_AttachmentsSyncDirection(LONG * direction) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_ReplicaServerSibGen(LONGLONG * generation) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Direction(LONG * direction) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(GdbEnumObject * *names) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Archiving(IUnknown * *archiving) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MyTime(VARIANT* time) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SibTime(VARIANT* time) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SibMyTime(VARIANT* time) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_InTransportFile(VARIANT_BOOL* in_transport) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ResolveDatasetNameConflicts(VARIANT_BOOL* resolve) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CreationDateUTC(VARIANT* date) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_LastSyncDate(VARIANT* date) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ServiceName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OwnerName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ReturnAttachments(VARIANT_BOOL* attachments) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SpatialReference(ISpatialReference** spatial_reference) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AttachmentsSyncDirection(LONG* direction) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ReplicaServerSibGen(LONGLONG* generation) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Direction(LONG* direction) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DatasetNames(GdbEnumObject** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Archiving(IUnknown** archiving) = 0;
 };
 
 TALD_INTERFACE(GdbReplicaArchiving, "{A3213932-009D-4A49-AE5E-945F32E079F2}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_UseArchiving(VARIANT_BOOL * use_archiving) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_UseArchiving(VARIANT_BOOL* use_archiving) = 0;
 };
 
 // The description of a live replica: its model and workspace.
 TALD_INTERFACE(GdbReplicaDescription, "{90EDE279-846F-4F58-A045-444376A42C52}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_ModelType(LONG * model_type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Workspace(IUnknown * *workspace) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsPrivate(LONG index, VARIANT_BOOL * is_private) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ModelType(LONG* model_type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Workspace(IUnknown** workspace) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsPrivate(LONG index, VARIANT_BOOL* is_private) = 0;
 };
 
 TALD_INTERFACE(GdbReplicaDescriptionDetail, "{D4B64510-8010-46F6-A577-E46199580C45}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_IgnoreWhereClauseForDeletes(VARIANT_BOOL * ignore) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IgnoreEditsOutsideFilterForUpdates(VARIANT_BOOL * ignore) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_GeoTransformations(IGeoTransformations * *transformations) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_TargetType(LONG * target_type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IgnoreWhereClauseForDeletes(VARIANT_BOOL* ignore) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IgnoreEditsOutsideFilterForUpdates(VARIANT_BOOL* ignore) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_GeoTransformations(IGeoTransformations** transformations) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TargetType(LONG* target_type) = 0;
   // The replica datasets a description already had; may be null.
-  virtual HRESULT STDMETHODCALLTYPE get_ExistingReplicaDatasets(IGPReplicaDatasets * *datasets) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ExistingReplicaDatasets(IGPReplicaDatasets** datasets) = 0;
 };
 
 TALD_INTERFACE(GdbReplicaFilter, "{AA08B5AC-B67E-4E8B-9154-891C3CFFCBCE}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_TransferRelatedObjects(VARIANT_BOOL * transfer) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TransferRelatedObjects(VARIANT_BOOL* transfer) = 0;
   // -1 when the description does not hold the dataset.
   virtual HRESULT STDMETHODCALLTYPE FindDataset(BSTR table, BSTR database, BSTR owner, taldDatasetType type,
-                                                LONG * index) = 0;
+                                                LONG* index) = 0;
   // S_FALSE when the relationship class has no description of its own.
   virtual HRESULT STDMETHODCALLTYPE get_RelExtractDirection(BSTR table, BSTR database, BSTR owner,
-                                                            LONG * direction) = 0;
+                                                            LONG* direction) = 0;
 };
 
 TALD_INTERFACE(GdbReplicaSpatialFilter, "{F0455780-BE29-46E4-A25A-459DCAFF6276}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_QueryGeometry(IGeometry * *geometry) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_SpatialRelation(LONG * relation) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_RowsType(LONG index, LONG * rows_type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_UseGeometry(LONG index, VARIANT_BOOL * use_geometry) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_QueryGeometry(IGeometry** geometry) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SpatialRelation(LONG* relation) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RowsType(LONG index, LONG* rows_type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_UseGeometry(LONG index, VARIANT_BOOL* use_geometry) = 0;
   // S_FALSE and empty when the dataset has no definition query.
-  virtual HRESULT STDMETHODCALLTYPE get_DefQuery(LONG index, BSTR * query) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DefQuery(LONG index, BSTR* query) = 0;
   // The selected rows: a selection set, or an enumeration of object identifiers (GdbOIDEnumeration); null when
   // the dataset has no selection.
-  virtual HRESULT STDMETHODCALLTYPE get_Selection(LONG index, IUnknown * *selection) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Selection(LONG index, IUnknown** selection) = 0;
 };
 
 TALD_INTERFACE(GdbReplicaLayers, "{56D30DA3-F753-4B00-B6D7-21E8284C29B6}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_LayerID(LONG index, LONG * layer_id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_LayerID(LONG index, LONG* layer_id) = 0;
 };
 
 // Object identifiers one by one; Next answers S_FALSE after the last. Identifiers may need 64 bits.
 TALD_INTERFACE(GdbOIDEnumeration, "{40F7CB0D-C8A1-413E-9112-C7862DB1BEE1}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Next(LONGLONG * oid) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Next(LONGLONG* oid) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
 };
 
 // The dataset name of a replica: its parts and its attachments.
 TALD_INTERFACE(GdbReplicaDatasetName, "{853B8BA1-C5DD-4135-824E-B4EE9D0E8EAC}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_FullName(BSTR * name) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Owner(BSTR * owner) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Database(BSTR * database) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_Type(taldDatasetType * type) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_DatasetID(LONG * id) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_TargetName(BSTR * name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FullName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Owner(BSTR* owner) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Database(BSTR* database) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Type(taldDatasetType* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DatasetID(LONG* id) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TargetName(BSTR* name) = 0;
 };
 
 TALD_INTERFACE(GdbReplicaDatasetAttachments, "{D013C99C-22BE-4BB2-BE31-E3D3BF36EAEC}") : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_HasAttachments(VARIANT_BOOL * has_attachments) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsAttachment(VARIANT_BOOL * is_attachment) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasAttachments(VARIANT_BOOL* has_attachments) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsAttachment(VARIANT_BOOL* is_attachment) = 0;
 };

@@ -118,10 +118,8 @@ TEST(Sequence, WritesItsFiveElementsInOrder) {
   EXPECT_EQ(doc->type_name, u"Sequence");
   EXPECT_EQ(doc->type_namespace, u"urn:varnholt:schema:12.3");
   const std::vector<XmlElement> expected = {
-      {u"Name", Variant(u"Ids")},
-      {u"RuleName", Variant(u"")},
-      {u"StartValue", Variant(int32_t{1})},
-      {u"CurrentValue", Variant(int32_t{5})},
+      {u"Name", Variant(u"Ids")},          {u"RuleName", Variant(u"")},
+      {u"StartValue", Variant(int32_t{1})}, {u"CurrentValue", Variant(int32_t{5})},
       {u"IncrementValue", Variant(int32_t{2})},
   };
   ASSERT_EQ(doc->elements.size(), expected.size());
