@@ -5,6 +5,7 @@
 
 #include "frame/barrier.h"
 #include "kvcore/bstring.h"
+#include "varnholt/document_version.h"
 #include "varnholt/persistence.h"
 
 namespace tald {
