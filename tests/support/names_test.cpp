@@ -46,7 +46,7 @@ TEST(Names, IndexesRunFromZeroToCountLessOne) {
   auto list = List({});
   BString text;
   EXPECT_EQ(list->Insert(0, BString(u"a").get()), E_INVALIDARG);  // Insert never appends
-  EXPECT_EQ(list->get_Element(0, nullptr), E_POINTER);           // before the index is looked at
+  EXPECT_EQ(list->get_Element(0, nullptr), E_POINTER);            // before the index is looked at
   ASSERT_EQ(list->Add(BString(u"b").get()), S_OK);
   ASSERT_EQ(list->Insert(0, BString(u"a").get()), S_OK);
   ASSERT_EQ(list->Add(nullptr), S_OK);  // the empty text
@@ -117,7 +117,7 @@ TEST(Names, StreamsItsCountAndTexts) {
   auto list = List({u"ab", u""});
   ComPtr<IStream> stream = NewClientStream();
   ASSERT_EQ(list.Query<IPersistStream>()->Save(stream.get(), TRUE), S_OK);
-  const std::vector<uint8_t> expected = {1, 0,  2, 0, 0, 0,  2, 0, 0, 0, 'a', 0, 'b', 0,  0, 0, 0, 0};
+  const std::vector<uint8_t> expected = {1, 0, 2, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 'b', 0, 0, 0, 0, 0};
   EXPECT_EQ(static_cast<ClientStream*>(stream.get())->data(), expected);
 
   // Versions 0 and 1 are read; the list read replaces the old one.

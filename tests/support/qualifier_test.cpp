@@ -44,7 +44,7 @@ TEST(Qualifier, SplitsAtDotsOutsideQuotes) {
   auto q = Qualifier();
   for (const Case& c : cases) {
     BString database, owner, table;
-    ASSERT_EQ(q->ParseQualifiedName(BString(c.name).get(), &database, &owner, &table), S_OK) << View(c.name).size();
+    ASSERT_EQ(q->ParseQualifiedName(BString(c.name).get(), &database, &owner, &table), S_OK);
     EXPECT_EQ(Text(database), c.database);
     EXPECT_EQ(Text(owner), c.owner);
     EXPECT_EQ(Text(table), c.table);
@@ -66,15 +66,16 @@ TEST(Qualifier, JoinsThePartsThatAreThere) {
     const char16_t *table, *owner, *database, *name;
   };
   const Case cases[] = {
-      {u"t", u"o", u"d", u"d.o.t"}, {u"t", u"", u"d", u"d.t"}, {u"", u"o", u"", u"o."},
+      {u"t", u"o", u"d", u"d.o.t"}, {u"t", u"", u"d", u"d.t"},      {u"", u"o", u"", u"o."},
       {u"", u"", u"", u""},         {u"t", nullptr, nullptr, u"t"},
   };
   auto q = Qualifier();
   for (const Case& c : cases) {
     BString name;
-    ASSERT_EQ(q->BuildQualifiedName(c.table ? BString(c.table).get() : nullptr, c.owner ? BString(c.owner).get() : nullptr,
-                                    c.database ? BString(c.database).get() : nullptr, &name),
-              S_OK);
+    ASSERT_EQ(
+        q->BuildQualifiedName(c.table ? BString(c.table).get() : nullptr, c.owner ? BString(c.owner).get() : nullptr,
+                              c.database ? BString(c.database).get() : nullptr, &name),
+        S_OK);
     EXPECT_EQ(name.view(), c.name);
   }
   EXPECT_EQ(q->BuildQualifiedName(nullptr, nullptr, nullptr, nullptr), E_POINTER);
@@ -86,11 +87,8 @@ TEST(Qualifier, KeepsTheLastPart) {
     HRESULT hr;
   };
   const Case cases[] = {
-      {u"a.b.c", u"c", S_OK},
-      {u"abc", u"abc", S_FALSE},
-      {u"\"x.y\"", u"y\"", S_OK},  // quotes don't protect a dot here
-      {u"a.", u"", S_OK},
-      {u"", u"", S_FALSE},
+      {u"a.b.c", u"c", S_OK}, {u"abc", u"abc", S_FALSE}, {u"\"x.y\"", u"y\"", S_OK},  // quotes don't protect a dot here
+      {u"a.", u"", S_OK},     {u"", u"", S_FALSE},
   };
   auto q = Qualifier();
   for (const Case& c : cases) {
