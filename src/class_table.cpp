@@ -6,15 +6,21 @@
 #include "support/names.h"
 #include "support/qualifier.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/schema/memberships.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
+#include "values/schema/subtype.h"
 
 namespace tald {
 
 namespace {
 constexpr ClassEntry kClasses[] = {
+    Plain<GPSubtype>(u"GPSubtype"),
+    Plain<GPSubtypeFieldInfo>(u"GPSubtypeFieldInfo"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
+    Plain<GPGeometricNetworkMembership>(u"GPGeometricNetworkMembership"),
+    Plain<GPTopologyMembership>(u"GPTopologyMembership"),
     Plain<Names>(u"Names"),
     Plain<DataElementHelper>(u"DataElementHelper"),
     Plain<DEBrowseOptions>(u"DEBrowseOptions"),

@@ -15,20 +15,29 @@
 
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
+#include "kvcore/variant.h"
 #include "support/enum_texts.h"
 #include "support/xml_elements.h"
 #include "varnholt/json.h"
 
 namespace tald {
 
-// An enumeration carried as its symbolic text.
+// An enumeration carried as its symbolic text. With `empty_keeps`, an empty text leaves the value as it was.
 template <class E>
 requires(sizeof(E) == sizeof(int32_t)) struct JsonEnum {
   E& value;
   const EnumTexts& texts;
+  bool empty_keeps = false;
 };
 template <class E>
 JsonEnum(E&, const EnumTexts&) -> JsonEnum<E>;
+template <class E>
+JsonEnum(E&, const EnumTexts&, bool) -> JsonEnum<E>;
+
+// A text that an absent member leaves as it was (other texts read as empty when absent).
+struct KeptWhenAbsent {
+  BString& text;
+};
 
 class JsonWriter {
  public:
@@ -56,6 +65,8 @@ class JsonWriter {
   HRESULT Add(BSTR key, double value) { return json_->AddDouble(key, value); }
   HRESULT Add(BSTR key, Date value) { return json_->AddDate(key, value.value); }
   HRESULT Add(BSTR key, const VARIANT& value) { return json_->AddVariant(key, value); }
+  HRESULT Add(BSTR key, const Variant& value) { return json_->AddVariant(key, value.get()); }
+  HRESULT Add(BSTR key, const KeptWhenAbsent& value) { return Add(key, value.text); }
   template <class E>
   HRESULT Add(BSTR key, const JsonEnum<E>& value) {
     return AddEnum(key, static_cast<int32_t>(value.value), value.texts);
@@ -64,6 +75,7 @@ class JsonWriter {
 
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
+  static bool IsSet(const Variant& value) { return !value.IsEmpty(); }
 
   IJSONObjectEx* json_;
   HRESULT result_ = S_OK;
@@ -71,10 +83,14 @@ class JsonWriter {
 
 class JsonReader {
  public:
-  explicit JsonReader(IJSONObjectEx* json) : json_(json) {}
+  // kGoOn reads every member and keeps the first failure; kStop reads nothing after it.
+  enum class OnFailure { kGoOn, kStop };
+  explicit JsonReader(IJSONObjectEx* json, OnFailure on_failure = OnFailure::kGoOn)
+      : json_(json), stop_(on_failure == OnFailure::kStop) {}
 
   template <class T>
   JsonReader& Member(BSTR key, T&& target) {
+    if (stop_ && FAILED(result_)) return *this;
     const HRESULT hr = Read(key, target);
     if (FAILED(hr) && SUCCEEDED(result_)) result_ = hr;
     return *this;
@@ -94,14 +110,16 @@ class JsonReader {
   HRESULT Read(BSTR key, double& target) { return ReadValue(key, target, &IJSONObjectEx::ReadDouble); }
   HRESULT Read(BSTR key, Date& target) { return ReadValue(key, target.value, &IJSONObjectEx::ReadDate); }
   HRESULT Read(BSTR key, VARIANT& target);
+  HRESULT Read(BSTR key, Variant& target);
+  HRESULT Read(BSTR key, KeptWhenAbsent target);
   template <class E>
   HRESULT Read(BSTR key, JsonEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
-    const HRESULT hr = ReadEnum(key, value, target.texts);
+    const HRESULT hr = ReadEnum(key, value, target.texts, target.empty_keeps);
     target.value = static_cast<E>(value);
     return hr;
   }
-  HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts);
+  HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts, bool empty_keeps);
 
   // The value is taken only when the member is there and was read.
   template <class T, class Getter>
@@ -114,6 +132,7 @@ class JsonReader {
   }
 
   IJSONObjectEx* json_;
+  bool stop_;
   HRESULT result_ = S_OK;
 };
 

@@ -16,6 +16,7 @@
 #include "kvcore/case_fold.h"
 #include "kvcore/com_ptr.h"
 #include "kvcore/create.h"
+#include "kvcore/variant.h"
 #include "varnholt/persistence.h"
 
 namespace tald {
@@ -52,6 +53,14 @@ struct Held<BSTR> {
   bool Equals(const Held& other, Compare compare) const {
     return compare == Compare::kNoCase ? CompareNoCase(value.view(), other.value.view()) == 0 : value == other.value;
   }
+};
+
+template <>
+struct Held<VARIANT> {
+  Variant value;
+  VARIANT* out() { return value.Out(); }
+  VARIANT in() const { return value.get(); }
+  bool Equals(const Held& other, Compare) const { return value == other.value; }
 };
 
 template <class I, class V>
@@ -116,10 +125,7 @@ class PropertyClone : public IClone {
     if (!from) return E_INVALIDARG;
     I* to = Self();
     if (SameObject(from.get(), to)) return S_OK;
-    HRESULT hr = S_OK;
-    std::apply([&](const auto&... p) { ((SUCCEEDED(hr) ? (hr = detail::Copy(from.get(), to, p)) : hr), ...); },
-               T::kProperties);
-    return FAILED(hr) ? hr : S_OK;
+    return CopyProperties(from.get(), to);
   }
 
   // Another kind of object is not equal.
@@ -142,7 +148,14 @@ class PropertyClone : public IClone {
     return same ? S_OK : kAnswers.not_identical;
   }
 
- private:
+ protected:
+  // Every property through `from`'s get and `to`'s put, in the listed order; the first failure ends it.
+  static HRESULT CopyProperties(I* from, I* to) {
+    HRESULT hr = S_OK;
+    std::apply([&](const auto&... p) { ((SUCCEEDED(hr) ? (hr = detail::Copy(from, to, p)) : hr), ...); },
+               T::kProperties);
+    return FAILED(hr) ? hr : S_OK;
+  }
   I* Self() { return static_cast<I*>(static_cast<T*>(this)); }
 };
 

@@ -111,11 +111,19 @@ HRESULT XmlReader::Read(BSTR name, BString& target) {
   return Settled(hr);
 }
 
+HRESULT XmlReader::Read(BSTR name, Variant& target) {
+  VARIANT read;
+  ::VariantInit(&read);
+  const HRESULT hr = ReadOptionalVariant(data_, name, read);
+  if (hr == S_OK) target.Attach(read);
+  return hr;
+}
+
 // An absent or unreadable element leaves the value as it was.
-HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts) {
+HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool empty_keeps) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
-  if (hr != S_OK) return hr;
+  if (hr != S_OK || (empty_keeps && text.empty())) return hr;
   const auto known = texts.ValueOf(text.view());
   value = known.value_or(texts.fallback_value);
   return known ? S_OK : E_FAIL;

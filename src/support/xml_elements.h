@@ -18,6 +18,7 @@
 
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
+#include "kvcore/variant.h"
 #include "kvcore/xml_namespace.h"
 #include "support/enum_texts.h"
 #include "varnholt/persistence.h"
@@ -62,13 +63,17 @@ struct EmptyWhenAbsent {
 };
 
 // An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails.
+// With `empty_keeps`, an empty text leaves the value as it was, as an absent element does.
 template <class E>
 requires(sizeof(E) == sizeof(int32_t)) struct XmlEnum {
   E& value;
   const EnumTexts& texts;
+  bool empty_keeps = false;
 };
 template <class E>
 XmlEnum(E&, const EnumTexts&) -> XmlEnum<E>;
+template <class E>
+XmlEnum(E&, const EnumTexts&, bool) -> XmlEnum<E>;
 
 // Writes an object's elements; also the type name and namespace, first.
 class XmlWriter {
@@ -104,6 +109,7 @@ class XmlWriter {
   HRESULT Add(BSTR name, double value) { return data_->AddDouble(name, value); }
   HRESULT Add(BSTR name, Date value) { return data_->AddDate(name, value.value); }
   HRESULT Add(BSTR name, const VARIANT& value) { return data_->AddVariant(name, value); }
+  HRESULT Add(BSTR name, const Variant& value) { return data_->AddVariant(name, value.get()); }
   template <class E>
   HRESULT Add(BSTR name, const XmlEnum<E>& value) {
     return AddEnum(name, static_cast<int32_t>(value.value), value.texts);
@@ -117,6 +123,7 @@ class XmlWriter {
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(const EmptyWhenAbsent& value) { return !value.text.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
+  static bool IsSet(const Variant& value) { return !value.IsEmpty(); }
   template <class I>
   static bool IsSet(const XmlObject<I>& value) {
     return value.object != nullptr;
@@ -162,14 +169,15 @@ class XmlReader {
   HRESULT Read(BSTR name, double& target) { return ReadOptionalDouble(data_, name, target); }
   HRESULT Read(BSTR name, Date& target) { return ReadOptionalDate(data_, name, target); }
   HRESULT Read(BSTR name, VARIANT& target) { return ReadOptionalVariant(data_, name, target); }
+  HRESULT Read(BSTR name, Variant& target);
   template <class E>
   HRESULT Read(BSTR name, XmlEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
-    const HRESULT hr = ReadEnum(name, value, target.texts);
+    const HRESULT hr = ReadEnum(name, value, target.texts, target.empty_keeps);
     target.value = static_cast<E>(value);
     return hr;
   }
-  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts);
+  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool empty_keeps);
   // An object that lacks the held interface stores nothing and releases the old one.
   template <class I>
   HRESULT Read(BSTR name, XmlObject<I> target) {

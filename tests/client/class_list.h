@@ -44,6 +44,30 @@ inline constexpr GUID kGPRelationshipClassKey[] = {"{7C2C531E-4882-40F5-BACE-323
                                                    kJsonObjectSerialize,
                                                    kPersist,
                                                    kPersistStream};
+inline constexpr GUID kGPSubtype[] = {"{60CC7230-E78D-4E22-B3C2-069E8FE8AC42}"_guid,
+                                      "{47BCF0F3-E7AA-487F-8EC4-8CFFFC0F55A4}"_guid,
+                                      kXmlSerialize,
+                                      kClone,
+                                      kPersist,
+                                      kPersistStream,
+                                      kJsonObjectSerialize};
+inline constexpr GUID kGPSubtypeFieldInfo[] = {"{59EC9568-95CB-4E25-8078-4660F75366D8}"_guid, kXmlSerialize, kClone,
+                                               kJsonObjectSerialize};
+inline constexpr GUID kControllerMembership = "{AC1BD3A5-AA1D-4B24-BB64-0554D59AF1FD}"_guid;
+inline constexpr GUID kGPGeometricNetworkMembership[] = {kControllerMembership,
+                                                         "{D012D66D-49F4-409E-BF48-1DA710A8D414}"_guid,
+                                                         kXmlSerialize,
+                                                         kClone,
+                                                         kPersist,
+                                                         kPersistStream,
+                                                         kJsonObjectSerialize};
+inline constexpr GUID kGPTopologyMembership[] = {kControllerMembership,
+                                                 "{E8D97CAE-9362-4E48-AA85-ABA1D8FD628D}"_guid,
+                                                 kXmlSerialize,
+                                                 kClone,
+                                                 kPersist,
+                                                 kPersistStream,
+                                                 kJsonObjectSerialize};
 inline constexpr GUID kNames[] = {"{206216C9-7253-4A4D-92DD-60329FD9D792}"_guid,
                                   kXmlSerialize,
                                   kJsonObjectSerialize,
@@ -89,7 +113,12 @@ inline constexpr GUID kCommon[] = {kClone,
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
+    {u"GPSubtype", "{741B5302-2917-4AAB-952A-DF5F0E019EB6}"_guid, iids::kGPSubtype},
+    {u"GPSubtypeFieldInfo", "{F5351B60-2A69-4789-B36C-672FF6297718}"_guid, iids::kGPSubtypeFieldInfo},
     {u"GPRelationshipClassKey", "{5DCA4E1F-81A4-41C3-B160-818D22FC50B0}"_guid, iids::kGPRelationshipClassKey},
+    {u"GPGeometricNetworkMembership", "{7EE891D6-6ACD-4687-9BF4-FCE49FC47157}"_guid,
+     iids::kGPGeometricNetworkMembership},
+    {u"GPTopologyMembership", "{5DA78FF6-546B-4AF0-84B8-50B68484D9D5}"_guid, iids::kGPTopologyMembership},
     {u"Names", "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid, iids::kNames},
     {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, iids::kDataElementHelper},
     {u"DEBrowseOptions", "{0592F426-4F2C-4016-ADC7-0A84ED2E1BC0}"_guid, iids::kDEBrowseOptions},
