@@ -16,44 +16,6 @@ TALD_JSON_KEY(objectKeyName);
 TALD_JSON_KEY(classKeyName);
 TALD_JSON_KEY(keyRole);
 
-<<<<<<< HEAD
-// Domains, subtypes, field infos and controller memberships.
-TALD_JSON_KEY(domainName);
-TALD_JSON_KEY(fieldType);
-TALD_JSON_KEY(mergePolicy);
-TALD_JSON_KEY(splitPolicy);
-TALD_JSON_KEY(description);
-TALD_JSON_KEY(owner);
-TALD_JSON_KEY(maxValue);
-TALD_JSON_KEY(minValue);
-TALD_JSON_KEY(codedValues);
-TALD_JSON_KEY(subtypeName);
-TALD_JSON_KEY(subtypeCode);
-TALD_JSON_KEY(fieldInfos);
-TALD_JSON_KEY(fieldName);
-TALD_JSON_KEY(defaultValue);
-TALD_JSON_KEY(aliasName);
-TALD_JSON_KEY(modelName);
-TALD_JSON_KEY(defaultValueNumeric);
-TALD_JSON_KEY(defaultValueString);
-TALD_JSON_KEY(defaultValueXML);
-TALD_JSON_KEY(defaultValueTimestampOffset);
-TALD_JSON_KEY(defaultValueInteger);
-TALD_JSON_KEY(isNullable);
-TALD_JSON_KEY(domainFixed);
-TALD_JSON_KEY(isRequired);
-TALD_JSON_KEY(isEditable);
-TALD_JSON_KEY(isHighPrecision);
-TALD_JSON_KEY(geometricNetworkName);
-TALD_JSON_KEY(enabledFieldName);
-TALD_JSON_KEY(ancillaryRoleFieldName);
-TALD_JSON_KEY(networkClassAncillaryRole);
-TALD_JSON_KEY(topologyName);
-TALD_JSON_KEY(weight);
-TALD_JSON_KEY(xyRank);
-TALD_JSON_KEY(zRank);
-TALD_JSON_KEY(eventNotificationOnValidate);
-=======
 // The base part of the data elements.
 TALD_JSON_KEY(type);
 TALD_JSON_KEY(catalogPath);
@@ -121,7 +83,40 @@ TALD_JSON_KEY(isCOGOEnabled);
 TALD_JSON_KEY(splitModel);
 TALD_JSON_KEY(serverObjectType);
 TALD_JSON_KEY(url);
->>>>>>> elementkit
+
+// Domains, subtypes, field infos and controller memberships.
+TALD_JSON_KEY(domainName);
+TALD_JSON_KEY(fieldType);
+TALD_JSON_KEY(mergePolicy);
+TALD_JSON_KEY(splitPolicy);
+TALD_JSON_KEY(description);
+TALD_JSON_KEY(owner);
+TALD_JSON_KEY(maxValue);
+TALD_JSON_KEY(minValue);
+TALD_JSON_KEY(codedValues);
+TALD_JSON_KEY(subtypeName);
+TALD_JSON_KEY(subtypeCode);
+TALD_JSON_KEY(fieldName);
+TALD_JSON_KEY(defaultValue);
+TALD_JSON_KEY(defaultValueNumeric);
+TALD_JSON_KEY(defaultValueString);
+TALD_JSON_KEY(defaultValueXML);
+TALD_JSON_KEY(defaultValueTimestampOffset);
+TALD_JSON_KEY(defaultValueInteger);
+TALD_JSON_KEY(isNullable);
+TALD_JSON_KEY(domainFixed);
+TALD_JSON_KEY(isRequired);
+TALD_JSON_KEY(isEditable);
+TALD_JSON_KEY(isHighPrecision);
+TALD_JSON_KEY(geometricNetworkName);
+TALD_JSON_KEY(enabledFieldName);
+TALD_JSON_KEY(ancillaryRoleFieldName);
+TALD_JSON_KEY(networkClassAncillaryRole);
+TALD_JSON_KEY(topologyName);
+TALD_JSON_KEY(weight);
+TALD_JSON_KEY(xyRank);
+TALD_JSON_KEY(zRank);
+TALD_JSON_KEY(eventNotificationOnValidate);
 
 }  // namespace tald
 
