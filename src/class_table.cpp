@@ -8,6 +8,7 @@
 #include "support/names.h"
 #include "support/qualifier.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/schema/domains.h"
 #include "values/schema/memberships.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
@@ -32,6 +33,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPSequence>(u"GPSequence"),
+    Plain<GPRangeDomain2>(u"GPRangeDomain2"),
+    Plain<GPCodedValueDomain2>(u"GPCodedValueDomain2"),
     Plain<DEFeatureClass>(u"DEFeatureClass"),
     Plain<DEFeatureClassInfo>(u"DEFeatureClassInfo"),
     Plain<DEFeatureClassType>(u"DEFeatureClassType"),
