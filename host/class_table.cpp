@@ -3,6 +3,7 @@
 #include "host/xml/xml_reader.h"
 #include "host/xml/xml_writer.h"
 
+#include "host/collections/coded_values.h"
 #include "host/collections/identifier.h"
 #include "host/collections/object_array.h"
 #include "host/collections/property_set.h"
@@ -24,6 +25,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<IntegerList>(u"IntegerList"),
     Plain<PropertySet>(u"PropertySet"),
     Plain<Identifier>(u"UID"),
+    Plain<CodedValue>(u"CodedValue"),
+    Plain<CodedValueArray>(u"CodedValueArray"),
     Plain<ErrorBuilder>(u"ErrorInfoBuilder"),
     Plain<DateTexts>(u"DateTexts"),
     Plain<Envelope>(u"Envelope"),

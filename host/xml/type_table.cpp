@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "varnholt/classes.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/identity.h"
 
 namespace tald::host::xml {
@@ -15,7 +17,17 @@ struct TypeRow {
 
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
-constexpr std::array<TypeRow, 0> kTypes{};
+constexpr TypeRow kTypes[] = {
+    {u"GPCodedValueDomain2", &CLSID_GPCodedValueDomain2},
+    {u"GPRangeDomain2", &CLSID_GPRangeDomain2},
+    {u"CodedValue", &CLSID_CodedValue},
+    {u"ArrayOfCodedValue", &CLSID_CodedValueArray},
+    {u"Subtype", &CLSID_GPSubtype},
+    {u"SubtypeFieldInfo", &CLSID_GPSubtypeFieldInfo},
+    {u"GPFieldInfoEx", &CLSID_GPFieldInfoEx},
+    {u"GeometricNetworkMembership", &CLSID_GPGeometricNetworkMembership},
+    {u"TopologyMembership", &CLSID_GPTopologyMembership},
+};
 
 // The host's object array reads every array of objects; its items carry their own types.
 constexpr CLSID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
