@@ -7,6 +7,7 @@
 #include "host/collections/identifier.h"
 #include "host/collections/object_array.h"
 #include "host/collections/property_set.h"
+#include "host/collections/timestamp_offset.h"
 #include "host/collections/value_lists.h"
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
@@ -27,6 +28,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<Identifier>(u"UID"),
     Plain<CodedValue>(u"CodedValue"),
     Plain<CodedValueArray>(u"CodedValueArray"),
+    Plain<TimestampOffset>(u"TimestampOffset"),
     Plain<ErrorBuilder>(u"ErrorInfoBuilder"),
     Plain<DateTexts>(u"DateTexts"),
     Plain<Envelope>(u"Envelope"),

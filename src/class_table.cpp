@@ -9,6 +9,7 @@
 #include "support/qualifier.h"
 #include "values/replication/preplanned_map_area_infos.h"
 #include "values/schema/domains.h"
+#include "values/schema/field_info.h"
 #include "values/schema/memberships.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
@@ -24,6 +25,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
     Plain<GPGeometricNetworkMembership>(u"GPGeometricNetworkMembership"),
     Plain<GPTopologyMembership>(u"GPTopologyMembership"),
+    Plain<GPFieldInfoEx>(u"GPFieldInfoEx"),
     Plain<Names>(u"Names"),
     Plain<DataElementHelper>(u"DataElementHelper"),
     Plain<DEBrowseOptions>(u"DEBrowseOptions"),

@@ -22,6 +22,7 @@ constexpr TypeRow kTypes[] = {
     {u"GPRangeDomain2", &CLSID_GPRangeDomain2},
     {u"CodedValue", &CLSID_CodedValue},
     {u"ArrayOfCodedValue", &CLSID_CodedValueArray},
+    {u"TimestampOffset", &CLSID_TimestampOffset},
     {u"Subtype", &CLSID_GPSubtype},
     {u"SubtypeFieldInfo", &CLSID_GPSubtypeFieldInfo},
     {u"GPFieldInfoEx", &CLSID_GPFieldInfoEx},
