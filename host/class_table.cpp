@@ -9,6 +9,7 @@
 #include "host/collections/property_set.h"
 #include "host/collections/timestamp_offset.h"
 #include "host/collections/value_lists.h"
+#include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
@@ -29,6 +30,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<CodedValue>(u"CodedValue"),
     Plain<CodedValueArray>(u"CodedValueArray"),
     Plain<TimestampOffset>(u"TimestampOffset"),
+    Plain<XmlPropertySet>(u"XmlPropertySet"),
     Plain<ErrorBuilder>(u"ErrorInfoBuilder"),
     Plain<DateTexts>(u"DateTexts"),
     Plain<Envelope>(u"Envelope"),

@@ -23,6 +23,7 @@ constexpr TypeRow kTypes[] = {
     {u"CodedValue", &CLSID_CodedValue},
     {u"ArrayOfCodedValue", &CLSID_CodedValueArray},
     {u"TimestampOffset", &CLSID_TimestampOffset},
+    {u"XmlPropertySet", &CLSID_XmlPropertySet},
     {u"Subtype", &CLSID_GPSubtype},
     {u"SubtypeFieldInfo", &CLSID_GPSubtypeFieldInfo},
     {u"GPFieldInfoEx", &CLSID_GPFieldInfoEx},

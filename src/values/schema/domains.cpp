@@ -30,6 +30,11 @@ std::optional<int32_t> PolicyOf(const EnumTexts& texts, std::u16string_view text
 
 BString TextFor(const EnumTexts& texts, int32_t value) { return BString(texts.TextOf(value).value_or(u"")); }
 
+// The system's conversion in the user's locale; it does not change the source, whatever its signature says.
+HRESULT ChangeType(VARIANT* target, const VARIANT& source, VARTYPE type) {
+  return ::VariantChangeTypeEx(target, const_cast<VARIANT*>(&source), 0x400, 0, type);
+}
+
 bool IsTextType(taldFieldType type) { return type == taldFieldTypeString; }
 
 HRESULT WriteText(IStream* stream, const BString& text) { return WriteString(stream, text.get()); }
@@ -44,7 +49,7 @@ HRESULT ReadText(IStream* stream, BString& text) {
 std::optional<double> NumberOf(const VARIANT& value) {
   if (value.vt == VT_EMPTY) return std::nullopt;
   Variant number;
-  if (FAILED(::VariantChangeTypeEx(number.Out(), &value, 0x400, 0, VT_R8))) return std::nullopt;
+  if (FAILED(ChangeType(number.Out(), value, VT_R8))) return std::nullopt;
   return number.get().dblVal;
 }
 
@@ -57,7 +62,7 @@ HRESULT ConvertDomainValue(VARIANT& target, const VARIANT& source, VARTYPE type)
     if (date <= -657435.0 || date >= 2958466.0) {
       text = Variant(u"<?>");
     } else if (date < -109205.0) {
-      RETURN_IF_FAILED(::VariantChangeTypeEx(text.Out(), &source, 0x400, 0, VT_BSTR));
+      RETURN_IF_FAILED(ChangeType(text.Out(), source, VT_BSTR));
     } else {
       SYSTEMTIME time{};
       if (!::VariantTimeToSystemTime(date, &time)) return E_FAIL;
@@ -73,7 +78,7 @@ HRESULT ConvertDomainValue(VARIANT& target, const VARIANT& source, VARTYPE type)
     text.Detach(&target);
     return S_OK;
   }
-  return ::VariantChangeTypeEx(&target, &source, 0x400, 0, type);
+  return ChangeType(&target, source, type);
 }
 
 Variant ValueForFieldType(const VARIANT& source, taldFieldType field_type) {
