@@ -5,6 +5,7 @@
 
 #include "client_xml.h"
 #include "schema_support.h"
+#include "varnholt/collections.h"
 #include "varnholt/gp.h"
 #include "varnholt/schema.h"
 
@@ -314,6 +315,26 @@ TEST(Domains, XmlReadingAddsToTheCodesHeld) {
   auto empty = Coded();
   ASSERT_EQ(empty.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);
   EXPECT_EQ(Names(empty.get()), (std::vector<std::u16string>{u"One", u"Two"}));
+}
+
+TEST(Domains, AnArrayOfDomainsComesBackAsTheClassesItHeld) {
+  // Readers ask for the abstract "Domain"; each item's own type decides its class.
+  ComPtr<IArray> domains = Create<IArray>(CLSID_ObjectArray);
+  ASSERT_TRUE(domains);
+  ASSERT_EQ(domains.Query<IXMLArrayItemType>()->put_ItemTypeName(BString(u"Domain").get()), S_OK);
+  auto coded = Coded(taldFieldTypeInteger);
+  ASSERT_EQ(Add(coded.get(), Variant(int32_t{1}), u"One"), S_OK);
+  auto range = Range(taldFieldTypeDouble);
+  ASSERT_EQ(domains->Add(coded.get()), S_OK);
+  ASSERT_EQ(domains->Add(range.get()), S_OK);
+  std::u16string text;
+  ComPtr<IArray> read = XmlRoundTrip(domains.get(), u"ArrayOfDomain", &text).Query<IArray>();
+  ASSERT_TRUE(read);
+  ComPtr<IUnknown> first, second;
+  ASSERT_EQ(read->get_Element(0, first.put()), S_OK);
+  ASSERT_EQ(read->get_Element(1, second.put()), S_OK);
+  EXPECT_TRUE(Equal(coded.get(), first.get()));
+  EXPECT_TRUE(Equal(range.get(), second.get()));
 }
 
 }  // namespace
