@@ -1,16 +1,26 @@
 #include "class_table.h"
 
+#include "elements/browse_options.h"
 #include "elements/element_helper.h"
 #include "support/gdb_utilities.h"
+#include "support/names.h"
+#include "support/qualifier.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/schema/relationship_class_key.h"
+#include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
 
 namespace tald {
 
 namespace {
 constexpr ClassEntry kClasses[] = {
+    Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
+    Plain<Names>(u"Names"),
     Plain<DataElementHelper>(u"DataElementHelper"),
+    Plain<DEBrowseOptions>(u"DEBrowseOptions"),
     Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
+    Plain<DEQualifier>(u"DEQualifier"),
+    Plain<ResultPortionInfo>(u"ResultPortionInfo"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPSequence>(u"GPSequence"),

@@ -7,9 +7,8 @@ HRESULT JsonWriter::Add(BSTR key, LONGLONG value) {
   return wide ? wide->AddInteger64(key, value) : E_POINTER;
 }
 
-HRESULT JsonWriter::Add(BSTR key, const JsonEnum& value) {
-  const auto text = value.texts.TextOf(value.value);
-  return json_->AddString(key, BString(text.value_or(value.texts.fallback_text)).get());
+HRESULT JsonWriter::AddEnum(BSTR key, int32_t value, const EnumTexts& texts) {
+  return json_->AddString(key, BString(texts.TextOf(value).value_or(texts.fallback_text)).get());
 }
 
 HRESULT JsonReader::Read(BSTR key, BString& target) {
@@ -44,14 +43,14 @@ HRESULT JsonReader::Read(BSTR key, VARIANT& target) {
   return hr;
 }
 
-HRESULT JsonReader::Read(BSTR key, JsonEnum target) {
+HRESULT JsonReader::ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts) {
   BString text;
   VARIANT_BOOL found = VARIANT_FALSE;
   const HRESULT hr = json_->ReadString(key, &text, &found);
   if (FAILED(hr) || !found) return hr;
-  const auto value = target.texts.ValueOf(text.view());
-  target.value = value.value_or(target.texts.fallback_value);
-  return value ? S_OK : E_FAIL;
+  const auto known = texts.ValueOf(text.view());
+  value = known.value_or(texts.fallback_value);
+  return known ? S_OK : E_FAIL;
 }
 
 }  // namespace tald

@@ -22,10 +22,13 @@
 namespace tald {
 
 // An enumeration carried as its symbolic text.
-struct JsonEnum {
-  LONG& value;
+template <class E>
+requires(sizeof(E) == sizeof(int32_t)) struct JsonEnum {
+  E& value;
   const EnumTexts& texts;
 };
+template <class E>
+JsonEnum(E&, const EnumTexts&) -> JsonEnum<E>;
 
 class JsonWriter {
  public:
@@ -53,7 +56,11 @@ class JsonWriter {
   HRESULT Add(BSTR key, double value) { return json_->AddDouble(key, value); }
   HRESULT Add(BSTR key, Date value) { return json_->AddDate(key, value.value); }
   HRESULT Add(BSTR key, const VARIANT& value) { return json_->AddVariant(key, value); }
-  HRESULT Add(BSTR key, const JsonEnum& value);
+  template <class E>
+  HRESULT Add(BSTR key, const JsonEnum<E>& value) {
+    return AddEnum(key, static_cast<int32_t>(value.value), value.texts);
+  }
+  HRESULT AddEnum(BSTR key, int32_t value, const EnumTexts& texts);
 
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
@@ -87,7 +94,14 @@ class JsonReader {
   HRESULT Read(BSTR key, double& target) { return ReadValue(key, target, &IJSONObjectEx::ReadDouble); }
   HRESULT Read(BSTR key, Date& target) { return ReadValue(key, target.value, &IJSONObjectEx::ReadDate); }
   HRESULT Read(BSTR key, VARIANT& target);
-  HRESULT Read(BSTR key, JsonEnum target);
+  template <class E>
+  HRESULT Read(BSTR key, JsonEnum<E> target) {
+    auto value = static_cast<int32_t>(target.value);
+    const HRESULT hr = ReadEnum(key, value, target.texts);
+    target.value = static_cast<E>(value);
+    return hr;
+  }
+  HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts);
 
   // The value is taken only when the member is there and was read.
   template <class T, class Getter>

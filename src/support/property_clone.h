@@ -24,8 +24,8 @@ enum class Compare { kExact, kNoCase };
 
 template <class I, class V>
 struct Property {
-  HRESULT(STDMETHODCALLTYPE I::*get)(V*);
-  HRESULT(STDMETHODCALLTYPE I::*put)(V);
+  HRESULT (STDMETHODCALLTYPE I::*get)(V*);
+  HRESULT (STDMETHODCALLTYPE I::*put)(V);
   Compare compare = Compare::kExact;
 };
 
@@ -65,17 +65,40 @@ bool Same(I* a, I* b, const Property<I, V>& property) {
 
 }  // namespace detail
 
-// T supplies kClsid and kProperties and derives from I; the result codes are those of the value objects.
+// The answers in which the classes differ. The defaults: a different or foreign object is S_FALSE and
+// a null one to compare with is E_POINTER. A class with other answers gives its own as kCloneAnswers.
+struct CloneAnswers {
+  HRESULT not_created = E_OUTOFMEMORY;         // Clone could not make the new object
+  HRESULT not_equal = S_FALSE;                 // IsEqual found a difference or another kind of object
+  bool null_other_is_equal_error = true;       // IsEqual(null): E_POINTER, or else not equal
+  HRESULT not_identical = S_FALSE;             // IsIdentical with another object
+  bool null_other_is_identical_error = false;  // IsIdentical(null): E_POINTER, or else not identical
+};
+
+namespace detail {
+template <class T>
+constexpr CloneAnswers AnswersOf() {
+  if constexpr (requires { T::kCloneAnswers; }) {
+    return T::kCloneAnswers;
+  } else {
+    return CloneAnswers{};
+  }
+}
+}  // namespace detail
+
+// T supplies kClsid and kProperties and derives from I.
 template <class T, class I>
 class PropertyClone : public IClone {
+  static constexpr CloneAnswers kAnswers = detail::AnswersOf<T>();
+
  public:
   HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override {
     if (!clone) return E_POINTER;
     *clone = nullptr;
     ComPtr<IUnknown> created;
-    if (FAILED(KvCreateInstance(T::kClsid, created))) return E_OUTOFMEMORY;
+    if (FAILED(KvCreateInstance(T::kClsid, created))) return kAnswers.not_created;
     ComPtr<IClone> copy = created.template Query<IClone>();
-    if (!copy) return E_OUTOFMEMORY;
+    if (!copy || !created.template Query<I>()) return kAnswers.not_created;
     const HRESULT hr = copy->Assign(this);
     if (SUCCEEDED(hr)) *clone = copy.Detach();
     return hr;
@@ -96,21 +119,22 @@ class PropertyClone : public IClone {
 
   // Another kind of object is not equal.
   HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
-    if (!other || !equal) return E_POINTER;
+    if (!equal || (!other && kAnswers.null_other_is_equal_error)) return E_POINTER;
     *equal = VARIANT_FALSE;
     const ComPtr<I> them = QueryOf<I>(other);
-    if (!them) return S_FALSE;
-    const bool same = std::apply(
-        [&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
+    if (!them) return kAnswers.not_equal;
+    const bool same =
+        std::apply([&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
     *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
-    return same ? S_OK : S_FALSE;
+    return same ? S_OK : kAnswers.not_equal;
   }
 
+  // The same COM object, whichever of its interfaces the other is.
   HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
-    if (!identical) return E_POINTER;
-    const bool same = other == static_cast<IClone*>(this);
+    if (!identical || (!other && kAnswers.null_other_is_identical_error)) return E_POINTER;
+    const bool same = other && SameObject(other, static_cast<IClone*>(this));
     *identical = same ? VARIANT_TRUE : VARIANT_FALSE;
-    return same ? S_OK : S_FALSE;
+    return same ? S_OK : kAnswers.not_identical;
   }
 
  private:

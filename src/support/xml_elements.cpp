@@ -98,9 +98,8 @@ HRESULT XmlWriter::Add(BSTR name, LONGLONG value) {
   return wide ? wide->AddInteger64(name, value) : E_POINTER;
 }
 
-HRESULT XmlWriter::Add(BSTR name, const XmlEnum& value) {
-  const auto text = value.texts.TextOf(value.value);
-  return data_->AddString(name, BString(text.value_or(value.texts.fallback_text)).get());
+HRESULT XmlWriter::AddEnum(BSTR name, int32_t value, const EnumTexts& texts) {
+  return data_->AddString(name, BString(texts.TextOf(value).value_or(texts.fallback_text)).get());
 }
 
 HRESULT XmlReader::Read(BSTR name, BString& target) {
@@ -112,13 +111,14 @@ HRESULT XmlReader::Read(BSTR name, BString& target) {
   return Settled(hr);
 }
 
-HRESULT XmlReader::Read(BSTR name, XmlEnum target) {
+// An absent or unreadable element leaves the value as it was.
+HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
   if (hr != S_OK) return hr;
-  const auto value = target.texts.ValueOf(text.view());
-  target.value = value.value_or(target.texts.fallback_value);
-  return value ? S_OK : E_FAIL;
+  const auto known = texts.ValueOf(text.view());
+  value = known.value_or(texts.fallback_value);
+  return known ? S_OK : E_FAIL;
 }
 
 }  // namespace tald

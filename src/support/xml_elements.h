@@ -61,11 +61,14 @@ struct EmptyWhenAbsent {
   BString& text;
 };
 
-// An enumeration written as its symbolic text.
-struct XmlEnum {
-  LONG& value;
+// An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails.
+template <class E>
+requires(sizeof(E) == sizeof(int32_t)) struct XmlEnum {
+  E& value;
   const EnumTexts& texts;
 };
+template <class E>
+XmlEnum(E&, const EnumTexts&) -> XmlEnum<E>;
 
 // Writes an object's elements; also the type name and namespace, first.
 class XmlWriter {
@@ -101,7 +104,11 @@ class XmlWriter {
   HRESULT Add(BSTR name, double value) { return data_->AddDouble(name, value); }
   HRESULT Add(BSTR name, Date value) { return data_->AddDate(name, value.value); }
   HRESULT Add(BSTR name, const VARIANT& value) { return data_->AddVariant(name, value); }
-  HRESULT Add(BSTR name, const XmlEnum& value);
+  template <class E>
+  HRESULT Add(BSTR name, const XmlEnum<E>& value) {
+    return AddEnum(name, static_cast<int32_t>(value.value), value.texts);
+  }
+  HRESULT AddEnum(BSTR name, int32_t value, const EnumTexts& texts);
   template <class I>
   HRESULT Add(BSTR name, const XmlObject<I>& value) {
     return data_->AddObject(name, value.object.get());
@@ -132,13 +139,10 @@ class XmlReader {
     }
     return *this;
   }
-  // An absent element fails the read with E_FAIL.
+  // An element that is absent or can't be read fails the whole read with E_FAIL, whatever the host answered.
   template <class T>
   XmlReader& Required(BSTR name, T&& target) {
-    if (SUCCEEDED(result_)) {
-      const HRESULT hr = Read(name, target);
-      if (hr != S_OK) result_ = FAILED(hr) ? hr : E_FAIL;
-    }
+    if (SUCCEEDED(result_) && Read(name, target) != S_OK) result_ = E_FAIL;
     return *this;
   }
   template <class T>
@@ -158,7 +162,14 @@ class XmlReader {
   HRESULT Read(BSTR name, double& target) { return ReadOptionalDouble(data_, name, target); }
   HRESULT Read(BSTR name, Date& target) { return ReadOptionalDate(data_, name, target); }
   HRESULT Read(BSTR name, VARIANT& target) { return ReadOptionalVariant(data_, name, target); }
-  HRESULT Read(BSTR name, XmlEnum target);
+  template <class E>
+  HRESULT Read(BSTR name, XmlEnum<E> target) {
+    auto value = static_cast<int32_t>(target.value);
+    const HRESULT hr = ReadEnum(name, value, target.texts);
+    target.value = static_cast<E>(value);
+    return hr;
+  }
+  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts);
   // An object that lacks the held interface stores nothing and releases the old one.
   template <class I>
   HRESULT Read(BSTR name, XmlObject<I> target) {
@@ -170,6 +181,25 @@ class XmlReader {
 
   IXMLSerializeData* data_;
   HRESULT result_ = S_OK;
+};
+
+// IXMLSerialize for a class with one element list, `HRESULT Elements(auto&& xml)`, and its XML type
+// name kXmlType. A class whose reader starts from defaults says so in BeginLoad().
+template <class T>
+class XmlSerializable : public IXMLSerialize {
+ public:
+  HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
+    if (!data) return E_POINTER;
+    return Self().Elements(XmlWriter(data, T::kXmlType));
+  }
+  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
+    if (!data) return E_POINTER;
+    if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();
+    return Self().Elements(XmlReader(data));
+  }
+
+ private:
+  T& Self() { return static_cast<T&>(*this); }
 };
 
 }  // namespace tald

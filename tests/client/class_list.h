@@ -38,12 +38,21 @@ inline constexpr GUID kXmlVersionSupport = "{72CA65B9-13DE-48B7-8443-717B69B72A9
 inline constexpr GUID kSupportErrorInfo = "{DF0B3D60-548F-101B-8E65-08002B2BD119}"_guid;
 inline constexpr GUID kDispatch = "{00020400-0000-0000-C000-000000000046}"_guid;
 
+inline constexpr GUID kGPRelationshipClassKey[] = {"{7C2C531E-4882-40F5-BACE-323EF546D33C}"_guid, kClone, kXmlSerialize,
+                                                   kJsonObjectSerialize, kPersist, kPersistStream};
+inline constexpr GUID kNames[] = {"{206216C9-7253-4A4D-92DD-60329FD9D792}"_guid, kXmlSerialize, kJsonObjectSerialize,
+                                  kClone, kPersist, kPersistStream};
 inline constexpr GUID kDataElementHelper[] = {"{11DE55F8-84D3-4B69-B157-A1D969859FC2}"_guid,
                                               "{3E7C4F14-E1E1-4132-AD45-47B10514BB3B}"_guid};
 inline constexpr GUID kDEGdbUtilities[] = {"{BD65B611-AA51-462F-A11A-B0BA223D9E9C}"_guid,
                                            "{BD65B611-AA51-462F-A11A-B0BA223D9E9E}"_guid,
                                            "{2B25D87B-2D96-4034-8181-9330C21BCD4C}"_guid,
                                            "{97B89147-A3ED-4F4D-9FE3-38D08BD599EA}"_guid};
+inline constexpr GUID kDEBrowseOptions[] = {"{25E52C75-56A2-4631-9CA3-2DE46103EBFB}"_guid, kXmlSerialize, kPersist,
+                                           kPersistStream, kDocumentVersionSupportGen, kXmlVersionSupport};
+inline constexpr GUID kDEQualifier[] = {"{43D4528B-764A-422B-B893-37590DFF6CF7}"_guid};
+inline constexpr GUID kResultPortionInfo[] = {"{DB5E4E17-E15F-4EB1-A600-75E66376159C}"_guid, kPersistStream, kPersist,
+                                             kXmlSerialize, kDocumentVersionSupport, kXmlVersionSupport};
 inline constexpr GUID kGPPreplannedMapAreaInfo[] = {"{BCE5C1DD-73B5-4750-B35F-1CC0C5C499CF}"_guid};
 inline constexpr GUID kGPPreplannedMapAreaUpdateInfo[] = {"{569B81F5-8C52-460A-B321-023E22BFE342}"_guid};
 inline constexpr GUID kGPSequence[] = {"{A7E9A4F8-A7E6-4E57-B484-43516860BE90}"_guid, kXmlSerialize, kClone,
@@ -57,8 +66,13 @@ inline constexpr GUID kCommon[] = {kClone,          kXmlSerialize,           kJs
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
+    {u"GPRelationshipClassKey", "{5DCA4E1F-81A4-41C3-B160-818D22FC50B0}"_guid, iids::kGPRelationshipClassKey},
+    {u"Names", "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid, iids::kNames},
     {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, iids::kDataElementHelper},
+    {u"DEBrowseOptions", "{0592F426-4F2C-4016-ADC7-0A84ED2E1BC0}"_guid, iids::kDEBrowseOptions},
     {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, iids::kDEGdbUtilities, kSingleton},
+    {u"DEQualifier", "{14D31324-EF5A-49CD-BB18-8F679E4829B1}"_guid, iids::kDEQualifier},
+    {u"ResultPortionInfo", "{EF14FD40-8890-4674-9941-D00EB91B0E44}"_guid, iids::kResultPortionInfo},
     {u"GPPreplannedMapAreaInfo", "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid, iids::kGPPreplannedMapAreaInfo},
     {u"GPPreplannedMapAreaUpdateInfo", "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid,
      iids::kGPPreplannedMapAreaUpdateInfo},

@@ -15,13 +15,14 @@
 namespace tald {
 
 class GPSequence : public IGPSequence,
-                   public IXMLSerialize,
+                   public XmlSerializable<GPSequence>,
                    public IJSONObjectSerialize,
                    public IGPDescribe,
                    public PropertyClone<GPSequence, IGPSequence> {
  public:
   static constexpr const CLSID& kClsid = CLSID_GPSequence;
   static constexpr const char16_t* kClassName = u"GPSequence";
+  static inline const BSTR kXmlType = u"Sequence"_bstr;
   using Interfaces = Answers<IGPSequence, IXMLSerialize, IClone, IJSONObjectSerialize, IGPDescribe>;
 
   // Names compare without regard to case; the numbers exactly.
@@ -44,15 +45,6 @@ class GPSequence : public IGPSequence,
   HRESULT STDMETHODCALLTYPE put_IncrementValue(LONG value) override { return Store(value, increment_value_); }
   HRESULT STDMETHODCALLTYPE get_IncrementValue(LONG* value) override { return HandOut(increment_value_, value); }
 
-  HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlWriter(data, u"Sequence"_bstr));
-  }
-  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Elements(XmlReader(data));
-  }
-
   HRESULT STDMETHODCALLTYPE SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override {
     RETURN_IF_NULL(options, E_POINTER);
     RETURN_IF_NULL(json, E_POINTER);
@@ -68,7 +60,6 @@ class GPSequence : public IGPSequence,
 
   HRESULT STDMETHODCALLTYPE Describe(BSTR name, VARIANT* value) override;
 
- private:
   HRESULT Elements(auto&& xml) {
     return xml.Optional(u"Name"_bstr, name_)
         .Optional(u"RuleName"_bstr, rule_name_)
@@ -77,6 +68,8 @@ class GPSequence : public IGPSequence,
         .Optional(u"IncrementValue"_bstr, increment_value_)
         .Result();
   }
+
+ private:
   // The JSON form carries neither the rule name nor the start value.
   HRESULT Members(auto&& json) {
     return json.Member(c_name, name_)

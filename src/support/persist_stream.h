@@ -1,0 +1,79 @@
+// IPersistStream for a class that lists its stream fields once (see stream_fields.h):
+//
+//   static constexpr uint16_t kStreamVersion = 1;  // or kSaveVersions, a save-version table
+//   HRESULT Fields(auto&& stream) { return stream.Field(id_).Field(count_).Result(); }
+//
+// A class whose Load starts from defaults once the version is accepted says so in BeginLoad(). The
+// dirty mark is set by the class's marking puts and cleared only after a complete Load, or a complete
+// Save that is asked to clear it.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/barrier.h"
+#include "support/stream_fields.h"
+
+namespace tald {
+
+namespace detail {
+template <class T>
+constexpr uint16_t MaxStreamVersion() {
+  if constexpr (requires { T::kSaveVersions; }) {
+    return static_cast<uint16_t>(*std::max_element(std::begin(T::kSaveVersions), std::end(T::kSaveVersions)));
+  } else {
+    return T::kStreamVersion;
+  }
+}
+}  // namespace detail
+
+template <class T>
+class PersistStream : public IPersistStream {
+ public:
+  HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override {
+    RETURN_IF_NULL(clsid, E_POINTER);
+    *clsid = T::kClsid;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE IsDirty() override { return dirty_ ? S_OK : S_FALSE; }
+
+  HRESULT STDMETHODCALLTYPE Load(IStream* stream) override {
+    RETURN_IF_NULL(stream, E_POINTER);
+    return Barrier([&] {
+      StreamReader in(stream, detail::MaxStreamVersion<T>());
+      RETURN_IF_FAILED(in.Result());
+      if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();
+      RETURN_IF_FAILED(Self().Fields(in));
+      dirty_ = false;
+      return S_OK;
+    });
+  }
+
+  HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clear_dirty) override {
+    RETURN_IF_NULL(stream, E_POINTER);
+    return Barrier([&] {
+      StreamWriter out = Writer(stream, clear_dirty);
+      if (out.Result() != S_OK) return out.Result();
+      RETURN_IF_FAILED(Self().Fields(out));
+      if (clear_dirty) dirty_ = false;
+      return S_OK;
+    });
+  }
+
+  HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
+
+ protected:
+  bool dirty_ = false;
+
+ private:
+  static StreamWriter Writer(IStream* stream, BOOL clear_dirty) {
+    if constexpr (requires { T::kSaveVersions; }) {
+      return StreamWriter::ForTable(stream, T::kSaveVersions, clear_dirty);
+    } else {
+      return StreamWriter(stream, T::kStreamVersion, clear_dirty);
+    }
+  }
+  T& Self() { return static_cast<T&>(*this); }
+};
+
+}  // namespace tald

@@ -1,0 +1,45 @@
+// The oldest document version and XML namespace in which an object can be saved.
+#pragma once
+
+#include <type_traits>
+
+#include "frame/barrier.h"
+#include "kvcore/bstring.h"
+#include "varnholt/document_version.h"
+#include "varnholt/persistence.h"
+
+namespace tald {
+
+// Saved from document version kMin on; no object stands in for it at older versions. Through
+// IDocumentVersionSupport the conversion hands out null; through the GEN interface of geoprocessing
+// values it leaves its out value as it was.
+template <class I, taldMorvelVersion kMin>
+class SupportedFrom : public I {
+ public:
+  HRESULT STDMETHODCALLTYPE IsSupportedAtVersion(taldMorvelVersion version, VARIANT_BOOL* supported) override {
+    RETURN_IF_NULL(supported, E_POINTER);
+    *supported = version >= kMin ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ConvertToSupportedObject(taldMorvelVersion, IUnknown** object) override {
+    RETURN_IF_NULL(object, E_POINTER);
+    if constexpr (std::is_same_v<I, IDocumentVersionSupport>) *object = nullptr;
+    return S_OK;
+  }
+};
+
+template <taldMorvelVersion kMin>
+using DocumentVersionSupport = SupportedFrom<IDocumentVersionSupport, kMin>;
+template <taldMorvelVersion kMin>
+using DocumentVersionSupportGEN = SupportedFrom<IDocumentVersionSupportGEN, kMin>;
+
+// kNamespace is one of the release namespaces (c_xml_ns_tald_92, c_xml_ns_tald_101, ...).
+template <const char16_t* kNamespace>
+class XmlVersionSupport : public IXMLVersionSupport {
+ public:
+  HRESULT STDMETHODCALLTYPE MinNamespaceSupported(BSTR* xml_namespace) override {
+    return BString(kNamespace).CopyTo(xml_namespace);
+  }
+};
+
+}  // namespace tald
