@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "varnholt/identity.h"
+#include "varnholt/classes.h"
 
 namespace tald::host::xml {
 
@@ -15,7 +15,10 @@ struct TypeRow {
 
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
-constexpr std::array<TypeRow, 0> kTypes{};
+constexpr std::array kTypes{
+    TypeRow{u"GPMessage", &CLSID_GPMessage},
+    TypeRow{u"GPMessages", &CLSID_GPMessages},
+};
 
 // The host's object array reads every array of objects; its items carry their own types.
 constexpr CLSID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
