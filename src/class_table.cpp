@@ -2,6 +2,9 @@
 
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
+#include "messages/message.h"
+#include "messages/message_list.h"
+#include "messages/message_manager.h"
 #include "support/gdb_utilities.h"
 #include "support/names.h"
 #include "support/qualifier.h"
@@ -14,6 +17,9 @@ namespace tald {
 
 namespace {
 constexpr ClassEntry kClasses[] = {
+    Plain<GPMessage>(u"GPMessage"),
+    Plain<GPMessages>(u"GPMessages"),
+    Singleton<GPMessageManager>(u"GPMessageManager"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
     Plain<Names>(u"Names"),
     Plain<DataElementHelper>(u"DataElementHelper"),

@@ -1,11 +1,20 @@
 #include "frame/module.h"
 
+#include <atomic>
+
 #include "kvcore/create.h"
 
 namespace tald {
 
+namespace {
+std::atomic<HMODULE> g_this_module{nullptr};
+}  // namespace
+
+HMODULE ThisModule() { return g_this_module.load(std::memory_order_acquire); }
+
 void Module::Attach(HMODULE instance, HMODULE localized_resources) {
   instance_ = instance;
+  g_this_module.store(instance, std::memory_order_release);
   resources_ = localized_resources;
 }
 

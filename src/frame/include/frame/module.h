@@ -14,6 +14,9 @@ struct ModuleDescription {
   const CLSID* type_library;
 };
 
+// The library this frame is built into, once it is attached; null before.
+HMODULE ThisModule();
+
 class Module {
  public:
   explicit Module(const ModuleDescription& description) : description_(description), map_(description.classes) {}
