@@ -4,6 +4,9 @@
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
 #include "elements/tables.h"
+#include "messages/message.h"
+#include "messages/message_list.h"
+#include "messages/message_manager.h"
 #include "support/gdb_utilities.h"
 #include "support/names.h"
 #include "support/qualifier.h"
@@ -16,6 +19,9 @@ namespace tald {
 
 namespace {
 constexpr ClassEntry kClasses[] = {
+    Plain<GPMessage>(u"GPMessage"),
+    Plain<GPMessages>(u"GPMessages"),
+    Singleton<GPMessageManager>(u"GPMessageManager"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
     Plain<Names>(u"Names"),
     Plain<DataElementHelper>(u"DataElementHelper"),

@@ -20,6 +20,8 @@ constexpr TypeRow kTypes[] = {
     {u"RelationshipClassKey", &CLSID_GPRelationshipClassKey},
     {u"ResultPortionInfo", &CLSID_ResultPortionInfo},
     {u"DEBrowseOptions", &CLSID_DEBrowseOptions},
+    {u"GPMessage", &CLSID_GPMessage},
+    {u"GPMessages", &CLSID_GPMessages},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.

@@ -44,6 +44,22 @@ inline constexpr GUID kGPRelationshipClassKey[] = {"{7C2C531E-4882-40F5-BACE-323
                                                    kJsonObjectSerialize,
                                                    kPersist,
                                                    kPersistStream};
+inline constexpr GUID kGPMessage[] = {"{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}"_guid,
+                                      "{ED4B67F0-B72B-42F7-B033-BD62C8ED163F}"_guid,
+                                      kClone,
+                                      kPersistStream,
+                                      kPersist,
+                                      kXmlSerialize};
+inline constexpr GUID kGPMessages[] = {"{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}"_guid,
+                                       "{0696AA9D-C26B-4A3E-89B7-3763EA11F16C}"_guid,
+                                       kClone,
+                                       kPersistStream,
+                                       kPersist,
+                                       kXmlSerialize,
+                                       "{920E0F23-6E46-48BB-B0F5-38B5A1C71FB1}"_guid,
+                                       "{BDAA1394-C102-490E-A03E-0AD81FBAED21}"_guid};
+inline constexpr GUID kGPMessageManager[] = {"{A440EC5F-34B5-45B3-BCD1-AE631CF84214}"_guid,
+                                             "{295DEB3C-8856-4AC5-8D1A-24C93E82A341}"_guid};
 inline constexpr GUID kNames[] = {"{206216C9-7253-4A4D-92DD-60329FD9D792}"_guid,
                                   kXmlSerialize,
                                   kJsonObjectSerialize,
@@ -238,6 +254,9 @@ inline constexpr GUID kCommon[] = {kClone,
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
+    {u"GPMessage", "{FD0BB2D3-6C4E-43AF-B084-A806A6C8E66E}"_guid, iids::kGPMessage},
+    {u"GPMessages", "{6D59957C-EAD2-491B-963C-2C41FEB79C2F}"_guid, iids::kGPMessages},
+    {u"GPMessageManager", "{E1A80771-862A-494B-8AED-6D9125F5AFAC}"_guid, iids::kGPMessageManager, kSingleton},
     {u"GPRelationshipClassKey", "{5DCA4E1F-81A4-41C3-B160-818D22FC50B0}"_guid, iids::kGPRelationshipClassKey},
     {u"Names", "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid, iids::kNames},
     {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, iids::kDataElementHelper},
