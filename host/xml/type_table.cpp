@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "varnholt/classes.h"
 #include "varnholt/identity.h"
 
 namespace tald::host::xml {
@@ -15,7 +16,30 @@ struct TypeRow {
 
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
-constexpr std::array<TypeRow, 0> kTypes{};
+constexpr std::array kTypes{
+    // The module's typed collections, also under the names the replication values ask for.
+    TypeRow{u"ArrayOfGPReplica", &CLSID_GPReplicas},
+    TypeRow{u"ArrayOfGPReplicaDataset", &CLSID_GPReplicaDatasets},
+    TypeRow{u"ArrayOfDElement", &CLSID_DataElements},
+    TypeRow{u"ArrayOfGPVersionInfo", &CLSID_GPVersionInfos},
+    TypeRow{u"ArrayOfGPSyncReplica", &CLSID_GPSyncReplicas},
+    TypeRow{u"ArrayOfGPSyncDataset", &CLSID_GPSyncDatasets},
+    TypeRow{u"ArrayOfGPGenerateLayerOption", &CLSID_GPGenerateLayerOptions},
+    TypeRow{u"GPGenerateLayerOptions", &CLSID_GPGenerateLayerOptions},
+    TypeRow{u"ArrayOfGPSyncLayerOption", &CLSID_GPSyncLayerOptions},
+    TypeRow{u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
+    // The module's replication values.
+    TypeRow{u"GPReplica", &CLSID_GPReplica},
+    TypeRow{u"GPReplicaDataset", &CLSID_GPReplicaDataset},
+    TypeRow{u"GPReplicaDescription", &CLSID_GPReplicaDescription},
+    TypeRow{u"GPReplicaOptions", &CLSID_GPReplicaOptions},
+    TypeRow{u"GPSyncReplica", &CLSID_GPSyncReplica},
+    TypeRow{u"GPSyncDataset", &CLSID_GPSyncDataset},
+    TypeRow{u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},
+    TypeRow{u"GPSyncLayerOption", &CLSID_GPSyncLayerOption},
+    TypeRow{u"GPGenerateGeodatabaseParams", &CLSID_GPGenerateGeodatabaseParams},
+    TypeRow{u"GPGenerateLayerOption", &CLSID_GPGenerateLayerOption},
+};
 
 // The host's object array reads every array of objects; its items carry their own types.
 constexpr CLSID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
