@@ -2,6 +2,8 @@
 
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
+#include "elements/feature_datasets.h"
+#include "elements/tables.h"
 #include "support/gdb_utilities.h"
 #include "support/names.h"
 #include "support/qualifier.h"
@@ -33,6 +35,14 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPSequence>(u"GPSequence"),
+    Plain<DEFeatureClass>(u"DEFeatureClass"),
+    Plain<DEFeatureClassInfo>(u"DEFeatureClassInfo"),
+    Plain<DEFeatureClassType>(u"DEFeatureClassType"),
+    Plain<DETable>(u"DETable"),
+    Plain<DETableInfo>(u"DETableInfo"),
+    Plain<DETableType>(u"DETableType"),
+    Plain<DEFeatureDataset>(u"DEFeatureDataset"),
+    Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
 };
 }  // namespace
 

@@ -8,6 +8,11 @@
 
 namespace tald {
 
+// This library's own instance handle, and the module its string resources are loaded from (a localised
+// resource module when there is one, else the library itself). Set when the library is attached.
+HMODULE ModuleInstance();
+HMODULE ResourceModule();
+
 struct ModuleDescription {
   std::span<const ClassEntry> classes;
   const char16_t* progid_prefix;
