@@ -9,6 +9,7 @@
 #include "support/qualifier.h"
 #include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/replication/sync_parameters.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
@@ -30,6 +31,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPSyncReplicas>(u"GPSyncReplicas"),
     Plain<GPSyncDatasets>(u"GPSyncDatasets"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
+    Plain<GPSyncGeodatabaseParams>(u"GPSyncGeodatabaseParams"),
+    Plain<GPSyncLayerOption>(u"GPSyncLayerOption"),
     Plain<GPGenerateLayerOptions>(u"GPGenerateLayerOptions"),
     Plain<GPSyncLayerOptions>(u"GPSyncLayerOptions"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),

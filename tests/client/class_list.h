@@ -157,6 +157,11 @@ inline constexpr GUID kDEFeatureDatasetTypeIids[] = {kDEFeatureDatasetType, kDEG
 #undef TALD_DATASETS
 #undef TALD_FEATURE_CLASSES
 
+// A value of the newest documents: the geoprocessing value, its own interface, then the same five.
+template <GUID kOwn>
+inline constexpr GUID kNewestValue[] = {kGpValue,       kOwn, kXmlSerialize, kPersist, kPersistStream,
+                                        kDocumentVersionSupport, kXmlVersionSupport};
+
 // Interfaces that some class answers: a class must refuse those it doesn't list.
 inline constexpr GUID kCommon[] = {kClone,          kXmlSerialize,           kJsonObjectSerialize,
                                    kGpDescribe,     kGpValue,                kPersist,
@@ -187,6 +192,10 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"GPSyncDatasets", "{2C4B9C15-AE10-43CE-866E-2C97B42BCC97}"_guid,
      iids::kTypedCollection<"{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}"_guid>},
     {u"ResultPortionInfo", "{EF14FD40-8890-4674-9941-D00EB91B0E44}"_guid, iids::kResultPortionInfo},
+    {u"GPSyncGeodatabaseParams", "{9B0F7CB1-3C29-4CF0-8238-FA842D5E3DA0}"_guid,
+     iids::kNewestValue<"{2A1C978D-3DF0-4242-860B-F217E70427B4}"_guid>},
+    {u"GPSyncLayerOption", "{FC49B275-5A7A-46EF-9088-5F71624B1E12}"_guid,
+     iids::kNewestValue<"{C365FB8C-8F5C-4354-80FC-E37424324925}"_guid>},
     {u"GPGenerateLayerOptions", "{7831CCA2-5C58-4A36-8CF1-E1EEC2F9467A}"_guid,
      iids::kTypedCollection<"{6EDD7CFA-922E-4D60-9217-7976330C33CD}"_guid>},
     {u"GPSyncLayerOptions", "{2D97F821-2E60-4998-8A12-35D2C94F577E}"_guid,
