@@ -22,6 +22,19 @@ constexpr TypeRow kTypes[] = {
     {u"DEBrowseOptions", &CLSID_DEBrowseOptions},
     {u"GPMessage", &CLSID_GPMessage},
     {u"GPMessages", &CLSID_GPMessages},
+    // The typed collections, also under the names the replication values ask for, and the replication values.
+    {u"ArrayOfGPReplica", &CLSID_GPReplicas},
+    {u"ArrayOfGPReplicaDataset", &CLSID_GPReplicaDatasets},
+    {u"ArrayOfDElement", &CLSID_DataElements},
+    {u"ArrayOfGPVersionInfo", &CLSID_GPVersionInfos},
+    {u"ArrayOfGPSyncReplica", &CLSID_GPSyncReplicas},
+    {u"ArrayOfGPSyncDataset", &CLSID_GPSyncDatasets},
+    {u"ArrayOfGPGenerateLayerOption", &CLSID_GPGenerateLayerOptions},
+    {u"GPGenerateLayerOptions", &CLSID_GPGenerateLayerOptions},
+    {u"ArrayOfGPSyncLayerOption", &CLSID_GPSyncLayerOptions},
+    {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
+    {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},
+    {u"GPSyncLayerOption", &CLSID_GPSyncLayerOption},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.

@@ -112,13 +112,13 @@ HRESULT XmlReader::Read(BSTR name, BString& target) {
 }
 
 // An absent or unreadable element leaves the value as it was.
-HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts) {
+HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
   if (hr != S_OK) return hr;
   const auto known = texts.ValueOf(text.view());
   value = known.value_or(texts.fallback_value);
-  return known ? S_OK : E_FAIL;
+  return known || !unknown_fails ? S_OK : E_FAIL;
 }
 
 }  // namespace tald
