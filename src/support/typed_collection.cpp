@@ -27,8 +27,8 @@ int32_t ItemsTheStreamCanHold(IStream* stream, int32_t count) {
   constexpr int32_t kBlindReservation = 8;
   if (count <= 0) return 0;
   const std::optional<uint64_t> left = KvStreamRemaining(stream);
-  const int64_t bound = left ? static_cast<int64_t>(std::min<uint64_t>(*left / kLeastItemBytes, INT32_MAX))
-                             : kBlindReservation;
+  const int64_t bound =
+      left ? static_cast<int64_t>(std::min<uint64_t>(*left / kLeastItemBytes, INT32_MAX)) : kBlindReservation;
   return static_cast<int32_t>(std::min<int64_t>(count, bound));
 }
 

@@ -63,7 +63,7 @@ class TypedCollection : public Kind::Collection,
   static constexpr const CLSID& kClsid = Kind::kClsid;
   static constexpr const char16_t* kClassName = Kind::kClassName;
   using Interfaces = Answers<I, IXMLSerialize, IJSONArraySerialize, IDocumentVersionSupport, IXMLVersionSupport,
-                            IXMLObjectArrayImpl, IPersistStream, IPersist, IClone>;
+                             IXMLObjectArrayImpl, IPersistStream, IPersist, IClone>;
   static constexpr uint16_t kStreamVersion = 1;
 
   TypedCollection() : type_name_(detail::ArrayTypeName(Kind::kElementName)) {}

@@ -46,30 +46,32 @@ inline constexpr char16_t kGPSyncLayerOption[] = u"GPSyncLayerOption";
 }  // namespace collection_kinds
 
 // Collection, item, class, class name, item type, element name, oldest document version.
-using GPReplicas = TypedCollection<collection_kinds::Kind<
-    IGPReplicas, IGPReplica, CLSID_GPReplicas, collection_kinds::kGPReplicas, collection_kinds::kGPReplica,
-    collection_kinds::kGPReplica, taldMorvelVersion92>>;
-using GPReplicaDatasets = TypedCollection<collection_kinds::Kind<
-    IGPReplicaDatasets, IGPReplicaDataset, CLSID_GPReplicaDatasets, collection_kinds::kGPReplicaDatasets,
-    collection_kinds::kGPReplicaDataset, collection_kinds::kGPReplicaDataset, taldMorvelVersion92>>;
+using GPReplicas = TypedCollection<
+    collection_kinds::Kind<IGPReplicas, IGPReplica, CLSID_GPReplicas, collection_kinds::kGPReplicas,
+                           collection_kinds::kGPReplica, collection_kinds::kGPReplica, taldMorvelVersion92>>;
+using GPReplicaDatasets =
+    TypedCollection<collection_kinds::Kind<IGPReplicaDatasets, IGPReplicaDataset, CLSID_GPReplicaDatasets,
+                                           collection_kinds::kGPReplicaDatasets, collection_kinds::kGPReplicaDataset,
+                                           collection_kinds::kGPReplicaDataset, taldMorvelVersion92>>;
 using DataElements = TypedCollection<
     collection_kinds::Kind<IDataElements, IDataElement, CLSID_DataElements, collection_kinds::kDataElements,
                            collection_kinds::kDataElement, collection_kinds::kDElement, taldMorvelVersion92>>;
-using GPVersionInfos = TypedCollection<collection_kinds::Kind<
-    IGPVersionInfos, IGPVersionInfo, CLSID_GPVersionInfos, collection_kinds::kGPVersionInfos,
-    collection_kinds::kGPVersionInfo, collection_kinds::kGPVersionInfo, taldMorvelVersion92>>;
-using GPSyncReplicas = TypedCollection<collection_kinds::Kind<
-    IGPSyncReplicas, IGPSyncReplica, CLSID_GPSyncReplicas, collection_kinds::kGPSyncReplicas,
-    collection_kinds::kGPSyncReplica, collection_kinds::kGPSyncReplica, taldMorvelVersion101>>;
-using GPSyncDatasets = TypedCollection<collection_kinds::Kind<
-    IGPSyncDatasets, IGPSyncDataset, CLSID_GPSyncDatasets, collection_kinds::kGPSyncDatasets,
-    collection_kinds::kGPSyncDataset, collection_kinds::kGPSyncDataset, taldMorvelVersion101>>;
-using GPGenerateLayerOptions = TypedCollection<collection_kinds::Kind<
-    IGPGenerateLayerOptions, IGPGenerateLayerOption, CLSID_GPGenerateLayerOptions,
-    collection_kinds::kGPGenerateLayerOptions, collection_kinds::kGPGenerateLayerOption,
-    collection_kinds::kGPGenerateLayerOption, taldMorvelVersionDesktop4>>;
-using GPSyncLayerOptions = TypedCollection<collection_kinds::Kind<
-    IGPSyncLayerOptions, IGPSyncLayerOption, CLSID_GPSyncLayerOptions, collection_kinds::kGPSyncLayerOptions,
-    collection_kinds::kGPSyncLayerOption, collection_kinds::kGPSyncLayerOption, taldMorvelVersionDesktop4>>;
+using GPVersionInfos = TypedCollection<
+    collection_kinds::Kind<IGPVersionInfos, IGPVersionInfo, CLSID_GPVersionInfos, collection_kinds::kGPVersionInfos,
+                           collection_kinds::kGPVersionInfo, collection_kinds::kGPVersionInfo, taldMorvelVersion92>>;
+using GPSyncReplicas = TypedCollection<
+    collection_kinds::Kind<IGPSyncReplicas, IGPSyncReplica, CLSID_GPSyncReplicas, collection_kinds::kGPSyncReplicas,
+                           collection_kinds::kGPSyncReplica, collection_kinds::kGPSyncReplica, taldMorvelVersion101>>;
+using GPSyncDatasets = TypedCollection<
+    collection_kinds::Kind<IGPSyncDatasets, IGPSyncDataset, CLSID_GPSyncDatasets, collection_kinds::kGPSyncDatasets,
+                           collection_kinds::kGPSyncDataset, collection_kinds::kGPSyncDataset, taldMorvelVersion101>>;
+using GPGenerateLayerOptions = TypedCollection<
+    collection_kinds::Kind<IGPGenerateLayerOptions, IGPGenerateLayerOption, CLSID_GPGenerateLayerOptions,
+                           collection_kinds::kGPGenerateLayerOptions, collection_kinds::kGPGenerateLayerOption,
+                           collection_kinds::kGPGenerateLayerOption, taldMorvelVersionDesktop4>>;
+using GPSyncLayerOptions =
+    TypedCollection<collection_kinds::Kind<IGPSyncLayerOptions, IGPSyncLayerOption, CLSID_GPSyncLayerOptions,
+                                           collection_kinds::kGPSyncLayerOptions, collection_kinds::kGPSyncLayerOption,
+                                           collection_kinds::kGPSyncLayerOption, taldMorvelVersionDesktop4>>;
 
 }  // namespace tald

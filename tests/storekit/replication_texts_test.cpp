@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Table{"spatial_relation", rt::kSpatialRelation},
                       Table{"attachments", rt::kAttachmentsSyncDirection}, Table{"target", rt::kReplicaTargetType},
                       Table{"extract", rt::kRelExtractDirection}, Table{"rows", rt::kRowsType},
-                      Table{"dataset", rt::kDatasetType},
-                      Table{"reconcile", rt::kReconcilePolicy}),
+                      Table{"dataset", rt::kDatasetType}, Table{"reconcile", rt::kReconcilePolicy}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplicationTexts, KnowTheValuesTheValuesCompareWith) {

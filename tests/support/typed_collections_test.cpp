@@ -211,8 +211,8 @@ TEST_F(TypedCollectionTest, ObjectAccessFindsItemsByIdentityWithoutMarkingChange
 
 // Version, count, then each item as its class identifier, its form's length and its form.
 std::vector<uint8_t> StreamOf(std::initializer_list<const char16_t*> names, int16_t version = 1) {
-  std::vector<uint8_t> bytes = {static_cast<uint8_t>(version), static_cast<uint8_t>(version >> 8),
-                                static_cast<uint8_t>(names.size()), 0, 0, 0};
+  std::vector<uint8_t> bytes = {
+      static_cast<uint8_t>(version), static_cast<uint8_t>(version >> 8), static_cast<uint8_t>(names.size()), 0, 0, 0};
   for (const char16_t* name : names) {
     const std::u16string text = name ? name : u"";
     const uint8_t* id = reinterpret_cast<const uint8_t*>(name ? &kElement : &kNoClass);
@@ -243,8 +243,7 @@ TEST_F(TypedCollectionTest, StreamsEachItemWithItsClass) {
   // A newer version changes nothing; an item without an object stops the load there, keeping what came before.
   EXPECT_EQ(reader.Query<IPersistStream>()->Load(NewClientStream(StreamOf({u"q"}, 2)).get()), E_FAIL);
   EXPECT_EQ(Names(reader.get()), (Texts{u"x", u"yz"}));
-  EXPECT_EQ(reader.Query<IPersistStream>()->Load(NewClientStream(StreamOf({u"p", nullptr, u"q"})).get()),
-            E_UNEXPECTED);
+  EXPECT_EQ(reader.Query<IPersistStream>()->Load(NewClientStream(StreamOf({u"p", nullptr, u"q"})).get()), E_UNEXPECTED);
   EXPECT_EQ(Names(reader.get()), (Texts{u"p"}));
   EXPECT_EQ(reader.Query<IPersistStream>()->IsDirty(), S_OK);
   EXPECT_EQ(reader.Query<IPersistStream>()->Load(nullptr), E_POINTER);
@@ -450,8 +449,8 @@ TEST_P(CollectionConstants, TellTheCollectionsApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Eight, CollectionConstants,
-    ::testing::Values(Constants{"{CE61437F-0CAE-4148-AF5B-CD8832213CF1}"_guid, u"ArrayOfGPReplica",
-                                taldMorvelVersion90, taldMorvelVersion92, u"urn:varnholt:schema:9.2"},
+    ::testing::Values(Constants{"{CE61437F-0CAE-4148-AF5B-CD8832213CF1}"_guid, u"ArrayOfGPReplica", taldMorvelVersion90,
+                                taldMorvelVersion92, u"urn:varnholt:schema:9.2"},
                       Constants{"{FC68EC62-CDA0-4497-9977-B45820268A43}"_guid, u"ArrayOfGPReplicaDataset",
                                 taldMorvelVersion90, taldMorvelVersion92, u"urn:varnholt:schema:9.2"},
                       Constants{kDataElements, u"ArrayOfDElement", taldMorvelVersion90, taldMorvelVersion92,

@@ -128,13 +128,14 @@ TEST(SyncParameters, SurviveARealDocument) {
 
   BString text;
   ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(params.get(), &text), S_OK);
-  EXPECT_EQ(text.str(),
-            u"<GPSyncGeodatabaseParams xsi:type=\"GPSyncGeodatabaseParams\" xmlns=\"urn:varnholt:schema:12.3\" "
-            u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><LayerOptions xsi:type=\"ArrayOfGPSyncLayerOption\">"
-            u"<GPSyncLayerOption xsi:type=\"GPSyncLayerOption\"><LayerID>5</LayerID>"
-            u"<SyncDirection>taldSyncDirectionUpload</SyncDirection></GPSyncLayerOption></LayerOptions>"
-            u"<RollbackFailure>true</RollbackFailure><Direction>taldSyncDirectionDownload</Direction>"
-            u"</GPSyncGeodatabaseParams>");
+  EXPECT_EQ(
+      text.str(),
+      u"<GPSyncGeodatabaseParams xsi:type=\"GPSyncGeodatabaseParams\" xmlns=\"urn:varnholt:schema:12.3\" "
+      u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><LayerOptions xsi:type=\"ArrayOfGPSyncLayerOption\">"
+      u"<GPSyncLayerOption xsi:type=\"GPSyncLayerOption\"><LayerID>5</LayerID>"
+      u"<SyncDirection>taldSyncDirectionUpload</SyncDirection></GPSyncLayerOption></LayerOptions>"
+      u"<RollbackFailure>true</RollbackFailure><Direction>taldSyncDirectionDownload</Direction>"
+      u"</GPSyncGeodatabaseParams>");
 
   ComPtr<IUnknown> read;
   ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)
@@ -151,9 +152,10 @@ TEST(SyncParameters, SurviveARealDocument) {
   EXPECT_EQ(id, 5);
 
   // Without its xsi:type the list is found under the type name the parameters ask for.
-  const std::u16string plain = u"<GPSyncGeodatabaseParams xmlns=\"urn:varnholt:schema:12.3\"><LayerOptions>"
-                               u"<GPSyncLayerOption><LayerID>6</LayerID></GPSyncLayerOption></LayerOptions>"
-                               u"</GPSyncGeodatabaseParams>";
+  const std::u16string plain =
+      u"<GPSyncGeodatabaseParams xmlns=\"urn:varnholt:schema:12.3\"><LayerOptions>"
+      u"<GPSyncLayerOption><LayerID>6</LayerID></GPSyncLayerOption></LayerOptions>"
+      u"</GPSyncGeodatabaseParams>";
   ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)
                 ->ReadObject(BString(plain).get(), nullptr, u"GPSyncGeodatabaseParams"_bstr, read.put()),
             S_OK);

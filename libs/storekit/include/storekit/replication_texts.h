@@ -70,8 +70,7 @@ inline constexpr EnumText kAttachmentsSyncDirectionEntries[] = {
     {taldAttachmentsSyncDirectionUpload, u"taldAttachmentsSyncDirectionUpload"},
     {taldAttachmentsSyncDirectionBidirectional, u"taldAttachmentsSyncDirectionBidirectional"},
 };
-inline constexpr EnumTexts kAttachmentsSyncDirection{kAttachmentsSyncDirectionEntries,
-                                                     taldAttachmentsSyncDirectionNone,
+inline constexpr EnumTexts kAttachmentsSyncDirection{kAttachmentsSyncDirectionEntries, taldAttachmentsSyncDirectionNone,
                                                      u"taldAttachmentsSyncDirectionNone"};
 
 inline constexpr EnumText kReplicaTargetTypeEntries[] = {
