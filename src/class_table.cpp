@@ -4,13 +4,18 @@
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
 #include "elements/tables.h"
+#include "messages/message.h"
+#include "messages/message_list.h"
+#include "messages/message_manager.h"
 #include "support/gdb_utilities.h"
 #include "support/names.h"
 #include "support/qualifier.h"
+#include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
 #include "values/schema/domains.h"
 #include "values/schema/field_info.h"
 #include "values/schema/memberships.h"
+#include "values/replication/sync_parameters.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
@@ -20,6 +25,9 @@ namespace tald {
 
 namespace {
 constexpr ClassEntry kClasses[] = {
+    Plain<GPMessage>(u"GPMessage"),
+    Plain<GPMessages>(u"GPMessages"),
+    Singleton<GPMessageManager>(u"GPMessageManager"),
     Plain<GPSubtype>(u"GPSubtype"),
     Plain<GPSubtypeFieldInfo>(u"GPSubtypeFieldInfo"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
@@ -31,7 +39,17 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEBrowseOptions>(u"DEBrowseOptions"),
     Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
     Plain<DEQualifier>(u"DEQualifier"),
+    Plain<DataElements>(u"DataElements"),
+    Plain<GPVersionInfos>(u"GPVersionInfos"),
+    Plain<GPReplicas>(u"GPReplicas"),
+    Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
+    Plain<GPSyncReplicas>(u"GPSyncReplicas"),
+    Plain<GPSyncDatasets>(u"GPSyncDatasets"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
+    Plain<GPSyncGeodatabaseParams>(u"GPSyncGeodatabaseParams"),
+    Plain<GPSyncLayerOption>(u"GPSyncLayerOption"),
+    Plain<GPGenerateLayerOptions>(u"GPGenerateLayerOptions"),
+    Plain<GPSyncLayerOptions>(u"GPSyncLayerOptions"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPSequence>(u"GPSequence"),

@@ -1,7 +1,5 @@
 #include "host/xml/type_table.h"
 
-#include <array>
-
 #include "varnholt/classes.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/identity.h"
@@ -18,6 +16,26 @@ struct TypeRow {
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
 constexpr TypeRow kTypes[] = {
+    {u"Names", &CLSID_Names},
+    {u"Sequence", &CLSID_GPSequence},
+    {u"RelationshipClassKey", &CLSID_GPRelationshipClassKey},
+    {u"ResultPortionInfo", &CLSID_ResultPortionInfo},
+    {u"DEBrowseOptions", &CLSID_DEBrowseOptions},
+    {u"GPMessage", &CLSID_GPMessage},
+    {u"GPMessages", &CLSID_GPMessages},
+    // The typed collections, also under the names the replication values ask for, and the replication values.
+    {u"ArrayOfGPReplica", &CLSID_GPReplicas},
+    {u"ArrayOfGPReplicaDataset", &CLSID_GPReplicaDatasets},
+    {u"ArrayOfDElement", &CLSID_DataElements},
+    {u"ArrayOfGPVersionInfo", &CLSID_GPVersionInfos},
+    {u"ArrayOfGPSyncReplica", &CLSID_GPSyncReplicas},
+    {u"ArrayOfGPSyncDataset", &CLSID_GPSyncDatasets},
+    {u"ArrayOfGPGenerateLayerOption", &CLSID_GPGenerateLayerOptions},
+    {u"GPGenerateLayerOptions", &CLSID_GPGenerateLayerOptions},
+    {u"ArrayOfGPSyncLayerOption", &CLSID_GPSyncLayerOptions},
+    {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
+    {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},
+    {u"GPSyncLayerOption", &CLSID_GPSyncLayerOption},
     {u"GPCodedValueDomain2", &CLSID_GPCodedValueDomain2},
     {u"GPRangeDomain2", &CLSID_GPRangeDomain2},
     {u"CodedValue", &CLSID_CodedValue},

@@ -23,8 +23,8 @@ HRESULT DEFeatureDataset::Serialize(IXMLSerializeData* data) {
 HRESULT DEFeatureDataset::Deserialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   RETURN_IF_FAILED(DEGeoDataset::Deserialize(data));
-  for (auto [name, flag] : {std::pair{u"ChangeTracked"_bstr, &change_tracked_},
-                            std::pair{u"ReplicaTracked"_bstr, &replica_tracked_}}) {
+  for (auto [name, flag] :
+       {std::pair{u"ChangeTracked"_bstr, &change_tracked_}, std::pair{u"ReplicaTracked"_bstr, &replica_tracked_}}) {
     VARIANT_BOOL read = VARIANT_FALSE;
     *flag = ReadOptionalBool(data, name, read) == S_OK ? read : VARIANT_FALSE;
   }

@@ -28,7 +28,7 @@ class DEFeatureDataset : public DEFeatureDatasetBase, public IJSONObjectSerializ
 };
 
 inline constexpr DataTypeInfo kFeatureDatasetTypeInfo{
-    u"DEFeatureDataset",      CLSID_DEFeatureDatasetType,      CLSID_DEFeatureDataTypeFactory, CLSID_DEFeatureDataset,
+    u"DEFeatureDataset",      CLSID_DEFeatureDatasetType,    CLSID_DEFeatureDataTypeFactory, CLSID_DEFeatureDataset,
     CLSID_DataElementControl, iid_of<IDEFeatureDatasetType>, iid_of<IDEFeatureDataset>};
 inline constexpr TypeClass kFeatureDatasetType{kFeatureDatasetTypeInfo, u"DEFeatureDatasetType", 2226};
 

@@ -46,10 +46,10 @@ class DETableInfo : public TableKind<true> {
   static constexpr const CLSID& kClsid = CLSID_DETableInfo;
   static constexpr const char16_t* kClassName = u"DETableInfo";
   using Interfaces =
-      Answers<IDETable, IDETableInfo, IDEGdbTable, IDEGdbTable2, IDEGdbTable3, IDEGdbTable4, IDEGdbTable5,
-              IDEGdbTable6, IDEGdbTable7, IDEEditorTracking, IDEDataset, IDEDataset2, IDEDataset3, IDEDataset4,
-              IDataElement, IDataElementImpl, IDEFieldFiltering, IMetadata, IGPValue, IGPDescribe, IXMLSerialize,
-              IClone, IPersistStream, IPersist, IGeodatabaseVersionSupportImpl, IDocumentVersionSupportGEN>;
+      Answers<IDETable, IDETableInfo, IDEGdbTable, IDEGdbTable2, IDEGdbTable3, IDEGdbTable4, IDEGdbTable5, IDEGdbTable6,
+              IDEGdbTable7, IDEEditorTracking, IDEDataset, IDEDataset2, IDEDataset3, IDEDataset4, IDataElement,
+              IDataElementImpl, IDEFieldFiltering, IMetadata, IGPValue, IGPDescribe, IXMLSerialize, IClone,
+              IPersistStream, IPersist, IGeodatabaseVersionSupportImpl, IDocumentVersionSupportGEN>;
 
   DETableInfo() : TableKind(CLSID_DETableInfo) {}
 };
@@ -73,11 +73,11 @@ class DEFeatureClass : public FeatureClassKind<false> {
   static constexpr const CLSID& kClsid = CLSID_DEFeatureClass;
   static constexpr const char16_t* kClassName = u"DEFeatureClass";
   using Interfaces =
-      Answers<IDEFeatureClass, IDEGdbFeatureClass, IDEGdbFeatureClass2, IDEGdbFeatureClass3, IDEGeoDataset,
-              IDETable, IDETableInfo, IDEDelayLoadIndex, IDEGdbTable, IDEGdbTable2, IDEGdbTable3, IDEGdbTable4,
-              IDEGdbTable5, IDEGdbTable6, IDEGdbTable7, IDEEditorTracking, IDEDataset, IDEDataset2, IDEDataset3,
-              IDEDataset4, IDataElement, IDataElementImpl, IDEFieldFiltering, IMetadata, IGPValue, IGPDescribe,
-              IXMLSerialize, IClone, IPersistStream, IPersist, IGeodatabaseVersionSupportImpl, IJSONObjectSerialize,
+      Answers<IDEFeatureClass, IDEGdbFeatureClass, IDEGdbFeatureClass2, IDEGdbFeatureClass3, IDEGeoDataset, IDETable,
+              IDETableInfo, IDEDelayLoadIndex, IDEGdbTable, IDEGdbTable2, IDEGdbTable3, IDEGdbTable4, IDEGdbTable5,
+              IDEGdbTable6, IDEGdbTable7, IDEEditorTracking, IDEDataset, IDEDataset2, IDEDataset3, IDEDataset4,
+              IDataElement, IDataElementImpl, IDEFieldFiltering, IMetadata, IGPValue, IGPDescribe, IXMLSerialize,
+              IClone, IPersistStream, IPersist, IGeodatabaseVersionSupportImpl, IJSONObjectSerialize,
               IDETableContingentValues, IDEFeatureClassBaseImpl>;
 
   DEFeatureClass() : FeatureClassKind(CLSID_DEFeatureClass) {}
@@ -87,28 +87,27 @@ class DEFeatureClass : public FeatureClassKind<false> {
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
 };
 
-class DEFeatureClassInfo : public FeatureClassKind<true>,
-                           public DocumentVersionSupportGEN<taldMorvelVersion10> {
+class DEFeatureClassInfo : public FeatureClassKind<true>, public DocumentVersionSupportGEN<taldMorvelVersion10> {
  public:
   static constexpr const CLSID& kClsid = CLSID_DEFeatureClassInfo;
   static constexpr const char16_t* kClassName = u"DEFeatureClassInfo";
   using Interfaces =
-      Answers<IDEFeatureClass, IDEGdbFeatureClass, IDEGdbFeatureClass2, IDEGdbFeatureClass3, IDEGeoDataset,
-              IDETable, IDETableInfo, IDEGdbTable, IDEGdbTable2, IDEGdbTable3, IDEGdbTable4, IDEGdbTable5,
-              IDEGdbTable6, IDEGdbTable7, IDEEditorTracking, IDEDataset, IDEDataset2, IDEDataset3, IDEDataset4,
-              IDataElement, IDataElementImpl, IDEFieldFiltering, IMetadata, IGPValue, IGPDescribe, IXMLSerialize,
-              IClone, IPersistStream, IPersist, IGeodatabaseVersionSupportImpl, IDocumentVersionSupportGEN,
+      Answers<IDEFeatureClass, IDEGdbFeatureClass, IDEGdbFeatureClass2, IDEGdbFeatureClass3, IDEGeoDataset, IDETable,
+              IDETableInfo, IDEGdbTable, IDEGdbTable2, IDEGdbTable3, IDEGdbTable4, IDEGdbTable5, IDEGdbTable6,
+              IDEGdbTable7, IDEEditorTracking, IDEDataset, IDEDataset2, IDEDataset3, IDEDataset4, IDataElement,
+              IDataElementImpl, IDEFieldFiltering, IMetadata, IGPValue, IGPDescribe, IXMLSerialize, IClone,
+              IPersistStream, IPersist, IGeodatabaseVersionSupportImpl, IDocumentVersionSupportGEN,
               IJSONObjectSerialize, IDEFeatureClassBaseImpl>;
 
   DEFeatureClassInfo() : FeatureClassKind(CLSID_DEFeatureClassInfo) {}
 };
 
-inline constexpr DataTypeInfo kTableTypeInfo{u"DETable",         CLSID_DETableType,     CLSID_DEFeatureDataTypeFactory,
-                                             CLSID_DETable,      CLSID_DataElementControl, iid_of<IDETableType>,
+inline constexpr DataTypeInfo kTableTypeInfo{u"DETable",      CLSID_DETableType,        CLSID_DEFeatureDataTypeFactory,
+                                             CLSID_DETable,   CLSID_DataElementControl, iid_of<IDETableType>,
                                              iid_of<IDETable>};
 inline constexpr TypeClass kTableType{kTableTypeInfo, u"DETableType", 2269};
 inline constexpr DataTypeInfo kFeatureClassTypeInfo{
-    u"DEFeatureClass",        CLSID_DEFeatureClassType,      CLSID_DEFeatureDataTypeFactory, CLSID_DEFeatureClass,
+    u"DEFeatureClass",        CLSID_DEFeatureClassType,    CLSID_DEFeatureDataTypeFactory, CLSID_DEFeatureClass,
     CLSID_DataElementControl, iid_of<IDEFeatureClassType>, iid_of<IDEFeatureClass>};
 inline constexpr TypeClass kFeatureClassType{kFeatureClassTypeInfo, u"DEFeatureClassType", 2223};
 

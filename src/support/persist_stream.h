@@ -27,9 +27,12 @@ constexpr uint16_t MaxStreamVersion() {
 }
 }  // namespace detail
 
-template <class T>
-class PersistStream : public IPersistStream {
+// Base is IPersistStream, or a base class that answers it (the geoprocessing value) and is constructed as it is.
+template <class T, class Base = IPersistStream>
+class PersistStream : public Base {
  public:
+  using Base::Base;
+
   HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override {
     RETURN_IF_NULL(clsid, E_POINTER);
     *clsid = T::kClsid;

@@ -120,13 +120,13 @@ HRESULT XmlReader::Read(BSTR name, Variant& target) {
 }
 
 // An absent or unreadable element leaves the value as it was.
-HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool empty_keeps) {
+HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails, bool empty_keeps) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
   if (hr != S_OK || (empty_keeps && text.empty())) return hr;
   const auto known = texts.ValueOf(text.view());
   value = known.value_or(texts.fallback_value);
-  return known ? S_OK : E_FAIL;
+  return known || !unknown_fails ? S_OK : E_FAIL;
 }
 
 }  // namespace tald

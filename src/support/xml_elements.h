@@ -62,18 +62,23 @@ struct EmptyWhenAbsent {
   BString& text;
 };
 
-// An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails.
-// With `empty_keeps`, an empty text leaves the value as it was, as an absent element does.
+// An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails,
+// or, when the enumeration is lenient, simply reads as the fallback value. With `empty_keeps`, an empty
+// text leaves the value as it was, as an absent element does.
 template <class E>
 requires(sizeof(E) == sizeof(int32_t)) struct XmlEnum {
   E& value;
   const EnumTexts& texts;
+  bool unknown_fails = true;
   bool empty_keeps = false;
 };
 template <class E>
 XmlEnum(E&, const EnumTexts&) -> XmlEnum<E>;
 template <class E>
 XmlEnum(E&, const EnumTexts&, bool) -> XmlEnum<E>;
+template <class E>
+XmlEnum(E&, const EnumTexts&, bool, bool) -> XmlEnum<E>;
+inline constexpr bool kLenient = false;
 
 // Writes an object's elements; also the type name and namespace, first.
 class XmlWriter {
@@ -173,11 +178,11 @@ class XmlReader {
   template <class E>
   HRESULT Read(BSTR name, XmlEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
-    const HRESULT hr = ReadEnum(name, value, target.texts, target.empty_keeps);
+    const HRESULT hr = ReadEnum(name, value, target.texts, target.unknown_fails, target.empty_keeps);
     target.value = static_cast<E>(value);
     return hr;
   }
-  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool empty_keeps);
+  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails, bool empty_keeps);
   // An object that lacks the held interface stores nothing and releases the old one.
   template <class I>
   HRESULT Read(BSTR name, XmlObject<I> target) {

@@ -64,19 +64,27 @@ TEST_F(TableElements, WriteTheirOwnElementsInTheirOrder) {
     GUID clsid;
     const char16_t* type;
     const char16_t* last_base;
-    std::vector<std::u16string> plain;   // HasOID64 FALSE, no activation extensions
+    std::vector<std::u16string> plain;  // HasOID64 FALSE, no activation extensions
   };
   const Case cases[] = {
-      {kTable, u"DETable", u"IndexesLoaded",
+      {kTable,
+       u"DETable",
+       u"IndexesLoaded",
        {u"ChangeTracked", u"FieldFilteringEnabled", u"FilteredFieldNames", u"AttributeRules", u"FieldGroups",
         u"ContingentValues", u"ReplicaTracked"}},
-      {kTableInfo, u"DETableInfo", u"IndexesLoaded",
+      {kTableInfo,
+       u"DETableInfo",
+       u"IndexesLoaded",
        {u"ChangeTracked", u"FieldFilteringEnabled", u"FilteredFieldNames", u"AttributeRules", u"FieldGroups",
         u"ReplicaTracked"}},
-      {kFeatureClass, u"DEFeatureClass", u"SpatialReference",
+      {kFeatureClass,
+       u"DEFeatureClass",
+       u"SpatialReference",
        {u"ChangeTracked", u"AttributeRules", u"FieldGroups", u"ContingentValues", u"ReplicaTracked", u"SplitModel",
         u"FieldFilteringEnabled", u"FilteredFieldNames"}},
-      {kFeatureClassInfo, u"DEFeatureClassInfo", u"SpatialReference",
+      {kFeatureClassInfo,
+       u"DEFeatureClassInfo",
+       u"SpatialReference",
        {u"ChangeTracked", u"FieldFilteringEnabled", u"FilteredFieldNames", u"AttributeRules", u"FieldGroups",
         u"ReplicaTracked", u"SplitModel"}},
   };
@@ -245,8 +253,10 @@ TEST_F(TableElements, DescribeTheirPropertiesByName) {
     Variant expected;
   };
   const Case cases[] = {
-      {u"splitmodel", Variant(u"taldSMDeleteInsertInsert")}, {u"Name", Variant(u"roads")},
-      {u"DSID", Variant(int32_t{42})},                        {u"hasz", Variant(true)},
+      {u"splitmodel", Variant(u"taldSMDeleteInsertInsert")},
+      {u"Name", Variant(u"roads")},
+      {u"DSID", Variant(int32_t{42})},
+      {u"hasz", Variant(true)},
       {u"CatalogID", Variant(u"{11111111-2222-3333-4444-555555555555}")},
   };
   for (const Case& c : cases) {
@@ -264,8 +274,9 @@ TEST_F(TableElements, TellWhatTheyAreAndWhenTheyCanBeSaved) {
     VARIANT_BOOL info;
     taldMorvelVersion first_supported;
   };
-  for (const Case& c : {Case{kTable, VARIANT_FALSE, taldMorvelVersion90}, Case{kTableInfo, VARIANT_TRUE, taldMorvelVersion10},
-                        Case{kFeatureClassInfo, VARIANT_TRUE, taldMorvelVersion10}}) {
+  for (const Case& c :
+       {Case{kTable, VARIANT_FALSE, taldMorvelVersion90}, Case{kTableInfo, VARIANT_TRUE, taldMorvelVersion10},
+        Case{kFeatureClassInfo, VARIANT_TRUE, taldMorvelVersion10}}) {
     auto element = Create<IDETableInfo>(c.clsid);
     VARIANT_BOOL flag = 7;
     EXPECT_EQ(element->get_IsInfoElement(&flag), S_OK);

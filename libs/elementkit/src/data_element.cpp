@@ -72,9 +72,7 @@ HRESULT DataElement::get_MetadataRetrieved(VARIANT_BOOL* retrieved) { return Get
 HRESULT DataElement::put_MetadataRetrieved(VARIANT_BOOL retrieved) {
   return Set(retrieved, metadata_retrieved_, modified_);
 }
-HRESULT DataElement::get_FullPropsRetrieved(VARIANT_BOOL* retrieved) {
-  return Get(full_props_retrieved_, retrieved);
-}
+HRESULT DataElement::get_FullPropsRetrieved(VARIANT_BOOL* retrieved) { return Get(full_props_retrieved_, retrieved); }
 HRESULT DataElement::put_FullPropsRetrieved(VARIANT_BOOL retrieved) {
   return Set(retrieved, full_props_retrieved_, modified_);
 }

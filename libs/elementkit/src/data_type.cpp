@@ -89,7 +89,8 @@ HRESULT GPDataType::get_FullName(IName** full_name) {
   if (FAILED(hr) || !name) return E_FAIL;
   name->put_Name(BString(info_.name).get());
   name->put_DisplayName(display_name_.get());
-  if (ComPtr<IUnknown> factory; SUCCEEDED(KvCreateInstance(info_.factory, factory))) name->putref_Factory(factory.get());
+  if (ComPtr<IUnknown> factory; SUCCEEDED(KvCreateInstance(info_.factory, factory)))
+    name->putref_Factory(factory.get());
   return name.QueryTo(full_name);
 }
 
@@ -194,7 +195,8 @@ HRESULT DataElementType::CreateOutputDataElement(BSTR catalog_path, BSTR name, I
     if (FAILED(hr)) return hr;
     if (!made) return E_FAIL;
     hr = made->put_CatalogPath(catalog_path);
-    const BString own_name = View(name).empty() ? BString(GPCatalogPath(View(catalog_path)).File()) : BString(View(name));
+    const BString own_name =
+        View(name).empty() ? BString(GPCatalogPath(View(catalog_path)).File()) : BString(View(name));
     if (SUCCEEDED(hr)) hr = made->put_Name(own_name.get());
     return FAILED(hr) ? hr : made.CopyTo(element);
   });

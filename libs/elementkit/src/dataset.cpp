@@ -47,15 +47,11 @@ HRESULT DEDataset::put_DSID(LONG id) { return Set(id, dsid_, modified_); }
 HRESULT DEDataset::get_CanVersion(VARIANT_BOOL* can_version) { return Get(can_version_, can_version); }
 HRESULT DEDataset::put_CanVersion(VARIANT_BOOL can_version) { return Set(can_version, can_version_, modified_); }
 HRESULT DEDataset::get_ConfigurationKeyword(BSTR* keyword) { return Get(configuration_keyword_, keyword); }
-HRESULT DEDataset::put_ConfigurationKeyword(BSTR keyword) {
-  return Set(keyword, configuration_keyword_, modified_);
-}
+HRESULT DEDataset::put_ConfigurationKeyword(BSTR keyword) { return Set(keyword, configuration_keyword_, modified_); }
 HRESULT DEDataset::get_ChangeTracked(VARIANT_BOOL* tracked) { return Get(change_tracked_, tracked); }
 HRESULT DEDataset::put_ChangeTracked(VARIANT_BOOL tracked) { return Set(tracked, change_tracked_, modified_); }
 HRESULT DEDataset::get_VersioningModel(taldVersioningModel* model) { return Get(versioning_model_, model); }
-HRESULT DEDataset::put_VersioningModel(taldVersioningModel model) {
-  return Set(model, versioning_model_, modified_);
-}
+HRESULT DEDataset::put_VersioningModel(taldVersioningModel model) { return Set(model, versioning_model_, modified_); }
 HRESULT DEDataset::get_ReplicaTracked(VARIANT_BOOL* tracked) { return Get(replica_tracked_, tracked); }
 HRESULT DEDataset::put_ReplicaTracked(VARIANT_BOOL tracked) { return Set(tracked, replica_tracked_, modified_); }
 

@@ -189,9 +189,8 @@ void JsonIn::Text(const PartKey& key, BString& value) {
   if (SUCCEEDED(json_->ReadString(key.json, &member, &found)) && found) value = std::move(member);
 }
 void JsonIn::Flag(const PartKey& key, VARIANT_BOOL& value) {
-  ReadMember(json_, key.json, value, [](IJSONObject* j, BSTR k, VARIANT_BOOL* v, VARIANT_BOOL* f) {
-    return j->ReadBoolean(k, v, f);
-  });
+  ReadMember(json_, key.json, value,
+             [](IJSONObject* j, BSTR k, VARIANT_BOOL* v, VARIANT_BOOL* f) { return j->ReadBoolean(k, v, f); });
 }
 void JsonIn::Integer(const PartKey& key, LONG& value) {
   ReadMember(json_, key.json, value,
@@ -269,8 +268,7 @@ HRESULT SavedForm(IPersistStream* object, std::vector<uint8_t>& bytes) {
 HRESULT LoadForm(IPersistStream* object, const std::vector<uint8_t>& bytes) {
   ComPtr<IObjectStream> stream;
   HRESULT hr = CreateMemoryStream(nullptr, stream.put(), TRUE);
-  if (SUCCEEDED(hr) && !bytes.empty())
-    hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+  if (SUCCEEDED(hr) && !bytes.empty()) hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
   if (SUCCEEDED(hr)) hr = stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
   return SUCCEEDED(hr) ? object->Load(stream.get()) : hr;
 }

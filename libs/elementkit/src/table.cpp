@@ -31,8 +31,8 @@ bool HoldsRecentField(IUnknown* fields, IUnknown* field_infos, bool field_info_m
       ComPtr<IUnknown> item;
       taldFieldType type = taldFieldTypeInteger;
       if (SUCCEEDED(infos->get_Element(i, item.put()))) {
-        if (const auto info = item.Query<IGPFieldInfoEx>(); info && SUCCEEDED(info->get_FieldType(&type)) &&
-                                                             IsRecentFieldType(type, 0))
+        if (const auto info = item.Query<IGPFieldInfoEx>();
+            info && SUCCEEDED(info->get_FieldType(&type)) && IsRecentFieldType(type, 0))
           return true;
       }
     }
@@ -95,8 +95,7 @@ void DETableBase::OwnParts(PartVisitor& v) {
   v.Object({u"Subtypes", c_subtypes, u"Subtypes"}, subtypes_);
   v.Text({u"AliasName", c_aliasName, u"AliasName"}, alias_name_);
   v.Text({u"ModelName", c_modelName, u"ModelName"}, model_name_);
-  v.Object({u"RelationshipClassNames", c_relationshipClassNames, u"RelationshipClassNames"},
-           relationship_class_names_);
+  v.Object({u"RelationshipClassNames", c_relationshipClassNames, u"RelationshipClassNames"}, relationship_class_names_);
   v.Object({u"ControllerMemberships", c_controllerMemberships, u"ControllerMemberships"}, controller_memberships_);
   v.Flag({u"HasGlobalID", c_hasGlobalID, u"HasGlobalID"}, has_global_id_);
   v.Text({u"GlobalIDFieldName", c_globalIDFieldName, u"GlobalIDFieldName"}, global_id_field_name_);
@@ -163,9 +162,7 @@ HRESULT DETableBase::get_AliasName(BSTR* name) { return Get(alias_name_, name); 
 HRESULT DETableBase::put_AliasName(BSTR name) { return Set(name, alias_name_, modified_); }
 HRESULT DETableBase::get_ModelName(BSTR* name) { return Get(model_name_, name); }
 HRESULT DETableBase::put_ModelName(BSTR name) { return Set(name, model_name_, modified_); }
-HRESULT DETableBase::get_RelationshipClassNames(IStringArray** names) {
-  return Get(relationship_class_names_, names);
-}
+HRESULT DETableBase::get_RelationshipClassNames(IStringArray** names) { return Get(relationship_class_names_, names); }
 HRESULT DETableBase::putref_RelationshipClassNames(IStringArray* names) {
   return Set(names, relationship_class_names_, modified_);
 }
@@ -219,9 +216,7 @@ HRESULT DETableBase::get_FieldInfos(IArray** field_infos) { return GetFieldInfos
 HRESULT DETableBase::putref_FieldInfos(IArray* field_infos) { return Set(field_infos, field_infos_, modified_); }
 HRESULT DETableBase::GetFieldInfos(IArray** field_infos) { return Get(field_infos_, field_infos); }
 
-HRESULT DETableBase::get_EditorTrackingEnabled(VARIANT_BOOL* enabled) {
-  return Get(editor_tracking_enabled_, enabled);
-}
+HRESULT DETableBase::get_EditorTrackingEnabled(VARIANT_BOOL* enabled) { return Get(editor_tracking_enabled_, enabled); }
 HRESULT DETableBase::put_EditorTrackingEnabled(VARIANT_BOOL enabled) {
   return Set(enabled, editor_tracking_enabled_, modified_);
 }
@@ -270,9 +265,7 @@ HRESULT DETableBase::LoadIndexes() {
   return S_OK;
 }
 
-HRESULT DETableBase::get_FieldFilteringEnabled(VARIANT_BOOL* enabled) {
-  return Get(field_filtering_enabled_, enabled);
-}
+HRESULT DETableBase::get_FieldFilteringEnabled(VARIANT_BOOL* enabled) { return Get(field_filtering_enabled_, enabled); }
 HRESULT DETableBase::put_FieldFilteringEnabled(VARIANT_BOOL enabled) {
   return Set(enabled, field_filtering_enabled_, modified_);
 }
@@ -382,9 +375,7 @@ HRESULT DEFeatureClassBase::get_FeatureType(taldFeatureType* type) { return Get(
 HRESULT DEFeatureClassBase::put_FeatureType(taldFeatureType type) { return Set(type, feature_type_, modified_); }
 HRESULT DEFeatureClassBase::get_ShapeFieldName(BSTR* name) { return Get(shape_field_name_, name); }
 HRESULT DEFeatureClassBase::put_ShapeFieldName(BSTR name) { return Set(name, shape_field_name_, modified_); }
-HRESULT DEFeatureClassBase::get_HasSpatialIndex(VARIANT_BOOL* has_index) {
-  return Get(has_spatial_index_, has_index);
-}
+HRESULT DEFeatureClassBase::get_HasSpatialIndex(VARIANT_BOOL* has_index) { return Get(has_spatial_index_, has_index); }
 HRESULT DEFeatureClassBase::put_HasSpatialIndex(VARIANT_BOOL has_index) {
   return Set(has_index, has_spatial_index_, modified_);
 }

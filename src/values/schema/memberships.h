@@ -117,7 +117,7 @@ class GPGeometricNetworkMembership
     return xml.Required(u"GeometricNetworkName"_bstr, EmptyWhenAbsent{name_})
         .Required(u"EnabledFieldName"_bstr, EmptyWhenAbsent{enabled_field_})
         .Optional(u"AncillaryRoleFieldName"_bstr, EmptyWhenAbsent{role_field_})
-        .Optional(u"NetworkClassAncillaryRole"_bstr, XmlEnum{role_, enum_texts::kAncillaryRole, true})
+        .Optional(u"NetworkClassAncillaryRole"_bstr, XmlEnum{role_, enum_texts::kAncillaryRole, true, true})
         .Result();
   }
 

@@ -20,13 +20,13 @@ inline constexpr char16_t c_taldDataTypeHelpfile[] = u"varnholt_data_types.chm";
 }  // namespace DEConstants
 
 struct DataTypeInfo {
-  const char16_t* name;         // the XML type name of the element kind, e.g. "DETable"
-  CLSID clsid;                  // the data type's own class
-  CLSID factory;                // the data-type factory that lists it
-  CLSID value;                  // the element class it creates
-  CLSID control;                // the control that edits its values
-  IID marker;                   // its own marker interface
-  IID element;                  // the main interface of its elements
+  const char16_t* name;                      // the XML type name of the element kind, e.g. "DETable"
+  CLSID clsid;                               // the data type's own class
+  CLSID factory;                             // the data-type factory that lists it
+  CLSID value;                               // the element class it creates
+  CLSID control;                             // the control that edits its values
+  IID marker;                                // its own marker interface
+  IID element;                               // the main interface of its elements
   std::span<const CLSID> open_filters = {};  // catalog filters for opening and for saving
   std::span<const CLSID> save_filters = {};
 };

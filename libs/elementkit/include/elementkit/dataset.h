@@ -37,12 +37,11 @@ class DEDataset : public DataElement, public IDEDataset4, public IGeodatabaseVer
   // IGeodatabaseVersionSupportImpl: supported from the required release on, which a kind may work out
   // from what it holds.
   HRESULT STDMETHODCALLTYPE get_IsSupportedAtGeodatabaseVersion(taldGeodatabaseVersion version,
-                                                                 VARIANT_BOOL* supported) override;
+                                                                VARIANT_BOOL* supported) override;
   HRESULT STDMETHODCALLTYPE get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) override;
 
  protected:
-  DEDataset(const CLSID& value_clsid, const CLSID& type_clsid, const char16_t* type_text,
-            taldDatasetType dataset_type);
+  DEDataset(const CLSID& value_clsid, const CLSID& type_clsid, const char16_t* type_text, taldDatasetType dataset_type);
   ~DEDataset() = default;
 
   void Parts(PartVisitor& visitor) override;

@@ -39,8 +39,7 @@ class PartVisitor {
 
   // Enumerations travel as their 32-bit values.
   template <class E>
-    requires std::is_enum_v<E> && (sizeof(E) == sizeof(LONG))
-  void Enum(const PartKey& key, E& value) {
+  requires std::is_enum_v<E> &&(sizeof(E) == sizeof(LONG)) void Enum(const PartKey& key, E& value) {
     LONG number = static_cast<LONG>(value);
     Integer(key, number);
     value = static_cast<E>(number);

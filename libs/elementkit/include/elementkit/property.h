@@ -11,8 +11,7 @@
 namespace tald::property {
 
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-HRESULT Get(T value, T* out) {
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> HRESULT Get(T value, T* out) {
   if (!out) return E_POINTER;
   *out = value;
   return S_OK;
@@ -30,8 +29,7 @@ HRESULT Get(const ComPtr<IUnknown>& value, I** out) {
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-HRESULT Set(T value, T& field, bool& modified) {
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> HRESULT Set(T value, T& field, bool& modified) {
   field = value;
   modified = true;
   return S_OK;
