@@ -3,7 +3,6 @@
 #pragma once
 
 #include "varnholt/identity.h"
-#include "varnholt/xml.h"  // the XML reader's class
 
 namespace tald {
 
