@@ -16,6 +16,14 @@ struct TypeRow {
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
 constexpr TypeRow kTypes[] = {
+    // The host's own.
+    {u"ArrayOfString", &CLSID_StringList},
+    {u"ArrayOfInt", &CLSID_IntegerList},
+    {u"PropertySet", &CLSID_PropertySet},
+    {u"UID", &CLSID_UID},
+    {u"Envelope", &CLSID_Envelope},
+    {u"SpatialReference", &CLSID_SpatialReference},
+    // The module's.
     {u"Names", &CLSID_Names},
     {u"Sequence", &CLSID_GPSequence},
     {u"RelationshipClassKey", &CLSID_GPRelationshipClassKey},
