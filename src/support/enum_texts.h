@@ -172,5 +172,34 @@ inline constexpr EnumText kSplitModelEntries[] = {
 };
 inline constexpr EnumTexts kSplitModel{kSplitModelEntries, 1, u""};
 
+// The field types as domains and field infos name them: every one has a text, and no other value has one.
+inline constexpr EnumText kDomainFieldTypeEntries[] = {
+    {0, u"taldFieldTypeSmallInteger"},
+    {1, u"taldFieldTypeInteger"},
+    {2, u"taldFieldTypeSingle"},
+    {3, u"taldFieldTypeDouble"},
+    {4, u"taldFieldTypeString"},
+    {5, u"taldFieldTypeDate"},
+    {6, u"taldFieldTypeOID"},
+    {7, u"taldFieldTypeGeometry"},
+    {8, u"taldFieldTypeBlob"},
+    {9, u"taldFieldTypeRaster"},
+    {10, u"taldFieldTypeGUID"},
+    {11, u"taldFieldTypeGlobalID"},
+    {12, u"taldFieldTypeXML"},
+    {13, u"taldFieldTypeBigInteger"},
+    {14, u"taldFieldTypeDateOnly"},
+    {15, u"taldFieldTypeTimeOnly"},
+    {16, u"taldFieldTypeTimestampOffset"},
+};
+inline constexpr EnumTexts kDomainFieldType{kDomainFieldTypeEntries, -1, u""};
+
+inline constexpr EnumText kMergePolicyEntries[] = {
+    {1, u"taldMPTSumValues"}, {2, u"taldMPTAreaWeighted"}, {3, u"taldMPTDefaultValue"}};
+inline constexpr EnumTexts kMergePolicy{kMergePolicyEntries, 3, u""};
+inline constexpr EnumText kDomainSplitPolicyEntries[] = {
+    {1, u"taldSPTGeometryRatio"}, {2, u"taldSPTDuplicate"}, {3, u"taldSPTDefaultValue"}};
+inline constexpr EnumTexts kDomainSplitPolicy{kDomainSplitPolicyEntries, 3, u""};
+
 }  // namespace enum_texts
 }  // namespace tald

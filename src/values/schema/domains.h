@@ -21,37 +21,6 @@
 
 namespace tald {
 
-namespace enum_texts {
-// Every field type a domain or field info can name; no other value has a text.
-inline constexpr EnumText kDomainFieldTypeEntries[] = {
-    {0, u"taldFieldTypeSmallInteger"},
-    {1, u"taldFieldTypeInteger"},
-    {2, u"taldFieldTypeSingle"},
-    {3, u"taldFieldTypeDouble"},
-    {4, u"taldFieldTypeString"},
-    {5, u"taldFieldTypeDate"},
-    {6, u"taldFieldTypeOID"},
-    {7, u"taldFieldTypeGeometry"},
-    {8, u"taldFieldTypeBlob"},
-    {9, u"taldFieldTypeRaster"},
-    {10, u"taldFieldTypeGUID"},
-    {11, u"taldFieldTypeGlobalID"},
-    {12, u"taldFieldTypeXML"},
-    {13, u"taldFieldTypeBigInteger"},
-    {14, u"taldFieldTypeDateOnly"},
-    {15, u"taldFieldTypeTimeOnly"},
-    {16, u"taldFieldTypeTimestampOffset"},
-};
-inline constexpr EnumTexts kDomainFieldType{kDomainFieldTypeEntries, -1, u""};
-
-inline constexpr EnumText kMergePolicyEntries[] = {
-    {1, u"taldMPTSumValues"}, {2, u"taldMPTAreaWeighted"}, {3, u"taldMPTDefaultValue"}};
-inline constexpr EnumTexts kMergePolicy{kMergePolicyEntries, 3, u""};
-inline constexpr EnumText kDomainSplitPolicyEntries[] = {
-    {1, u"taldSPTGeometryRatio"}, {2, u"taldSPTDuplicate"}, {3, u"taldSPTDefaultValue"}};
-inline constexpr EnumTexts kDomainSplitPolicy{kDomainSplitPolicyEntries, 3, u""};
-}  // namespace enum_texts
-
 // A value as another VARIANT type. Dates become text as "YYYY-MM-DD", with " hh:mm:ss" when they have a time
 // of day, so that a code's key is the same in every locale; a date outside the years 100 to 9999 is "<?>".
 HRESULT ConvertDomainValue(VARIANT& target, const VARIANT& source, VARTYPE type);
