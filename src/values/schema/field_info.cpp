@@ -10,7 +10,7 @@
 #include "support/qualified_names.h"
 #include "support/stream_fields.h"
 #include "support/xml_elements.h"
-#include "values/schema/domains.h"
+#include "support/enum_texts.h"
 #include "varnholt/error_codes.h"
 #include "varnholt/host_classes.h"
 
