@@ -3,6 +3,7 @@
 
 #include "kvcore/bstring.h"
 #include "kvcore/case_fold.h"
+#include "kvcore/com_ptr.h"
 
 namespace tald {
 
@@ -29,6 +30,17 @@ inline HRESULT DescribeValue(LONG value, VARIANT* out) {
 inline HRESULT DescribeValue(VARIANT_BOOL value, VARIANT* out) {
   out->vt = VT_BOOL;
   out->boolVal = value;
+  return S_OK;
+}
+// An object: the held one, a reference added, or VT_NULL when none is held.
+template <class I>
+HRESULT DescribeValue(const ComPtr<I>& value, VARIANT* out) {
+  if (!value) {
+    out->vt = VT_NULL;
+    return S_OK;
+  }
+  out->vt = VT_UNKNOWN;
+  out->punkVal = QueryOf<IUnknown>(value.get()).Detach();
   return S_OK;
 }
 }  // namespace detail

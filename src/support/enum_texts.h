@@ -6,6 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include "com.h"
+#include "kvcore/case_fold.h"
+#include "varnholt/enums.h"
+#include "varnholt/error_codes.h"
+
 namespace tald {
 
 struct EnumText {
@@ -20,12 +25,26 @@ struct EnumTexts {
   std::span<const EnumText> entries;
   int32_t fallback_value;
   std::u16string_view fallback_text;
+  bool ignore_case = false;  // texts are read without regard to case
+  // What reading a text it doesn't know answers: a failure keeps the value as it was unless
+  // `unknown_takes_fallback`; a success takes the fallback value.
+  HRESULT unknown_text = E_FAIL;
+  bool unknown_takes_fallback = true;
 
-  // Exact comparison: same length, same characters, case and blanks included.
+  // Exact comparison: same length, same characters, case and blanks included, unless ignore_case.
   std::optional<int32_t> ValueOf(std::u16string_view text) const {
     for (const EnumText& e : entries)
-      if (e.readable && e.text == text) return e.value;
+      if (e.readable && (ignore_case ? CompareNoCase(e.text, text) == 0 : e.text == text)) return e.value;
     return std::nullopt;
+  }
+  // Reads `text` into `value` by the rules above.
+  HRESULT Read(std::u16string_view text, int32_t& value) const {
+    if (const auto known = ValueOf(text)) {
+      value = *known;
+      return S_OK;
+    }
+    if (SUCCEEDED(unknown_text) || unknown_takes_fallback) value = fallback_value;
+    return unknown_text;
   }
   std::optional<std::u16string_view> TextOf(int32_t value) const {
     for (const EnumText& e : entries)
@@ -201,5 +220,35 @@ inline constexpr EnumText kSplitModelEntries[] = {
 };
 inline constexpr EnumTexts kSplitModel{kSplitModelEntries, 1, u""};
 
+inline constexpr EnumText kVersionAccessEntries[] = {
+    {0, u"taldVersionAccessPrivate"},
+    {1, u"taldVersionAccessPublic"},
+    {2, u"taldVersionAccessProtected"},
+    {3, u"taldVersionAccessHidden"},
+};
+// Anything else, written or read, is public.
+inline constexpr EnumTexts kVersionAccess{kVersionAccessEntries, 1, u"taldVersionAccessPublic", true, S_OK};
+
+inline constexpr EnumText kAttributeRuleTypeEntries[] = {
+    {0, u"taldARTCalculation"},
+    {1, u"taldARTConstraint"},
+    {2, u"taldARTValidation"},
+};
+// A type without a text is written as the empty text; a text without a type is refused and changes nothing.
+inline constexpr EnumTexts kAttributeRuleType{
+    kAttributeRuleTypeEntries, 0, u"", true, kAttributeRuleTextUnknown, false};
+
+inline constexpr EnumText kTriggeringEventEntries[] = {
+    {0, u"taldARTEInsert"},
+    {1, u"taldARTEUpdate"},
+    {2, u"taldARTEDelete"},
+};
+inline constexpr EnumTexts kTriggeringEvent{kTriggeringEventEntries, 0, u"", true, kAttributeRuleTextUnknown, false};
+
 }  // namespace enum_texts
+
+// The order in which an attribute rule's triggering events are walked, cleared and written.
+inline constexpr taldAttributeRuleTriggeringEvent TriggeringEventList[] = {taldARTEInsert, taldARTEUpdate,
+                                                                           taldARTEDelete};
+
 }  // namespace tald

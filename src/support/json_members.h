@@ -18,6 +18,7 @@
 #include "support/enum_texts.h"
 #include "support/xml_elements.h"
 #include "varnholt/json.h"
+#include "varnholt/persistence.h"
 
 namespace tald {
 
@@ -29,6 +30,17 @@ requires(sizeof(E) == sizeof(int32_t)) struct JsonEnum {
 };
 template <class E>
 JsonEnum(E&, const EnumTexts&) -> JsonEnum<E>;
+
+// A held object that writes and reads itself as a JSON object member, with the options of the call.
+// A writer without an object, or with one that doesn't serialise itself, adds a JSON null; a reader
+// without one skips the member.
+template <class I>
+struct JsonSerializable {
+  const ComPtr<I>& object;
+  IPropertySet* options;
+};
+template <class I>
+JsonSerializable(const ComPtr<I>&, IPropertySet*) -> JsonSerializable<I>;
 
 class JsonWriter {
  public:
@@ -61,6 +73,10 @@ class JsonWriter {
     return AddEnum(key, static_cast<int32_t>(value.value), value.texts);
   }
   HRESULT AddEnum(BSTR key, int32_t value, const EnumTexts& texts);
+  template <class I>
+  HRESULT Add(BSTR key, const JsonSerializable<I>& value) {
+    return json_->AddSerializable(value.options, key, QueryOf<IJSONObjectSerialize>(value.object.get()).get());
+  }
 
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
@@ -71,10 +87,14 @@ class JsonWriter {
 
 class JsonReader {
  public:
-  explicit JsonReader(IJSONObjectEx* json) : json_(json) {}
+  // Whether the members after a failed one are still read.
+  enum class AfterFailure { kGoOn, kStop };
+  explicit JsonReader(IJSONObjectEx* json, AfterFailure after_failure = AfterFailure::kGoOn)
+      : json_(json), stop_(after_failure == AfterFailure::kStop) {}
 
   template <class T>
   JsonReader& Member(BSTR key, T&& target) {
+    if (stop_ && FAILED(result_)) return *this;
     const HRESULT hr = Read(key, target);
     if (FAILED(hr) && SUCCEEDED(result_)) result_ = hr;
     return *this;
@@ -102,6 +122,13 @@ class JsonReader {
     return hr;
   }
   HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts);
+  template <class I>
+  HRESULT Read(BSTR key, const JsonSerializable<I>& target) {
+    const ComPtr<IJSONObjectSerialize> self = QueryOf<IJSONObjectSerialize>(target.object.get());
+    if (!self) return S_OK;
+    VARIANT_BOOL found = VARIANT_FALSE;
+    return json_->ReadSerializable(target.options, key, self.get(), &found);
+  }
 
   // The value is taken only when the member is there and was read.
   template <class T, class Getter>
@@ -114,6 +141,7 @@ class JsonReader {
   }
 
   IJSONObjectEx* json_;
+  bool stop_;
   HRESULT result_ = S_OK;
 };
 

@@ -29,6 +29,15 @@ constexpr uint16_t MaxStreamVersion() {
 
 template <class T>
 class PersistStream : public IPersistStream {
+  // A class whose Load leaves the dirty mark as it was says so with kLoadKeepsDirty = true.
+  static constexpr bool kLoadKeepsDirtyMark = [] {
+    if constexpr (requires { T::kLoadKeepsDirty; }) {
+      return T::kLoadKeepsDirty;
+    } else {
+      return false;
+    }
+  }();
+
  public:
   HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override {
     RETURN_IF_NULL(clsid, E_POINTER);
@@ -44,7 +53,7 @@ class PersistStream : public IPersistStream {
       RETURN_IF_FAILED(in.Result());
       if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();
       RETURN_IF_FAILED(Self().Fields(in));
-      dirty_ = false;
+      if constexpr (!kLoadKeepsDirtyMark) dirty_ = false;
       return S_OK;
     });
   }

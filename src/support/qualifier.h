@@ -5,12 +5,10 @@
 
 #include "frame/object.h"
 #include "varnholt/classes.h"
+#include "varnholt/error_codes.h"
 #include "varnholt/support.h"
 
 namespace tald {
-
-// A name of no parts, or of more than four.
-inline constexpr HRESULT kBadQualifiedName = static_cast<HRESULT>(0x8004022C);
 
 class DEQualifier : public IDEQualifier {
  public:

@@ -111,14 +111,21 @@ HRESULT XmlReader::Read(BSTR name, BString& target) {
   return Settled(hr);
 }
 
+HRESULT XmlReader::Read(BSTR name, XmlDate target) {
+  Date date;
+  const HRESULT hr = ReadOptionalDate(data_, name, date);
+  if (hr != S_OK) return hr;
+  target.value = Variant(date.value, VT_DATE);
+  if (target.stored) *target.stored = true;
+  return S_OK;
+}
+
 // An absent or unreadable element leaves the value as it was.
 HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
   if (hr != S_OK) return hr;
-  const auto known = texts.ValueOf(text.view());
-  value = known.value_or(texts.fallback_value);
-  return known ? S_OK : E_FAIL;
+  return texts.Read(text.view(), value);
 }
 
 }  // namespace tald

@@ -39,4 +39,8 @@ class Module {
   HMODULE resources_ = nullptr;
 };
 
+// The module handle of the library's string resources (its localised resources, else the library itself).
+// Each library's entry file defines it.
+HMODULE ResourceModule();
+
 }  // namespace tald
