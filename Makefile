@@ -1,5 +1,5 @@
 # Front door: each target installs what it lacks, then hands over to CMake presets.
-.PHONY: all native windows test test-windows sanitize asan tsan lint format demo fuzz bench clean deps deps-windows
+.PHONY: all native windows test test-windows sanitize asan tsan lint format clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev

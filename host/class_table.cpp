@@ -1,5 +1,6 @@
 #include "host/class_table.h"
 
+#include "host/xml/xml_file_stream.h"
 #include "host/xml/xml_reader.h"
 #include "host/xml/xml_writer.h"
 
@@ -31,6 +32,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<GeometryJSONConverter>(u"GeometryJSONConverter"),
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),
+    Plain<xml::XmlFileStream>(u"XMLFileStream"),
 };
 }  // namespace
 

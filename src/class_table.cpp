@@ -2,6 +2,11 @@
 
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
+#include "elements/feature_datasets.h"
+#include "elements/tables.h"
+#include "messages/message.h"
+#include "messages/message_list.h"
+#include "messages/message_manager.h"
 #include "support/gdb_utilities.h"
 #include "support/names.h"
 #include "support/qualifier.h"
@@ -19,6 +24,9 @@ namespace tald {
 
 namespace {
 constexpr ClassEntry kClasses[] = {
+    Plain<GPMessage>(u"GPMessage"),
+    Plain<GPMessages>(u"GPMessages"),
+    Singleton<GPMessageManager>(u"GPMessageManager"),
     Plain<GPAttributeRule>(u"GPAttributeRule"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
     Plain<Names>(u"Names"),
@@ -34,6 +42,14 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPFieldGroup>(u"GPFieldGroup"),
     Plain<GPSequence>(u"GPSequence"),
+    Plain<DEFeatureClass>(u"DEFeatureClass"),
+    Plain<DEFeatureClassInfo>(u"DEFeatureClassInfo"),
+    Plain<DEFeatureClassType>(u"DEFeatureClassType"),
+    Plain<DETable>(u"DETable"),
+    Plain<DETableInfo>(u"DETableInfo"),
+    Plain<DETableType>(u"DETableType"),
+    Plain<DEFeatureDataset>(u"DEFeatureDataset"),
+    Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
 };
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "host/xml/type_table.h"
 
-#include <array>
-
+#include "varnholt/classes.h"
 #include "varnholt/identity.h"
 
 namespace tald::host::xml {
@@ -15,7 +14,15 @@ struct TypeRow {
 
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
-constexpr std::array<TypeRow, 0> kTypes{};
+constexpr TypeRow kTypes[] = {
+    {u"Names", &CLSID_Names},
+    {u"Sequence", &CLSID_GPSequence},
+    {u"RelationshipClassKey", &CLSID_GPRelationshipClassKey},
+    {u"ResultPortionInfo", &CLSID_ResultPortionInfo},
+    {u"DEBrowseOptions", &CLSID_DEBrowseOptions},
+    {u"GPMessage", &CLSID_GPMessage},
+    {u"GPMessages", &CLSID_GPMessages},
+};
 
 // The host's object array reads every array of objects; its items carry their own types.
 constexpr CLSID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;

@@ -27,7 +27,9 @@ HRESULT FromUtf16(std::u16string_view text, std::string& utf8) {
   return S_OK;
 }
 
-// Bytes of a stream as UTF-8: a byte order mark names UTF-16, else the bytes are UTF-8 (a mark of it skipped).
+}  // namespace
+
+// A mark of UTF-8 is skipped.
 HRESULT FromBytes(std::string bytes, std::string& utf8) {
   const auto starts = [&](std::string_view mark) { return std::string_view(bytes).starts_with(mark); };
   if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
@@ -51,7 +53,18 @@ HRESULT FromBytes(std::string bytes, std::string& utf8) {
   return S_OK;
 }
 
-}  // namespace
+HRESULT ReadAllBytes(IStream* stream, std::string& bytes) {
+  constexpr ULONG kChunk = 64 * 1024;
+  for (;;) {
+    const size_t start = bytes.size();
+    bytes.resize(start + kChunk);
+    ULONG read = 0;
+    const HRESULT hr = stream->Read(bytes.data() + start, kChunk, &read);
+    if (FAILED(hr)) return SetError(hr, u"The stream could not be read (" + HexResult(hr) + u").");
+    bytes.resize(start + std::min(read, kChunk));
+    if (read == 0) return S_OK;
+  }
+}
 
 HRESULT XmlReader::SetFlag(BSTR flag, VARIANT_BOOL value) {
   return Barrier([&] {
@@ -92,18 +105,8 @@ HRESULT XmlReader::ReadObjectFromStream(IStream* stream, BSTR type_namespace, BS
   *object = nullptr;
   RETURN_IF_NULL(stream, E_POINTER);
   return Barrier([&] {
-    // The text grows with the bytes that arrive; nothing is sized from what the stream claims.
     std::string bytes;
-    constexpr ULONG kChunk = 64 * 1024;
-    for (;;) {
-      const size_t start = bytes.size();
-      bytes.resize(start + kChunk);
-      ULONG read = 0;
-      const HRESULT hr = stream->Read(bytes.data() + start, kChunk, &read);
-      if (FAILED(hr)) return SetError(hr, u"The stream could not be read (" + HexResult(hr) + u").");
-      bytes.resize(start + std::min(read, kChunk));
-      if (read == 0) break;
-    }
+    RETURN_IF_FAILED(ReadAllBytes(stream, bytes));
     std::string text;
     RETURN_IF_FAILED(FromBytes(std::move(bytes), text));
     return Read(std::move(text), type_namespace, type_name, object);

@@ -7,66 +7,11 @@
 #include <limits>
 #include <system_error>
 
+#include "kvcore/utf.h"
+
 namespace tald::host::xml {
 
 namespace {
-
-constexpr char32_t kMalformed = 0xFFFFFFFF;
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-void AppendUtf16(char32_t c, std::u16string& out) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  }
-}
-
-// One character of UTF-8 at text[i]; kMalformed for a bad sequence (overlong forms and encoded surrogates too).
-char32_t DecodeUtf8(std::string_view text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return text[i++];
-  size_t length = 0;
-  char32_t c = 0;
-  char32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, c = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, c = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, c = lead & 0x07, minimum = 0x10000;
-  } else {
-    return kMalformed;
-  }
-  if (i + length > text.size()) return kMalformed;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return kMalformed;
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kMalformed;
-  i += length;
-  return c;
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -211,16 +156,10 @@ constexpr Wide kDecimalLimit = (static_cast<Wide>(1) << 96) - 1;
 std::optional<BadChar> ToUtf8(std::u16string_view text, std::string& out) {
   out.clear();
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      if (!IsXmlChar(c)) return BadChar{i, c};
-      AppendUtf8(c, out);
-      ++i;
-      continue;
-    }
-    if (!IsXmlChar(c)) return BadChar{i, c};
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const char32_t c = NextCodePoint(text, i);
+    if (!IsXmlChar(c)) return BadChar{start, c};  // lone surrogates included
     AppendUtf8(c, out);
   }
   return std::nullopt;
@@ -232,7 +171,7 @@ std::optional<BadChar> ToUtf16(std::string_view text, std::u16string& out) {
   for (size_t i = 0; i < text.size();) {
     const size_t start = i;
     const char32_t c = DecodeUtf8(text, i);
-    if (c == kMalformed || !IsXmlChar(c)) return BadChar{start, c};
+    if (c == kMalformedUtf8 || !IsXmlChar(c)) return BadChar{start, c};
     AppendUtf16(c, out);
   }
   return std::nullopt;
@@ -242,8 +181,8 @@ std::u16string Readable(std::string_view text) {
   std::u16string out;
   for (size_t i = 0; i < text.size();) {
     const char32_t c = DecodeUtf8(text, i);
-    if (c == kMalformed) ++i;
-    AppendUtf16(c == kMalformed || c < 0x20 ? U'\uFFFD' : c, out);
+    if (c == kMalformedUtf8) ++i;
+    AppendUtf16(c == kMalformedUtf8 || c < 0x20 ? U'\uFFFD' : c, out);
   }
   return out;
 }

@@ -22,6 +22,7 @@ inline constexpr CLSID CLSID_Envelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"
 inline constexpr CLSID CLSID_GeometryJSONConverter = "{AD041A31-21A7-4FB7-9309-3836A7333E6C}"_guid;
 inline constexpr CLSID CLSID_ErrorInfoBuilder = "{8768D0C9-2423-11D3-80B2-00C04F686238}"_guid;
 inline constexpr CLSID CLSID_XMLFileStream = "{DB2CDE6F-A264-4129-A4CE-99F9A47F1830}"_guid;
+inline constexpr CLSID CLSID_XMLWriter = "{49710672-32F0-4E68-BF5D-9B41C765303E}"_guid;
 inline constexpr CLSID CLSID_XMLReader = "{B853965E-FD52-4ED2-80C2-F0E27A2C6E8A}"_guid;
 
 // ---- Name classes of the geodatabase ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The host's XML documents: an object written as a document, and a document read back into an object.
 #pragma once
 
+#include "varnholt/host_classes.h"
 #include "varnholt/identity.h"
 
 // Writes objects (anything answering IXMLSerialize) as XML documents of one namespace. The root element is named
@@ -33,8 +34,3 @@ struct IXMLObjectReader : IUnknown {
   // The namespace of the document read last.
   virtual HRESULT STDMETHODCALLTYPE get_DocumentNamespace(BSTR* document_namespace) = 0;
 };
-
-namespace tald {
-inline constexpr CLSID CLSID_XMLWriter = "{49710672-32F0-4E68-BF5D-9B41C765303E}"_guid;
-inline constexpr CLSID CLSID_XMLReader = "{B853965E-FD52-4ED2-80C2-F0E27A2C6E8A}"_guid;
-}  // namespace tald

@@ -4,14 +4,24 @@
 
 namespace tald {
 
+namespace {
+// One module per library: the frame is linked into each library of its own.
+const Module* attached = nullptr;
+}  // namespace
+
+HMODULE ModuleInstance() { return attached ? attached->Instance() : nullptr; }
+HMODULE ResourceModule() { return attached ? attached->Resources() : nullptr; }
+
 void Module::Attach(HMODULE instance, HMODULE localized_resources) {
   instance_ = instance;
   resources_ = localized_resources;
+  attached = this;
 }
 
 void Module::Detach() {
   if (resources_ && resources_ != instance_) ::FreeLibrary(resources_);
   resources_ = nullptr;
+  attached = nullptr;
 }
 
 // The factories KvCore keeps for this thread hold their libraries, this one among them: let them go.

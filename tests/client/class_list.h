@@ -70,6 +70,22 @@ inline constexpr GUID kGPRelationshipClassKey[] = {"{7C2C531E-4882-40F5-BACE-323
                                                    kJsonObjectSerialize,
                                                    kPersist,
                                                    kPersistStream};
+inline constexpr GUID kGPMessage[] = {"{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}"_guid,
+                                      "{ED4B67F0-B72B-42F7-B033-BD62C8ED163F}"_guid,
+                                      kClone,
+                                      kPersistStream,
+                                      kPersist,
+                                      kXmlSerialize};
+inline constexpr GUID kGPMessages[] = {"{93D8ACCB-3A6E-4FA2-B283-197EE5D0E334}"_guid,
+                                       "{0696AA9D-C26B-4A3E-89B7-3763EA11F16C}"_guid,
+                                       kClone,
+                                       kPersistStream,
+                                       kPersist,
+                                       kXmlSerialize,
+                                       "{920E0F23-6E46-48BB-B0F5-38B5A1C71FB1}"_guid,
+                                       "{BDAA1394-C102-490E-A03E-0AD81FBAED21}"_guid};
+inline constexpr GUID kGPMessageManager[] = {"{A440EC5F-34B5-45B3-BCD1-AE631CF84214}"_guid,
+                                             "{295DEB3C-8856-4AC5-8D1A-24C93E82A341}"_guid};
 inline constexpr GUID kNames[] = {"{206216C9-7253-4A4D-92DD-60329FD9D792}"_guid,
                                   kXmlSerialize,
                                   kJsonObjectSerialize,
@@ -99,6 +115,149 @@ inline constexpr GUID kGPPreplannedMapAreaUpdateInfo[] = {"{569B81F5-8C52-460A-B
 inline constexpr GUID kGPSequence[] = {"{A7E9A4F8-A7E6-4E57-B484-43516860BE90}"_guid, kXmlSerialize, kClone,
                                        kJsonObjectSerialize, kGpDescribe};
 
+// Data elements and their data types.
+inline constexpr GUID kDETable = "{D7FCBB04-8E59-4FFB-9EE5-EC670AA892E0}"_guid;
+inline constexpr GUID kDETableInfo = "{D4295E4E-01DE-4C31-96C0-1CEE76118616}"_guid;
+inline constexpr GUID kDEDelayLoadIndex = "{333F6846-CE73-4BF5-ADA4-81FF2880968B}"_guid;
+inline constexpr GUID kDEGdbTables[] = {
+    "{F35FE0CF-D9FC-4172-81F8-20CE5A553AB1}"_guid, "{94BCAE52-2F1C-416D-835B-B206DA11F69B}"_guid,
+    "{247DEB0C-3809-4949-8FFF-715F27CBC97A}"_guid, "{B199A821-BAA9-4CAD-8466-1AEAA473AD13}"_guid,
+    "{8BF14C8F-7264-482A-99CE-5E2A75C8E7EE}"_guid, "{00D995C9-1B85-4E23-ADD2-162F887F3FF3}"_guid,
+    "{15E8B324-175A-4F61-ACD7-7ECFE75007B0}"_guid};
+inline constexpr GUID kDEEditorTracking = "{E80995A9-FF03-43E6-A4A7-DC263E681565}"_guid;
+inline constexpr GUID kDEDatasets[] = {
+    "{29FBED10-A332-11D5-931B-0080C71A3226}"_guid, "{90532B92-762B-4D10-B2A7-C42C852991AD}"_guid,
+    "{90532B92-762B-4D10-B2A7-C420852991AD}"_guid, "{FDF3EE57-C109-41AE-86B7-91C0CA5011F2}"_guid};
+inline constexpr GUID kDataElement = "{E2C87DF0-33D9-4A47-9B67-FA54B2FD7966}"_guid;
+inline constexpr GUID kDataElementImpl = "{8A0EDD7A-516E-4615-A613-8A36C65145E8}"_guid;
+inline constexpr GUID kDEFieldFiltering = "{787F6846-CE73-4BF5-ADA4-81FF2880968B}"_guid;
+inline constexpr GUID kMetadata = "{5DE04A82-24E4-11D3-A641-0008C7D3AE50}"_guid;
+inline constexpr GUID kGeodatabaseVersionSupport = "{43D4528B-764A-422B-B893-37590DFF6CEE}"_guid;
+inline constexpr GUID kDETableContingentValues = "{E6AD963A-82F1-42C6-BA04-420D55D7CFB1}"_guid;
+inline constexpr GUID kDEFeatureClasses[] = {
+    "{2C944211-D17C-45F4-89DA-AB37E95E6411}"_guid, "{1FFD96A0-1158-4FB1-9081-1E8F0F801761}"_guid,
+    "{4C9CFB34-F815-4D29-8940-C49C459C1368}"_guid, "{61568101-96ED-4254-B6D5-FA6C7B7E2572}"_guid};
+inline constexpr GUID kDEGeoDataset = "{5ED64E50-A2F2-11D5-931B-0080C71A3226}"_guid;
+inline constexpr GUID kDEFeatureClassBaseImpl = "{E67F62EF-38BB-4490-9D51-EE49DEB59B61}"_guid;
+inline constexpr GUID kDEFeatureDataset = "{0111D945-785C-4E4D-88FB-BF925644A959}"_guid;
+inline constexpr GUID kDataElementType = "{4926A958-7885-484C-811B-2C8B12B0C1A2}"_guid;
+inline constexpr GUID kGxFilterInfo = "{691BE63C-024F-4958-8F9B-D8252342E915}"_guid;
+inline constexpr GUID kGPDataType = "{172A93A9-AFC1-432D-8F04-54B7309BA432}"_guid;
+inline constexpr GUID kDEDatasetType = "{2EA85780-A626-11D5-931D-0080C71A3226}"_guid;
+inline constexpr GUID kDEGeoDatasetType = "{264D4C00-A628-11D5-931D-0080C71A3226}"_guid;
+inline constexpr GUID kDETableType = "{694B287C-7297-4B99-BB59-C2DFAF48F6A0}"_guid;
+inline constexpr GUID kDEFeatureClassType = "{47A096BB-F338-428A-A403-FF6E8DE9EF94}"_guid;
+inline constexpr GUID kDEFeatureDatasetType = "{BA97439E-9387-49F7-A43B-88ABB81CE0C0}"_guid;
+
+#define TALD_GDB_TABLES \
+  kDEGdbTables[0], kDEGdbTables[1], kDEGdbTables[2], kDEGdbTables[3], kDEGdbTables[4], kDEGdbTables[5], kDEGdbTables[6]
+#define TALD_DATASETS kDEDatasets[0], kDEDatasets[1], kDEDatasets[2], kDEDatasets[3]
+#define TALD_FEATURE_CLASSES kDEFeatureClasses[0], kDEFeatureClasses[1], kDEFeatureClasses[2], kDEFeatureClasses[3]
+
+inline constexpr GUID kDEFeatureClassIids[] = {TALD_FEATURE_CLASSES,
+                                               kDEGeoDataset,
+                                               kDETable,
+                                               kDETableInfo,
+                                               kDEDelayLoadIndex,
+                                               TALD_GDB_TABLES,
+                                               kDEEditorTracking,
+                                               TALD_DATASETS,
+                                               kDataElement,
+                                               kDataElementImpl,
+                                               kDEFieldFiltering,
+                                               kMetadata,
+                                               kGpValue,
+                                               kGpDescribe,
+                                               kXmlSerialize,
+                                               kClone,
+                                               kPersistStream,
+                                               kPersist,
+                                               kGeodatabaseVersionSupport,
+                                               kJsonObjectSerialize,
+                                               kDETableContingentValues,
+                                               kDEFeatureClassBaseImpl};
+inline constexpr GUID kDEFeatureClassInfoIids[] = {TALD_FEATURE_CLASSES,
+                                                   kDEGeoDataset,
+                                                   kDETable,
+                                                   kDETableInfo,
+                                                   TALD_GDB_TABLES,
+                                                   kDEEditorTracking,
+                                                   TALD_DATASETS,
+                                                   kDataElement,
+                                                   kDataElementImpl,
+                                                   kDEFieldFiltering,
+                                                   kMetadata,
+                                                   kGpValue,
+                                                   kGpDescribe,
+                                                   kXmlSerialize,
+                                                   kClone,
+                                                   kPersistStream,
+                                                   kPersist,
+                                                   kGeodatabaseVersionSupport,
+                                                   kDocumentVersionSupportGen,
+                                                   kJsonObjectSerialize,
+                                                   kDEFeatureClassBaseImpl};
+inline constexpr GUID kDEFeatureClassTypeIids[] = {kDEFeatureClassType, kDEGeoDatasetType, kDETableType, kDEDatasetType,
+                                                   kDataElementType,    kGxFilterInfo,     kGPDataType,  kClone};
+inline constexpr GUID kDETableIids[] = {kDETable,
+                                        kDETableInfo,
+                                        kDEDelayLoadIndex,
+                                        TALD_GDB_TABLES,
+                                        kDEEditorTracking,
+                                        TALD_DATASETS,
+                                        kDataElement,
+                                        kDataElementImpl,
+                                        kDEFieldFiltering,
+                                        kMetadata,
+                                        kGpValue,
+                                        kGpDescribe,
+                                        kXmlSerialize,
+                                        kClone,
+                                        kPersistStream,
+                                        kPersist,
+                                        kGeodatabaseVersionSupport,
+                                        kDocumentVersionSupportGen,
+                                        kJsonObjectSerialize,
+                                        kDETableContingentValues};
+inline constexpr GUID kDETableInfoIids[] = {kDETable,
+                                            kDETableInfo,
+                                            TALD_GDB_TABLES,
+                                            kDEEditorTracking,
+                                            TALD_DATASETS,
+                                            kDataElement,
+                                            kDataElementImpl,
+                                            kDEFieldFiltering,
+                                            kMetadata,
+                                            kGpValue,
+                                            kGpDescribe,
+                                            kXmlSerialize,
+                                            kClone,
+                                            kPersistStream,
+                                            kPersist,
+                                            kGeodatabaseVersionSupport,
+                                            kDocumentVersionSupportGen};
+inline constexpr GUID kDETableTypeIids[] = {kDETableType,  kDEDatasetType, kDataElementType,
+                                            kGxFilterInfo, kGPDataType,    kClone};
+inline constexpr GUID kDEFeatureDatasetIids[] = {kDEFeatureDataset,
+                                                 kDEGeoDataset,
+                                                 TALD_DATASETS,
+                                                 kDataElement,
+                                                 kDataElementImpl,
+                                                 kMetadata,
+                                                 kGpValue,
+                                                 kGpDescribe,
+                                                 kXmlSerialize,
+                                                 kClone,
+                                                 kPersistStream,
+                                                 kPersist,
+                                                 kGeodatabaseVersionSupport,
+                                                 kJsonObjectSerialize};
+inline constexpr GUID kDEFeatureDatasetTypeIids[] = {
+    kDEFeatureDatasetType, kDEGeoDatasetType, kDEDatasetType, kDataElementType, kGxFilterInfo, kGPDataType, kClone};
+#undef TALD_GDB_TABLES
+#undef TALD_DATASETS
+#undef TALD_FEATURE_CLASSES
+
 // Interfaces that some class answers: a class must refuse those it doesn't list.
 inline constexpr GUID kCommon[] = {kClone,
                                    kXmlSerialize,
@@ -111,10 +270,19 @@ inline constexpr GUID kCommon[] = {kClone,
                                    kDocumentVersionSupportGen,
                                    kXmlVersionSupport,
                                    kSupportErrorInfo,
-                                   kDispatch};
+                                   kDispatch,
+                                   kDEDelayLoadIndex,
+                                   kDETableContingentValues,
+                                   kDEGeoDataset,
+                                   kDEFeatureClassBaseImpl,
+                                   kDEFeatureClassType,
+                                   kDEGeoDatasetType};
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
+    {u"GPMessage", "{FD0BB2D3-6C4E-43AF-B084-A806A6C8E66E}"_guid, iids::kGPMessage},
+    {u"GPMessages", "{6D59957C-EAD2-491B-963C-2C41FEB79C2F}"_guid, iids::kGPMessages},
+    {u"GPMessageManager", "{E1A80771-862A-494B-8AED-6D9125F5AFAC}"_guid, iids::kGPMessageManager, kSingleton},
     {u"GPAttributeRule", "{58C03C3B-853D-454F-8EE3-ADED64752CF5}"_guid, iids::kGPAttributeRule},
     {u"GPRelationshipClassKey", "{5DCA4E1F-81A4-41C3-B160-818D22FC50B0}"_guid, iids::kGPRelationshipClassKey},
     {u"Names", "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid, iids::kNames},
@@ -132,6 +300,14 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
      iids::kGPPreplannedMapAreaUpdateInfo},
     {u"GPFieldGroup", "{EBED7805-93C6-4920-9B77-F835263AA134}"_guid, iids::kGPFieldGroup},
     {u"GPSequence", "{494FA471-5565-4829-85CA-EAB13999A3E7}"_guid, iids::kGPSequence},
+    {u"DEFeatureClass", "{00BB7F40-3E51-4864-A66C-7F0C8EE9A842}"_guid, iids::kDEFeatureClassIids},
+    {u"DEFeatureClassInfo", "{A735FC17-D50D-4D63-AA98-45E7C598CEC3}"_guid, iids::kDEFeatureClassInfoIids},
+    {u"DEFeatureClassType", "{E87C2F50-7758-4A34-BD92-D66BEB2DF03E}"_guid, iids::kDEFeatureClassTypeIids},
+    {u"DETable", "{9C8405DB-BB87-4BD6-932D-7FFB35B04BA0}"_guid, iids::kDETableIids},
+    {u"DETableInfo", "{3D44C434-B67C-4FD0-A7C9-A20685AB6795}"_guid, iids::kDETableInfoIids},
+    {u"DETableType", "{D19DD6FC-2460-42C0-9197-5D2E840AC485}"_guid, iids::kDETableTypeIids},
+    {u"DEFeatureDataset", "{6AC619FE-191F-432D-B1A3-28CE85A591AF}"_guid, iids::kDEFeatureDatasetIids},
+    {u"DEFeatureDatasetType", "{B073022C-969E-4E42-BCB4-8CE637CA2332}"_guid, iids::kDEFeatureDatasetTypeIids},
 };
 
 }  // namespace tald::test

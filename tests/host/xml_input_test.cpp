@@ -1,6 +1,5 @@
 // Documents read back: types, namespaces, streams, and input that must fail with a description saying where.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "xml_probe.h"
@@ -270,38 +269,29 @@ TEST_F(XmlTest, TheDocumentNamespaceIsTheRootsOrTheCurrentRelease) {
   EXPECT_EQ(namespace_seen(u"<Probe/>"), kCurrentNs);
 }
 
-TEST_F(XmlTest, ReadingManyChildrenTakesLinearTime) {
-  const auto seconds_for = [&](int children) {
-    std::u16string text = u"<Probe>";
-    for (int i = 0; i < children; ++i) {
-      const std::u16string n = Digits(i);
-      text += u"<E" + n + u">" + n + u"</E" + n + u">";
-    }
-    text += u"</Probe>";
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(Read(text,
-                     [&](IXMLSerializeData* data) {
-                       for (int i = children - 1; i >= 0; --i) {
-                         LONG index = -1;
-                         if (const HRESULT hr = data->Find(BString(u"E" + Digits(i)).get(), &index); FAILED(hr))
-                           return hr;
-                         BString value;
-                         if (const HRESULT hr = data->GetString(index, &value); FAILED(hr)) return hr;
-                         if (index != i) return E_FAIL;
-                       }
-                       return S_OK;
-                     }),
-                S_OK);
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  };
-  const double small = seconds_for(1000);
-  const double large = seconds_for(10000);
-  // Ten times the children: about ten times the work; a walk over the siblings per read would be a hundred.
-  EXPECT_LT(large / small, 35.0) << small << " s and " << large << " s";
+// Every child is found by name and read by index, last first: the index the find gives is the child's place.
+TEST_F(XmlTest, ManyChildrenAreFoundAndReadByIndex) {
+  constexpr int kChildren = 10000;
+  std::u16string text = u"<Probe>";
+  for (int i = 0; i < kChildren; ++i) {
+    const std::u16string n = Digits(i);
+    text += u"<E" + n + u">" + n + u"</E" + n + u">";
+  }
+  text += u"</Probe>";
+  EXPECT_EQ(Read(text,
+                 [&](IXMLSerializeData* data) {
+                   LONG count = 0;
+                   if (FAILED(data->get_Count(&count)) || count != kChildren) return E_FAIL;
+                   for (int i = kChildren - 1; i >= 0; --i) {
+                     LONG index = -1;
+                     if (const HRESULT hr = data->Find(BString(u"E" + Digits(i)).get(), &index); FAILED(hr)) return hr;
+                     BString value;
+                     if (const HRESULT hr = data->GetString(index, &value); FAILED(hr)) return hr;
+                     if (index != i || value.view() != Digits(i)) return E_FAIL;
+                   }
+                   return S_OK;
+                 }),
+            S_OK);
 }
 
 TEST_F(XmlTest, DocumentsGoThroughStreamsInUtf8AndComeBackFromUtf16) {

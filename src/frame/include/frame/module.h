@@ -8,6 +8,11 @@
 
 namespace tald {
 
+// This library's own instance handle, and the module its string resources are loaded from (a localised
+// resource module when there is one, else the library itself). Set when the library is attached.
+HMODULE ModuleInstance();
+HMODULE ResourceModule();
+
 struct ModuleDescription {
   std::span<const ClassEntry> classes;
   const char16_t* progid_prefix;
@@ -38,9 +43,5 @@ class Module {
   HMODULE instance_ = nullptr;
   HMODULE resources_ = nullptr;
 };
-
-// The module handle of the library's string resources (its localised resources, else the library itself).
-// Each library's entry file defines it.
-HMODULE ResourceModule();
 
 }  // namespace tald
