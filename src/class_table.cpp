@@ -14,10 +14,12 @@
 #include "values/schema/attribute_rule.h"
 #include "values/schema/editing_template.h"
 #include "values/schema/field_group.h"
+#include "values/schema/historical_marker.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
 #include "values/schema/version_info.h"
+#include "values/schema/workspace_extension.h"
 #include "values/schema/workspace_definition.h"
 
 namespace tald {
@@ -38,6 +40,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEQualifier>(u"DEQualifier"),
     Plain<GPVersionInfo>(u"GPVersionInfo"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
+    Plain<GPHistoricalMarker>(u"GPHistoricalMarker"),
+    Plain<GPWorkspaceExtension>(u"GPWorkspaceExtension"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPFieldGroup>(u"GPFieldGroup"),

@@ -16,11 +16,12 @@
 #include "kvcore/case_fold.h"
 #include "kvcore/com_ptr.h"
 #include "kvcore/create.h"
+#include "kvcore/variant.h"
 #include "varnholt/persistence.h"
 
 namespace tald {
 
-enum class Compare { kExact, kNoCase };
+enum class Compare { kExact, kNoCase, kOrdered };
 
 template <class I, class V>
 struct Property {
@@ -51,6 +52,20 @@ struct Held<BSTR> {
   BSTR in() const { return value.get(); }
   bool Equals(const Held& other, Compare compare) const {
     return compare == Compare::kNoCase ? CompareNoCase(value.view(), other.value.view()) == 0 : value == other.value;
+  }
+};
+
+// A loose value, compared by value: exactly, or as VarCmp orders them (a date equals the same number).
+template <>
+struct Held<VARIANT> {
+  Variant value;
+  VARIANT* out() { return value.Out(); }
+  VARIANT in() const { return value.get(); }  // the put copies it
+  bool Equals(const Held& other, Compare compare) const {
+    if (compare == Compare::kOrdered) {
+      return ::VarCmp(value.ptr(), other.value.ptr(), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
+    }
+    return value == other.value;
   }
 };
 
@@ -92,29 +107,30 @@ constexpr CloneAnswers AnswersOf() {
 }  // namespace detail
 
 // T supplies kClsid and kProperties and derives from I.
+// The four operations over T's properties, for a class whose IClone is another base's to override.
+// `self` is the object's own IClone.
 template <class T, class I>
-class PropertyClone : public IClone {
+struct PropertyCopy {
   static constexpr CloneAnswers kAnswers = detail::AnswersOf<T>();
 
- public:
-  HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override {
+  static HRESULT Clone(IClone* self, IClone** clone) {
     if (!clone) return E_POINTER;
     *clone = nullptr;
     ComPtr<IUnknown> created;
     if (FAILED(KvCreateInstance(T::kClsid, created))) return kAnswers.not_created;
     ComPtr<IClone> copy = created.template Query<IClone>();
     if (!copy || !created.template Query<I>()) return kAnswers.not_created;
-    const HRESULT hr = copy->Assign(this);
+    const HRESULT hr = copy->Assign(self);
     if (SUCCEEDED(hr)) *clone = copy.Detach();
     return hr;
   }
 
   // A source that is not of this kind answers E_INVALIDARG and changes nothing.
-  HRESULT STDMETHODCALLTYPE Assign(IClone* source) override {
+  static HRESULT Assign(IClone* self, IClone* source) {
     if (!source) return E_POINTER;
     const ComPtr<I> from = QueryOf<I>(source);
     if (!from) return E_INVALIDARG;
-    I* to = Self();
+    I* to = Own(self);
     if (SameObject(from.get(), to)) return S_OK;
     HRESULT hr = S_OK;
     std::apply([&](const auto&... p) { ((SUCCEEDED(hr) ? (hr = detail::Copy(from.get(), to, p)) : hr), ...); },
@@ -123,27 +139,43 @@ class PropertyClone : public IClone {
   }
 
   // Another kind of object is not equal.
-  HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
+  static HRESULT IsEqual(IClone* self, IClone* other, VARIANT_BOOL* equal) {
     if (!equal || (!other && kAnswers.null_other_is_equal_error)) return E_POINTER;
     *equal = VARIANT_FALSE;
     const ComPtr<I> them = QueryOf<I>(other);
     if (!them) return kAnswers.not_equal;
     const bool same =
-        std::apply([&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
+        std::apply([&](const auto&... p) { return (detail::Same(Own(self), them.get(), p) && ...); }, T::kProperties);
     *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
     return same ? S_OK : kAnswers.not_equal;
   }
 
   // The same COM object, whichever of its interfaces the other is.
-  HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
+  static HRESULT IsIdentical(IClone* self, IClone* other, VARIANT_BOOL* identical) {
     if (!identical || (!other && kAnswers.null_other_is_identical_error)) return E_POINTER;
-    const bool same = other && SameObject(other, static_cast<IClone*>(this));
+    const bool same = other && SameObject(other, self);
     *identical = same ? VARIANT_TRUE : VARIANT_FALSE;
     return same ? S_OK : kAnswers.not_identical;
   }
 
  private:
-  I* Self() { return static_cast<I*>(static_cast<T*>(this)); }
+  static I* Own(IClone* self) { return static_cast<I*>(static_cast<T*>(self)); }
+};
+
+// IClone over T's properties; T supplies kClsid and kProperties and derives from I.
+template <class T, class I>
+class PropertyClone : public IClone {
+  using Copy = PropertyCopy<T, I>;
+
+ public:
+  HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override { return Copy::Clone(this, clone); }
+  HRESULT STDMETHODCALLTYPE Assign(IClone* source) override { return Copy::Assign(this, source); }
+  HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
+    return Copy::IsEqual(this, other, equal);
+  }
+  HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
+    return Copy::IsIdentical(this, other, identical);
+  }
 };
 
 }  // namespace tald
