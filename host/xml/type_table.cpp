@@ -1,6 +1,7 @@
 #include "host/xml/type_table.h"
 
 #include "varnholt/classes.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/identity.h"
 
 namespace tald::host::xml {
@@ -22,6 +23,16 @@ constexpr TypeRow kTypes[] = {
     {u"DEBrowseOptions", &CLSID_DEBrowseOptions},
     {u"GPMessage", &CLSID_GPMessage},
     {u"GPMessages", &CLSID_GPMessages},
+    {u"AttributeRule", &CLSID_GPAttributeRule},
+    {u"FieldGroup", &CLSID_GPFieldGroup},
+    {u"GPVersionInfo", &CLSID_GPVersionInfo},
+    {u"WorkspaceDefinition", &CLSID_WorkspaceDefinition},
+    {u"GPHistoricalMarker", &CLSID_GPHistoricalMarker},
+    {u"GPWorkspaceExtension", &CLSID_GPWorkspaceExtension},
+    // The host's own lists and sets, which an "ArrayOf" name would otherwise make an object array.
+    {u"PropertySet", &tald::CLSID_PropertySet},
+    {u"ArrayOfString", &tald::CLSID_StringList},
+    {u"ArrayOfTriggeringEvent", &tald::CLSID_StringList},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.
