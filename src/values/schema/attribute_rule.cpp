@@ -52,7 +52,7 @@ taldGeodatabaseVersion ReleaseOf(const BString& text) {
   return static_cast<taldGeodatabaseVersion>(release);
 }
 
-// Every ";"-separated tag of `first` is among those of `second`; tags are not trimmed and empty ones count.
+// Every ";"-separated tag of `second` is among those of `first`; tags are not trimmed and empty ones count.
 bool CompareDelimitedLists(std::u16string_view first, std::u16string_view second) {
   const auto tokens = [](std::u16string_view text, auto&& take) {
     for (;;) {
@@ -247,7 +247,7 @@ HRESULT GPAttributeRule::IsEqual(IClone* other, VARIANT_BOOL* equal) {
       if (FAILED(them->get_TriggeringEvent(event, &set)) || set != events_[event]) return S_FALSE;
     }
     BString tags;
-    if (FAILED(them->get_Tags(&tags)) || !CompareDelimitedLists(tags_.view(), tags.view())) return S_FALSE;
+    if (FAILED(them->get_Tags(&tags)) || !CompareDelimitedLists(tags.view(), tags_.view())) return S_FALSE;
     taldGeodatabaseVersion release = taldGDB10_0;
     if (FAILED(them->get_RequiredGeodatabaseClientVersion(&release)) || release != required_version_) return S_FALSE;
     Variant time;
