@@ -275,8 +275,8 @@ HRESULT GPAttributeRule::Serialize(IXMLSerializeData* data) {
   return Barrier([&] {
     VARIANT_BOOL catalog = VARIANT_FALSE;
     VARIANT_BOOL for_clone = VARIANT_FALSE;
-    data->GetFlag(u"GeodatabaseCatalog", &catalog);
-    data->GetFlag(u"ForClone", &for_clone);
+    data->GetFlag(platform::ole(u"GeodatabaseCatalog"), &catalog);
+    data->GetFlag(platform::ole(u"ForClone"), &for_clone);
     const BString& script = (catalog && !for_clone && !alternate_script_.empty()) ? alternate_script_ : script_;
     // Worked out first, so that a release without a text writes nothing rather than half a rule.
     BString release;
