@@ -29,6 +29,12 @@ constexpr TypeRow kTypes[] = {
     {u"WorkspaceDefinition", &CLSID_WorkspaceDefinition},
     {u"GPHistoricalMarker", &CLSID_GPHistoricalMarker},
     {u"GPWorkspaceExtension", &CLSID_GPWorkspaceExtension},
+    // The data elements a workspace definition holds; they read themselves whatever the array calls its items.
+    {u"DEFeatureClass", &CLSID_DEFeatureClass},
+    {u"DEFeatureClassInfo", &CLSID_DEFeatureClassInfo},
+    {u"DETable", &CLSID_DETable},
+    {u"DETableInfo", &CLSID_DETableInfo},
+    {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
     // The host's own lists and sets, which an "ArrayOf" name would otherwise make an object array.
     {u"PropertySet", &tald::CLSID_PropertySet},
     {u"ArrayOfString", &tald::CLSID_StringList},

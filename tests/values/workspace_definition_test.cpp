@@ -130,6 +130,29 @@ TEST_F(Definition, XmlDocumentOfANewDefinitionAndOneWithSequences) {
   EXPECT_EQ(definition_.Query<IXMLSerialize>()->Serialize(failing.get()), E_OUTOFMEMORY);
 }
 
+TEST_F(Definition, CarriesItsDatasetsAsDataElements) {
+  ComPtr<IArray> datasets;
+  ASSERT_EQ(definition_->get_DatasetDefinitions(datasets.put()), S_OK);
+  auto feature_class = Create<IDataElement>(CLSID_DEFeatureClass);
+  ASSERT_TRUE(feature_class);
+  feature_class->put_Name(BString(u"Parcels").get());
+  datasets->Add(feature_class.get());
+  const std::u16string text = Xml(definition_.get());
+  EXPECT_NE(text.find(u"<DatasetDefinitions xsi:type=\"ArrayOfDataElement\"><DataElement xsi:type=\"DEFeatureClass\">"),
+            std::u16string::npos);
+  auto back = FromXml<IWorkspaceDefinition2>(text, u"WorkspaceDefinition");
+  ASSERT_TRUE(back);
+  ComPtr<IArray> read;
+  back->get_DatasetDefinitions(read.put());
+  ASSERT_TRUE(read);
+  LONG count = 0;
+  read->get_Count(&count);
+  ASSERT_EQ(count, 1);
+  ComPtr<IUnknown> element;
+  read->get_Element(0, element.put());
+  EXPECT_TRUE(Equal(element.get(), feature_class.get()));
+}
+
 TEST_F(Definition, ReadsStrictly) {
   ASSERT_EQ(Read({}), S_OK);
   BString version;
