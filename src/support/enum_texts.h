@@ -236,14 +236,17 @@ inline constexpr EnumText kAttributeRuleTypeEntries[] = {
 };
 // A type without a text is written as the empty text; a text without a type is refused and changes nothing.
 inline constexpr EnumTexts kAttributeRuleType{
-    kAttributeRuleTypeEntries, 0, u"", true, kAttributeRuleTextUnknown, false};
+    kAttributeRuleTypeEntries, 0, u"", true, kAttributeRuleTextUnknown, false,
+};
 
 inline constexpr EnumText kTriggeringEventEntries[] = {
     {0, u"taldARTEInsert"},
     {1, u"taldARTEUpdate"},
     {2, u"taldARTEDelete"},
 };
-inline constexpr EnumTexts kTriggeringEvent{kTriggeringEventEntries, 0, u"", true, kAttributeRuleTextUnknown, false};
+inline constexpr EnumTexts kTriggeringEvent{
+    kTriggeringEventEntries, 0, u"", true, kAttributeRuleTextUnknown, false,
+};
 
 }  // namespace enum_texts
 

@@ -47,8 +47,8 @@ inline constexpr GUID kGPAttributeRule[] = {"{236F4DE4-4761-11D2-9932-0000F80372
                                             kJsonObjectSerialize,
                                             kGpDescribe};
 inline constexpr GUID kEditingTemplate[] = {"{E43590E7-3E23-4159-A26D-F82F3CEEA9E5}"_guid,
-                                            "{65264990-1BF2-4A52-B89D-5291993116BF}"_guid, kClone,
-                                            kJsonObjectSerialize, kGpDescribe};
+                                            "{65264990-1BF2-4A52-B89D-5291993116BF}"_guid, kClone, kJsonObjectSerialize,
+                                            kGpDescribe};
 inline constexpr GUID kWorkspaceDefinition[] = {"{4F1D89CE-C93A-4733-9926-7022A7576D2A}"_guid,
                                                 "{FB6B7E43-30F9-4C2F-9920-D145CE9F92DB}"_guid, kXmlSerialize,
                                                 "{5DE04A82-24E4-11D3-A641-0008C7D3AE50}"_guid};
@@ -300,8 +300,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"GPAttributeRule", "{58C03C3B-853D-454F-8EE3-ADED64752CF5}"_guid, iids::kGPAttributeRule},
     {u"GPRelationshipClassKey", "{5DCA4E1F-81A4-41C3-B160-818D22FC50B0}"_guid, iids::kGPRelationshipClassKey},
     {u"Names", "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid, iids::kNames},
-    {u"EditingTemplate", "{776FA8E9-0974-4C4E-948E-2E2C2A0E84D9}"_guid, iids::kEditingTemplate,
-     kFormsNotImplemented},
+    {u"EditingTemplate", "{776FA8E9-0974-4C4E-948E-2E2C2A0E84D9}"_guid, iids::kEditingTemplate, kFormsNotImplemented},
     {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, iids::kDataElementHelper},
     {u"DEBrowseOptions", "{0592F426-4F2C-4016-ADC7-0A84ED2E1BC0}"_guid, iids::kDEBrowseOptions},
     {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, iids::kDEGdbUtilities, kSingleton},

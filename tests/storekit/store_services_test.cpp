@@ -76,9 +76,9 @@ TEST(StoreServices, JsonMembersReadIntoObjectsOfANamedType) {
 
   auto out = Create<IJSONObjectEx>(CLSID_JSONObject);
   using CoreJSONSerializationHelpers::CoreJSONSerializeAddObject;
-  EXPECT_EQ(CoreJSONSerializeAddObject(nullptr, out.get(), BString(u"set").get(),
-                                       Create<IUnknown>(CLSID_PropertySet).get()),
-            S_OK);
+  EXPECT_EQ(
+      CoreJSONSerializeAddObject(nullptr, out.get(), BString(u"set").get(), Create<IUnknown>(CLSID_PropertySet).get()),
+      S_OK);
   EXPECT_EQ(CoreJSONSerializeAddObject(nullptr, out.get(), BString(u"nothing").get(), nullptr), S_OK);
   EXPECT_EQ(CoreJSONSerializeAddObject(nullptr, out.get(), BString(u"other").get(),
                                        Create<IUnknown>(CLSID_DateFormatter).get()),

@@ -45,8 +45,8 @@ ComPtr<IGPAttributeRule2> NewRule() { return Create<IGPAttributeRule2>(CLSID_GPA
 // Which of insert, update and delete trigger the rule, as "IUD" with dashes for the others.
 std::u16string Events(IGPAttributeRule* rule) {
   std::u16string flags;
-  for (const auto& [event, letter] : {std::pair{taldARTEInsert, u'I'}, std::pair{taldARTEUpdate, u'U'},
-                                      std::pair{taldARTEDelete, u'D'}}) {
+  for (const auto& [event, letter] :
+       {std::pair{taldARTEInsert, u'I'}, std::pair{taldARTEUpdate, u'U'}, std::pair{taldARTEDelete, u'D'}}) {
     VARIANT_BOOL set = VARIANT_FALSE;
     EXPECT_EQ(rule->get_TriggeringEvent(event, &set), S_OK);
     flags += set ? letter : u'-';
@@ -233,8 +233,8 @@ TEST_F(AttributeRule, XmlReaderTakesEventsAndReleasesByText) {
   EXPECT_NE(Xml(rule.get()).find(u"<String>taldARTEUpdate</String><String>taldARTEDelete</String>"),
             std::u16string::npos);
 
-  for (const auto& [text, release] : {std::pair{u"13.4", taldGDB13_4}, std::pair{u"", taldGDB10_0},
-                                      std::pair{u"11.0", taldGDB12_1}}) {
+  for (const auto& [text, release] :
+       {std::pair{u"13.4", taldGDB13_4}, std::pair{u"", taldGDB10_0}, std::pair{u"11.0", taldGDB12_1}}) {
     rule->put_RequiredGeodatabaseClientVersion(taldGDB12_9);
     EXPECT_EQ(read({events({}), {u"RequiredGeodatabaseClientVersion", Variant(text)}}), S_OK);
     EXPECT_TRUE(Supported(rule.get(), release));
@@ -273,13 +273,14 @@ TEST_F(AttributeRule, JsonDocumentAndItsReader) {
   rule->put_AlternateScriptExpression(BString(u"alt").get());
   rule->put_TriggeringEvent(taldARTEUpdate, VARIANT_TRUE);
   rule->putref_CheckParameters(nullptr);
-  EXPECT_EQ(Json(rule.get()),
-            u"{\"id\":3,\"name\":\"Positive\",\"type\":\"taldARTConstraint\",\"evaluationOrder\":-1,"
-            u"\"fieldName\":\"Status\",\"subtypeCode\":-1,\"description\":\"\",\"errorNumber\":-1,\"errorMessage\":\"\","
-            u"\"userEditable\":false,\"isEnabled\":true,\"referencesExternalService\":false,"
-            u"\"excludeFromClientEvaluation\":false,\"scriptExpression\":\"alt\",\"triggeringEvents\":[\"taldARTEUpdate\"],"
-            u"\"checkParameters\":null,\"category\":7,\"severity\":-1,\"tags\":\"\",\"batch\":false,"
-            u"\"requiredGdbVersion\":\"12.3\",\"triggeringFields\":[\"Status\"]}");
+  EXPECT_EQ(
+      Json(rule.get()),
+      u"{\"id\":3,\"name\":\"Positive\",\"type\":\"taldARTConstraint\",\"evaluationOrder\":-1,"
+      u"\"fieldName\":\"Status\",\"subtypeCode\":-1,\"description\":\"\",\"errorNumber\":-1,\"errorMessage\":\"\","
+      u"\"userEditable\":false,\"isEnabled\":true,\"referencesExternalService\":false,"
+      u"\"excludeFromClientEvaluation\":false,\"scriptExpression\":\"alt\",\"triggeringEvents\":[\"taldARTEUpdate\"],"
+      u"\"checkParameters\":null,\"category\":7,\"severity\":-1,\"tags\":\"\",\"batch\":false,"
+      u"\"requiredGdbVersion\":\"12.3\",\"triggeringFields\":[\"Status\"]}");
 
   // A schema report hides the scripts of categories 6 to 9.
   auto report = Options();
@@ -291,9 +292,10 @@ TEST_F(AttributeRule, JsonDocumentAndItsReader) {
   reader->put_Category(4);
   reader->put_Type(taldARTValidation);
   reader->put_TriggeringEvent(taldARTEDelete, VARIANT_TRUE);
-  EXPECT_EQ(FromJson(reader.get(), u"{\"id\":9,\"triggeringEvents\":[5,\"TALDARTEINSERT\"],"
-                                   u"\"requiredGdbVersion\":\"nine\",\"creationTime\":45000.25,"
-                                   u"\"triggeringFields\":[\"x\",\"y\"],\"checkParameters\":{\"k\":1}}"),
+  EXPECT_EQ(FromJson(reader.get(),
+                     u"{\"id\":9,\"triggeringEvents\":[5,\"TALDARTEINSERT\"],"
+                     u"\"requiredGdbVersion\":\"nine\",\"creationTime\":45000.25,"
+                     u"\"triggeringFields\":[\"x\",\"y\"],\"checkParameters\":{\"k\":1}}"),
             S_OK);
   LONG id = 0, category = 0;
   BString name(u"x");

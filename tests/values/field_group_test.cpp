@@ -151,8 +151,9 @@ TEST_F(FieldGroup, XmlDocumentAndAGroupLeftWithoutFields) {
 
 TEST_F(FieldGroup, JsonDocument) {
   auto group = Group(u"Pipes", {u"Diameter", u"Material"});
-  EXPECT_EQ(Json(group.get()),
-            u"{\"name\":\"Pipes\",\"fieldNames\":{\"names\":[\"Diameter\",\"Material\"]},\"isEditingRestrictive\":true}");
+  EXPECT_EQ(
+      Json(group.get()),
+      u"{\"name\":\"Pipes\",\"fieldNames\":{\"names\":[\"Diameter\",\"Material\"]},\"isEditingRestrictive\":true}");
   auto reader = Group(u"Old", {u"Kept"}, VARIANT_FALSE);
   EXPECT_EQ(FromJson(reader.get(), u"{\"fieldNames\":{\"names\":[\"A\",\"B\"]},\"isEditingRestrictive\":true}"), S_OK);
   BString name(u"x");

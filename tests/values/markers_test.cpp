@@ -57,7 +57,7 @@ class Markers : public ::testing::Test, protected DocumentClient {};
 TEST_F(Markers, MarkerTakesDatesAndNumbersAndComparesWithoutCase) {
   auto marker = Marker(u"Audit", kWhen);
   EXPECT_EQ(marker->put_TimeStamp(Variant(u"2023-03-15").get()), E_FAIL);
-  EXPECT_EQ(marker->put_TimeStamp(Variant(kWhen).get()), S_OK);  // a number of days
+  EXPECT_EQ(marker->put_TimeStamp(Variant(kWhen).get()), S_OK);   // a number of days
   EXPECT_EQ(marker.Query<IPersistStream>()->IsDirty(), S_FALSE);  // neither put marks it
 
   EXPECT_TRUE(Same(marker.get(), Marker(u"AUDIT", kWhen).get()));
@@ -98,7 +98,8 @@ TEST_F(Markers, MarkerStreamAndXml) {
   const std::u16string text = Xml(marker.get());
   // A variant element names its type, so the document declares the schema types' namespace.
   EXPECT_EQ(text, std::u16string(u"<GPHistoricalMarker xsi:type=\"GPHistoricalMarker\"") + kRoot +
-                      u" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><Name>Au</Name><TimeStamp xsi:type=\"xs:dateTime\">2023-03-15T06:00:00</TimeStamp>"
+                      u" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><Name>Au</Name><TimeStamp "
+                      u"xsi:type=\"xs:dateTime\">2023-03-15T06:00:00</TimeStamp>"
                       u"</GPHistoricalMarker>");
   auto back = FromXml<IGPHistoricalMarker>(text, u"GPHistoricalMarker");
   ASSERT_TRUE(back);
@@ -160,8 +161,9 @@ TEST_F(Markers, ExtensionXmlCarriesTheIdentifierAsText) {
   // Without the identifier, or with one that doesn't parse, the read fails and keeps the one held.
   auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
   auto* doc = static_cast<ClientXmlData*>(data.get());
-  for (const auto& elements : {std::vector<XmlElement>{{u"Name", Variant(u"n")}},
-                               std::vector<XmlElement>{{u"Name", Variant(u"n")}, {u"CLSID", Variant(u"{not-a-guid}")}}}) {
+  for (const auto& elements :
+       {std::vector<XmlElement>{{u"Name", Variant(u"n")}},
+        std::vector<XmlElement>{{u"Name", Variant(u"n")}, {u"CLSID", Variant(u"{not-a-guid}")}}}) {
     doc->elements = elements;
     EXPECT_EQ(extension.Query<IXMLSerialize>()->Deserialize(data.get()), E_FAIL);
     GUID clsid{};

@@ -143,9 +143,9 @@ TEST_F(VersionInfo, XmlDocumentOfANewVersionAndAccessTexts) {
 
   auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
   auto* doc = static_cast<ClientXmlData*>(data.get());
-  for (const auto& [access, expected] : {std::pair{u"TALDVERSIONACCESSHIDDEN", taldVersionAccessHidden},
-                                         std::pair{u"hidden", taldVersionAccessPublic},
-                                         std::pair{u"", taldVersionAccessPublic}}) {
+  for (const auto& [access, expected] :
+       {std::pair{u"TALDVERSIONACCESSHIDDEN", taldVersionAccessHidden}, std::pair{u"hidden", taldVersionAccessPublic},
+        std::pair{u"", taldVersionAccessPublic}}) {
     info_->put_Access(taldVersionAccessPrivate);
     doc->elements = {{u"Access", Variant(access)}};
     ASSERT_EQ(info_.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);

@@ -208,8 +208,9 @@ HRESULT GPAttributeRule::Assign(IClone* source) {
   return Barrier([&] {
     IGPAttributeRule* to = this;
     std::apply([&](const auto&... p) { (detail::Copy(from.get(), to, p), ...); }, kProperties);
-    detail::Copy(from.get(), to, Property{&IGPAttributeRule::get_AlternateScriptExpression,
-                                          &IGPAttributeRule::put_AlternateScriptExpression});
+    detail::Copy(
+        from.get(), to,
+        Property{&IGPAttributeRule::get_AlternateScriptExpression, &IGPAttributeRule::put_AlternateScriptExpression});
     detail::Copy(from.get(), to, Property{&IGPAttributeRule::get_Tags, &IGPAttributeRule::put_Tags});
     for (const taldAttributeRuleTriggeringEvent event : TriggeringEventList) {
       VARIANT_BOOL set = VARIANT_FALSE;
@@ -239,8 +240,9 @@ HRESULT GPAttributeRule::IsEqual(IClone* other, VARIANT_BOOL* equal) {
   if (!them || !QueryOf<IGPAttributeRule>(other)) return S_FALSE;
   return Barrier([&] {
     IGPAttributeRule* self = this;
-    const bool same_properties =
-        std::apply([&](const auto&... p) { return (detail::Same(self, static_cast<IGPAttributeRule*>(them.get()), p) && ...); }, kProperties);
+    const bool same_properties = std::apply(
+        [&](const auto&... p) { return (detail::Same(self, static_cast<IGPAttributeRule*>(them.get()), p) && ...); },
+        kProperties);
     if (!same_properties) return S_FALSE;
     for (const taldAttributeRuleTriggeringEvent event : TriggeringEventList) {
       VARIANT_BOOL set = VARIANT_FALSE;
@@ -339,13 +341,14 @@ HRESULT GPAttributeRule::Deserialize(IXMLSerializeData* data) {
     RETURN_IF_FAILED(ReadEvents(QueryOf<IStringArray>(events.get()).get()));
 
     BString release;
-    RETURN_IF_FAILED(XmlReader(data)
-                         .Optional(u"CheckParameters"_bstr, XmlObject<IPropertySet2>{check_parameters_, u"PropertySet"_bstr})
-                         .Optional(u"Category"_bstr, category_)
-                         .Optional(u"Severity"_bstr, severity_)
-                         .Optional(u"Tags"_bstr, tags_)
-                         .Optional(u"Batch"_bstr, batch_)
-                         .Result());
+    RETURN_IF_FAILED(
+        XmlReader(data)
+            .Optional(u"CheckParameters"_bstr, XmlObject<IPropertySet2>{check_parameters_, u"PropertySet"_bstr})
+            .Optional(u"Category"_bstr, category_)
+            .Optional(u"Severity"_bstr, severity_)
+            .Optional(u"Tags"_bstr, tags_)
+            .Optional(u"Batch"_bstr, batch_)
+            .Result());
     const HRESULT found = ReadOptionalString(data, u"RequiredGeodatabaseClientVersion"_bstr, release);
     RETURN_IF_FAILED(found);
     if (found == S_OK) required_version_ = ReleaseOf(release);
@@ -364,10 +367,11 @@ HRESULT GPAttributeRule::SerializeJSONObject(IPropertySet* options, IJSONObjectE
     // A schema report leaves out the scripts of the categories whose scripts are not shown.
     Variant objective;
     const bool report = options && SUCCEEDED(options->GetProperty(c_serializationObjective, objective.Out())) &&
-                        objective.type() == VT_BSTR && CompareNoCase(View(objective.get().bstrVal), View(c_schemaReport)) == 0;
-    const BString script = (report && ScriptHidden()) ? BString(u"return true;")
-                           : !alternate_script_.empty()  ? alternate_script_
-                                                         : script_;
+                        objective.type() == VT_BSTR &&
+                        CompareNoCase(View(objective.get().bstrVal), View(c_schemaReport)) == 0;
+    const BString script = (report && ScriptHidden())   ? BString(u"return true;")
+                           : !alternate_script_.empty() ? alternate_script_
+                                                        : script_;
     taldGeodatabaseVersion raised = required_version_;
     get_RequiredGeodatabaseClientVersion(&raised);
     BString release;
@@ -392,10 +396,11 @@ HRESULT GPAttributeRule::SerializeJSONObject(IPropertySet* options, IJSONObjectE
     ComPtr<IJSONArray> events;
     RETURN_IF_FAILED(json->AddNewArray(c_triggeringEvents, events.put()));
     for (const taldAttributeRuleTriggeringEvent event : TriggeringEventList) {
-      if (events_[event]) RETURN_IF_FAILED(events->AddString(BString(*enum_texts::kTriggeringEvent.TextOf(event)).get()));
+      if (events_[event])
+        RETURN_IF_FAILED(events->AddString(BString(*enum_texts::kTriggeringEvent.TextOf(event)).get()));
     }
-    RETURN_IF_FAILED(
-        CoreJSONSerializationHelpers::CoreJSONSerializeAddObject(options, json, c_checkParameters, check_parameters_.get()));
+    RETURN_IF_FAILED(CoreJSONSerializationHelpers::CoreJSONSerializeAddObject(options, json, c_checkParameters,
+                                                                              check_parameters_.get()));
     RETURN_IF_FAILED(JsonWriter(json)
                          .Member(c_category, category_)
                          .Member(c_severity, severity_)

@@ -43,7 +43,9 @@ class EditingTemplate : public IEditingTemplate,
     return Recorded(u"DatasetGUID", S_OK);
   }
   HRESULT STDMETHODCALLTYPE get_DatasetGUID(GUID* dataset) override { return HandOutGuid(dataset_guid_, dataset); }
-  HRESULT STDMETHODCALLTYPE put_Subtype(LONG subtype) override { return Recorded(u"Subtype", Store(subtype, subtype_)); }
+  HRESULT STDMETHODCALLTYPE put_Subtype(LONG subtype) override {
+    return Recorded(u"Subtype", Store(subtype, subtype_));
+  }
   HRESULT STDMETHODCALLTYPE get_Subtype(LONG* subtype) override { return HandOut(subtype_, subtype); }
   HRESULT STDMETHODCALLTYPE put_Definition(IUnknown* definition) override {
     return Recorded(u"Definition", Store(definition, definition_));

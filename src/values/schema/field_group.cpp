@@ -80,7 +80,8 @@ HRESULT GPFieldGroup::IsIdentical(IClone* other, VARIANT_BOOL* identical) {
 }
 
 HRESULT GPFieldGroup::Describe(BSTR name, VARIANT* value) {
-  return DescribeProperty(name, value, Described{c_name, name_}, Described{c_isEditingRestrictive, editing_restrictive_},
+  return DescribeProperty(name, value, Described{c_name, name_},
+                          Described{c_isEditingRestrictive, editing_restrictive_},
                           Described{c_fieldNames, field_names_});
 }
 

@@ -24,8 +24,7 @@ class GPFieldGroup : public IGPFieldGroup2,
   static constexpr const CLSID& kClsid = CLSID_GPFieldGroup;
   static constexpr const char16_t* kClassName = u"GPFieldGroup";
   static inline const BSTR kXmlType = u"FieldGroup"_bstr;
-  using Interfaces =
-      Answers<IGPFieldGroup, IGPFieldGroup2, IXMLSerialize, IClone, IJSONObjectSerialize, IGPDescribe>;
+  using Interfaces = Answers<IGPFieldGroup, IGPFieldGroup2, IXMLSerialize, IClone, IJSONObjectSerialize, IGPDescribe>;
 
   GPFieldGroup();
 

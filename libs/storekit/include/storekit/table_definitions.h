@@ -26,10 +26,9 @@ struct TableDefinition {
 
 namespace detail {
 inline constexpr ColumnDefinition kEditingTemplateColumns[] = {
-    {u"ID"},          {u"GUID"},           {u"Type"},          {u"Name", 255},  {u"DefaultTool"},
-    {u"DatasetGUID"}, {u"Subtype"},        {u"Definition"},    {u"Description", 1024},
-    {u"Thumbnail"},   {u"Tags", 1024},     {u"Visible"},       {u"Hash", 64},   {u"UserIdentity", 255},
-    {u"Status"},
+    {u"ID"},          {u"GUID"},    {u"Type"},       {u"Name", 255},         {u"DefaultTool"},
+    {u"DatasetGUID"}, {u"Subtype"}, {u"Definition"}, {u"Description", 1024}, {u"Thumbnail"},
+    {u"Tags", 1024},  {u"Visible"}, {u"Hash", 64},   {u"UserIdentity", 255}, {u"Status"},
 };
 }  // namespace detail
 
