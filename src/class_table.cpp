@@ -10,7 +10,9 @@
 #include "support/gdb_utilities.h"
 #include "support/names.h"
 #include "support/qualifier.h"
+#include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/replication/sync_parameters.h"
 #include "values/schema/attribute_rule.h"
 #include "values/schema/editing_template.h"
 #include "values/schema/field_group.h"
@@ -19,8 +21,8 @@
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
 #include "values/schema/version_info.h"
-#include "values/schema/workspace_extension.h"
 #include "values/schema/workspace_definition.h"
+#include "values/schema/workspace_extension.h"
 
 namespace tald {
 
@@ -38,10 +40,20 @@ constexpr ClassEntry kClasses[] = {
     Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
     Plain<WorkspaceDefinition>(u"WorkspaceDefinition"),
     Plain<DEQualifier>(u"DEQualifier"),
+    Plain<DataElements>(u"DataElements"),
+    Plain<GPVersionInfos>(u"GPVersionInfos"),
+    Plain<GPReplicas>(u"GPReplicas"),
+    Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
+    Plain<GPSyncReplicas>(u"GPSyncReplicas"),
+    Plain<GPSyncDatasets>(u"GPSyncDatasets"),
     Plain<GPVersionInfo>(u"GPVersionInfo"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
     Plain<GPHistoricalMarker>(u"GPHistoricalMarker"),
     Plain<GPWorkspaceExtension>(u"GPWorkspaceExtension"),
+    Plain<GPSyncGeodatabaseParams>(u"GPSyncGeodatabaseParams"),
+    Plain<GPSyncLayerOption>(u"GPSyncLayerOption"),
+    Plain<GPGenerateLayerOptions>(u"GPGenerateLayerOptions"),
+    Plain<GPSyncLayerOptions>(u"GPSyncLayerOptions"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPFieldGroup>(u"GPFieldGroup"),

@@ -308,10 +308,12 @@ enum taldSpatialRelEnum : int32_t {
   taldSpatialRelWithin = 4,
 };
 
+// 0 is a direction not given: readers derive one from whether attachments travel (none, or both ways).
 enum taldAttachmentsSyncDirection : int32_t {
-  taldAttachmentsSyncDirectionNone = 0,
-  taldAttachmentsSyncDirectionUpload = 1,
-  taldAttachmentsSyncDirectionBidirectional = 2,
+  taldAttachmentsSyncDirectionUnset = 0,
+  taldAttachmentsSyncDirectionNone = 1,
+  taldAttachmentsSyncDirectionUpload = 2,
+  taldAttachmentsSyncDirectionBidirectional = 3,
 };
 
 enum taldReplicaTargetType : int32_t {

@@ -61,7 +61,11 @@ HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** out) {
   return hr;
 }
 
-SingletonClassFactory::~SingletonClassFactory() { ReleaseThreadInstance(); }
+// The library is going: the factory's reference on every thread's instance goes with it, so that
+// instances whose threads never asked to unload don't outlive it unreleased.
+SingletonClassFactory::~SingletonClassFactory() {
+  for (auto& [thread, held] : instances_) held.instance->InnerUnknown()->Release();
+}
 
 HRESULT SingletonClassFactory::QueryInterface(REFIID riid, void** out) {
   if (!out) return E_POINTER;

@@ -161,7 +161,8 @@ HRESULT GPMessageManager::ReportHResult(HRESULT hr, IGPMessages* messages, VARIA
       fixed = true;
     }
     if (!fixed && !reported && hr >= 0x7F00 && hr <= 0x7FFF) {
-      AddCatalogMessage1(GPMessageTypeError, kUnexpectedStatus, BString(std::u16string_view(Formatted(u"%X", hr))).get(), messages);
+      AddCatalogMessage1(GPMessageTypeError, kUnexpectedStatus,
+                         BString(std::u16string_view(Formatted(u"%X", hr))).get(), messages);
       reported = VARIANT_TRUE;
       fixed = true;
     }

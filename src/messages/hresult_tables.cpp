@@ -97,7 +97,8 @@ constexpr auto kRows = [] {
   std::array<Row, RowCount()> rows{};
   size_t n = 0;
   for (const Run& run : kRuns) {
-    for (uint32_t i = 0; i < run.count; ++i) rows[n++] = {run.first_hr + i, run.first_code + static_cast<LONG>(i), run.tables};
+    for (uint32_t i = 0; i < run.count; ++i)
+      rows[n++] = {run.first_hr + i, run.first_code + static_cast<LONG>(i), run.tables};
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.hr < b.hr; });
   return rows;
@@ -116,7 +117,8 @@ constexpr Run kFallback = {0x80045101, 160955, 36, kReporting};
 
 const Row* Find(HRESULT hr, Tables table) {
   const auto key = static_cast<uint32_t>(hr);
-  const auto at = std::lower_bound(kRows.begin(), kRows.end(), key, [](const Row& row, uint32_t k) { return row.hr < k; });
+  const auto at =
+      std::lower_bound(kRows.begin(), kRows.end(), key, [](const Row& row, uint32_t k) { return row.hr < k; });
   if (at == kRows.end() || at->hr != key || (at->tables & table) == 0) return nullptr;
   return &*at;
 }

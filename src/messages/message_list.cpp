@@ -192,6 +192,11 @@ HRESULT GPMessages::Clear() {
   return store_->RemoveAll();
 }
 
+// The listener is whatever object the caller set: its first interface's slot 3 is called, whatever its C++
+// type, so the type check of the sanitizer does not apply here.
+#if defined(__GNUC__) && !defined(_WIN32)
+__attribute__((no_sanitize("vptr")))
+#endif
 void GPMessages::Tell(IGPMessage* message) const {
   if (listener_) reinterpret_cast<MessageListener*>(listener_.get())->MessageAdded(message);
 }

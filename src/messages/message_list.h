@@ -41,8 +41,8 @@ class GPMessages : public IGPMessage,
  public:
   static constexpr const CLSID& kClsid = CLSID_GPMessages;
   static constexpr const char16_t* kClassName = u"GPMessages";
-  using Interfaces = Answers<IGPMessage, IGPMessages, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IGPMessagesImpl, IGPMessagesDup>;
+  using Interfaces = Answers<IGPMessage, IGPMessages, IClone, IPersistStream, IPersist, IXMLSerialize, IGPMessagesImpl,
+                             IGPMessagesDup>;
 
   GPMessages();
 

@@ -101,7 +101,9 @@ class BaseArray {
   static constexpr int64_t kMaxBytes = INT32_MAX;
 
   static P* Allocate(int64_t bytes) { return static_cast<P*>(std::malloc(static_cast<size_t>(bytes))); }
-  static size_t Bytes(int64_t elements) { return static_cast<size_t>(elements) * sizeof(P); }
+  // P is itself a pointer: the slots hold pointers.
+  static size_t Bytes(int64_t elements) { return static_cast<size_t>(elements) * kPointerBytes; }
+  static constexpr size_t kPointerBytes = sizeof(void*);
 
   // The bytes a reservation for n elements takes, or -1 when it can't be had.
   static int64_t ReservedBytes(int64_t n) {

@@ -27,8 +27,9 @@ constexpr uint16_t MaxStreamVersion() {
 }
 }  // namespace detail
 
-template <class T>
-class PersistStream : public IPersistStream {
+// Base is IPersistStream, or a base class that answers it (the geoprocessing value) and is constructed as it is.
+template <class T, class Base = IPersistStream>
+class PersistStream : public Base {
   // A class whose Load leaves the dirty mark as it was says so with kLoadKeepsDirty = true.
   static constexpr bool kLoadKeepsDirtyMark = [] {
     if constexpr (requires { T::kLoadKeepsDirty; }) {
@@ -39,6 +40,8 @@ class PersistStream : public IPersistStream {
   }();
 
  public:
+  using Base::Base;
+
   HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override {
     RETURN_IF_NULL(clsid, E_POINTER);
     *clsid = T::kClsid;

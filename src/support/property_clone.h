@@ -162,12 +162,15 @@ struct PropertyCopy {
   static I* Own(IClone* self) { return static_cast<I*>(static_cast<T*>(self)); }
 };
 
-// IClone over T's properties; T supplies kClsid and kProperties and derives from I.
-template <class T, class I>
-class PropertyClone : public IClone {
+// IClone over T's properties; T supplies kClsid and kProperties and derives from I. Base is IClone, or a
+// base class whose IClone these operations override.
+template <class T, class I, class Base = IClone>
+class PropertyClone : public Base {
   using Copy = PropertyCopy<T, I>;
 
  public:
+  using Base::Base;
+
   HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override { return Copy::Clone(this, clone); }
   HRESULT STDMETHODCALLTYPE Assign(IClone* source) override { return Copy::Assign(this, source); }
   HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {

@@ -121,11 +121,16 @@ HRESULT XmlReader::Read(BSTR name, XmlDate target) {
 }
 
 // An absent or unreadable element leaves the value as it was.
-HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts) {
+HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
   if (hr != S_OK) return hr;
-  return texts.Read(text.view(), value);
+  const HRESULT read = texts.Read(text.view(), value);
+  if (FAILED(read) && !unknown_fails) {  // a lenient enumeration takes the fallback
+    value = texts.fallback_value;
+    return S_OK;
+  }
+  return read;
 }
 
 }  // namespace tald

@@ -71,14 +71,19 @@ struct EmptyWhenAbsent {
   BString& text;
 };
 
-// An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails.
+// An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails,
+// or, when the enumeration is lenient, simply reads as the fallback value.
 template <class E>
 requires(sizeof(E) == sizeof(int32_t)) struct XmlEnum {
   E& value;
   const EnumTexts& texts;
+  bool unknown_fails = true;
 };
 template <class E>
 XmlEnum(E&, const EnumTexts&) -> XmlEnum<E>;
+template <class E>
+XmlEnum(E&, const EnumTexts&, bool) -> XmlEnum<E>;
+inline constexpr bool kLenient = false;
 
 // Writes an object's elements; also the type name and namespace, first.
 class XmlWriter {
@@ -177,11 +182,11 @@ class XmlReader {
   template <class E>
   HRESULT Read(BSTR name, XmlEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
-    const HRESULT hr = ReadEnum(name, value, target.texts);
+    const HRESULT hr = ReadEnum(name, value, target.texts, target.unknown_fails);
     target.value = static_cast<E>(value);
     return hr;
   }
-  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts);
+  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails);
   // An object that lacks the held interface stores nothing and releases the old one.
   template <class I>
   HRESULT Read(BSTR name, XmlObject<I> target) {

@@ -38,6 +38,8 @@ inline constexpr GUID kDocumentVersionSupportGen = "{BB75DA81-8DFE-4122-A9C2-86F
 inline constexpr GUID kXmlVersionSupport = "{72CA65B9-13DE-48B7-8443-717B69B72A99}"_guid;
 inline constexpr GUID kSupportErrorInfo = "{DF0B3D60-548F-101B-8E65-08002B2BD119}"_guid;
 inline constexpr GUID kDispatch = "{00020400-0000-0000-C000-000000000046}"_guid;
+inline constexpr GUID kJsonArraySerialize = "{66A3C6D2-10EB-49AD-8B57-1F9D238DE55E}"_guid;
+inline constexpr GUID kXmlObjectArrayImpl = "{87EDD101-3431-4518-823D-F62D10CCABF6}"_guid;
 
 inline constexpr GUID kGPAttributeRule[] = {"{236F4DE4-4761-11D2-9932-0000F80372B4}"_guid,
                                             "{40EEEEA0-E6E0-4A80-8202-6D6DD84438BC}"_guid,
@@ -128,6 +130,18 @@ inline constexpr GUID kGPPreplannedMapAreaInfo[] = {"{BCE5C1DD-73B5-4750-B35F-1C
 inline constexpr GUID kGPPreplannedMapAreaUpdateInfo[] = {"{569B81F5-8C52-460A-B321-023E22BFE342}"_guid};
 inline constexpr GUID kGPSequence[] = {"{A7E9A4F8-A7E6-4E57-B484-43516860BE90}"_guid, kXmlSerialize, kClone,
                                        kJsonObjectSerialize, kGpDescribe};
+
+// A typed collection answers its own interface, then the same eight.
+template <GUID kCollection>
+inline constexpr GUID kTypedCollection[] = {kCollection,
+                                            kXmlSerialize,
+                                            kJsonArraySerialize,
+                                            kDocumentVersionSupport,
+                                            kXmlVersionSupport,
+                                            kXmlObjectArrayImpl,
+                                            kPersistStream,
+                                            kPersist,
+                                            kClone};
 
 // Data elements and their data types.
 inline constexpr GUID kDETable = "{D7FCBB04-8E59-4FFB-9EE5-EC670AA892E0}"_guid;
@@ -272,6 +286,11 @@ inline constexpr GUID kDEFeatureDatasetTypeIids[] = {
 #undef TALD_DATASETS
 #undef TALD_FEATURE_CLASSES
 
+// A value of the newest documents: the geoprocessing value, its own interface, then the same five.
+template <GUID kOwn>
+inline constexpr GUID kNewestValue[] = {
+    kGpValue, kOwn, kXmlSerialize, kPersist, kPersistStream, kDocumentVersionSupport, kXmlVersionSupport};
+
 // Interfaces that some class answers: a class must refuse those it doesn't list.
 inline constexpr GUID kCommon[] = {kClone,
                                    kXmlSerialize,
@@ -290,7 +309,9 @@ inline constexpr GUID kCommon[] = {kClone,
                                    kDEGeoDataset,
                                    kDEFeatureClassBaseImpl,
                                    kDEFeatureClassType,
-                                   kDEGeoDatasetType};
+                                   kDEGeoDatasetType,
+                                   kJsonArraySerialize,
+                                   kXmlObjectArrayImpl};
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
@@ -306,10 +327,30 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, iids::kDEGdbUtilities, kSingleton},
     {u"WorkspaceDefinition", "{BADE4285-63ED-495C-AC57-435DD4687B31}"_guid, iids::kWorkspaceDefinition},
     {u"DEQualifier", "{14D31324-EF5A-49CD-BB18-8F679E4829B1}"_guid, iids::kDEQualifier},
+    {u"DataElements", "{796A16FE-2F8F-4971-B14B-E42F041F6703}"_guid,
+     iids::kTypedCollection<"{98252E86-5228-4BCE-8034-E07E0B2EBA94}"_guid>},
+    {u"GPVersionInfos", "{A3003C8D-E092-4BE7-AB7D-AE5CCB94DA84}"_guid,
+     iids::kTypedCollection<"{96CD2DFF-41C3-4D2C-9619-0A96E21AE341}"_guid>},
+    {u"GPReplicas", "{CE61437F-0CAE-4148-AF5B-CD8832213CF1}"_guid,
+     iids::kTypedCollection<"{12AE744E-EB1D-46F5-8E94-650EA55BC9F9}"_guid>},
+    {u"GPReplicaDatasets", "{FC68EC62-CDA0-4497-9977-B45820268A43}"_guid,
+     iids::kTypedCollection<"{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}"_guid>},
+    {u"GPSyncReplicas", "{3F75AB9E-34C6-45A3-9468-18CD840990B5}"_guid,
+     iids::kTypedCollection<"{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}"_guid>},
+    {u"GPSyncDatasets", "{2C4B9C15-AE10-43CE-866E-2C97B42BCC97}"_guid,
+     iids::kTypedCollection<"{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}"_guid>},
     {u"GPVersionInfo", "{4FF43CDC-CBF0-4ECF-A31B-6B80433AD46D}"_guid, iids::kGPVersionInfo},
     {u"ResultPortionInfo", "{EF14FD40-8890-4674-9941-D00EB91B0E44}"_guid, iids::kResultPortionInfo},
     {u"GPHistoricalMarker", "{177BAF01-FF42-4E08-B1E9-866C4E61CD1E}"_guid, iids::kGPHistoricalMarker},
     {u"GPWorkspaceExtension", "{8B233DBE-0591-459B-BFD1-468D2DB5267D}"_guid, iids::kGPWorkspaceExtension},
+    {u"GPSyncGeodatabaseParams", "{9B0F7CB1-3C29-4CF0-8238-FA842D5E3DA0}"_guid,
+     iids::kNewestValue<"{2A1C978D-3DF0-4242-860B-F217E70427B4}"_guid>},
+    {u"GPSyncLayerOption", "{FC49B275-5A7A-46EF-9088-5F71624B1E12}"_guid,
+     iids::kNewestValue<"{C365FB8C-8F5C-4354-80FC-E37424324925}"_guid>},
+    {u"GPGenerateLayerOptions", "{7831CCA2-5C58-4A36-8CF1-E1EEC2F9467A}"_guid,
+     iids::kTypedCollection<"{6EDD7CFA-922E-4D60-9217-7976330C33CD}"_guid>},
+    {u"GPSyncLayerOptions", "{2D97F821-2E60-4998-8A12-35D2C94F577E}"_guid,
+     iids::kTypedCollection<"{182281C8-6C23-4F93-8125-33C9838C6348}"_guid>},
     {u"GPPreplannedMapAreaInfo", "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid, iids::kGPPreplannedMapAreaInfo},
     {u"GPPreplannedMapAreaUpdateInfo", "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid,
      iids::kGPPreplannedMapAreaUpdateInfo},

@@ -40,7 +40,9 @@ class DirectoryObject final : public Stub<IResourceDirectory> {
  public:
   explicit DirectoryObject(std::u16string directory) : directory_(std::move(directory)) {}
   HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_Directory(BSTR* directory) override { return BString(std::u16string_view(directory_)).CopyTo(directory); }
+  HRESULT STDMETHODCALLTYPE get_Directory(BSTR* directory) override {
+    return BString(std::u16string_view(directory_)).CopyTo(directory);
+  }
 
  private:
   std::u16string directory_;
@@ -77,7 +79,8 @@ class Factory final : public Stub<IClassFactory> {
 class Catalogue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    top_ = fs::temp_directory_path() / ToFsPath(u"varnholt Prüfung ∆ " + FromUtf8(std::to_string(::GetCurrentThreadId())));
+    top_ =
+        fs::temp_directory_path() / ToFsPath(u"varnholt Prüfung ∆ " + FromUtf8(std::to_string(::GetCurrentThreadId())));
     fs::remove_all(top_);
     const std::u16string language = TALDLocale::GetUILangIDString().str();
     const std::u16string country = TALDLocale::GetUICountryIDString().str();
@@ -95,9 +98,10 @@ class Catalogue : public ::testing::Test {
               Record("160001", "neutral") + Record("160003", "first file") + Record("ABC", "named ABC") +
                   "<Message><ID>160004</ID><DESCRIPTION>capital names</DESCRIPTION></Message>" +
                   Record("-1", "the empty name") + "<Message><id>160005</id></Message>" +
-                  Record("160230", "not opened") + Record("161015", "Server said:") + Record("160990", "last fallback") +
-                  Record("1610001", "seven digits") + Record("160228", "shared") + Record("2802", "lookup only") +
-                  Record("160917", "missing member") + Record("160001", "a second definition"));
+                  Record("160230", "not opened") + Record("161015", "Server said:") +
+                  Record("160990", "last fallback") + Record("1610001", "seven digits") + Record("160228", "shared") +
+                  Record("2802", "lookup only") + Record("160917", "missing member") +
+                  Record("160001", "a second definition"));
     WriteFile(MessagesUnder(help, u"") / "b_second.xml", Record("160003", "second file"));
 
     // A category root, with a format directive in a text.
@@ -120,8 +124,7 @@ class Catalogue : public ::testing::Test {
     ::setenv(TALDSxS::kInstallDirVariable, (top_ / ToFsPath(u"installé")).string().c_str(), 1);
 #endif
 
-    directory_factory_ = MakeStub<Factory, IUnknown>(
-        MakeStub<DirectoryObject, IUnknown>(FromFsPath(category_root)));
+    directory_factory_ = MakeStub<Factory, IUnknown>(MakeStub<DirectoryObject, IUnknown>(FromFsPath(category_root)));
     service_factory_ = MakeStub<Factory, IUnknown>(MakeStub<RootService, IUnknown>(FromFsPath(service_root)));
     ASSERT_EQ(::CoRegisterClassObject(kDirectoryClass, directory_factory_.get(), CLSCTX_INPROC_SERVER,
                                       REGCLS_MULTIPLEUSE, &directory_cookie_),

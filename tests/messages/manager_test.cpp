@@ -19,8 +19,7 @@ class Manager : public ::testing::Test {
   }
   void TearDown() override { impl_->ClearQueue(); }
 
-  std::vector<Parts> Report(HRESULT hr, VARIANT_BOOL keep_plain, HRESULT expected,
-                            std::vector<Parts> before = {}) {
+  std::vector<Parts> Report(HRESULT hr, VARIANT_BOOL keep_plain, HRESULT expected, std::vector<Parts> before = {}) {
     auto list = List(before);
     EXPECT_EQ(manager_->ReportHResult(hr, list.get(), keep_plain), expected);
     ::SetErrorInfo(0, nullptr);  // reporting puts it back; the next case starts without one
@@ -65,8 +64,9 @@ TEST_F(Manager, ListsKeepOnlyErrorsAndWarningsWithTheirCodes) {
   EXPECT_EQ(manager_->AddCatalogMessage(100, 424242, nullptr), E_FAIL);
   list->Clear();
   ASSERT_EQ(manager_->AddCatalogMessage1(100, 3441, BString(u"%n%s%99999d").get(), list.get()), S_OK);
-  EXPECT_EQ(Listed(list.get()),
-            (std::vector<Parts>{{100, 3441, u"ERROR 003441: The operation ended with the unexpected status %n%s%99999d."}}));
+  EXPECT_EQ(
+      Listed(list.get()),
+      (std::vector<Parts>{{100, 3441, u"ERROR 003441: The operation ended with the unexpected status %n%s%99999d."}}));
 }
 
 TEST_F(Manager, QueueKeepsTypesAndFlushesErrorsAndWarnings) {
@@ -150,7 +150,8 @@ TEST_F(Manager, ReportsFixedHResults) {
 
 TEST_F(Manager, ReportsErrorObjectLines) {
   PostErrorTexts({u"ERROR 000012: formatted before"});
-  EXPECT_EQ(Report(S_OK, VARIANT_FALSE, E_FAIL), (std::vector<Parts>{{100, E_FAIL, u"ERROR 000012: formatted before"}}));
+  EXPECT_EQ(Report(S_OK, VARIANT_FALSE, E_FAIL),
+            (std::vector<Parts>{{100, E_FAIL, u"ERROR 000012: formatted before"}}));
 
   const std::u16string unmapped = Error(999999);
   EXPECT_EQ(Report(E_OUTOFMEMORY, VARIANT_FALSE, E_OUTOFMEMORY), (std::vector<Parts>{{100, 999999, unmapped}}));
@@ -178,9 +179,9 @@ TEST_F(Manager, ReportsErrorObjectLines) {
 // With error texts, the error carries the first of them; a message already listed stays as it was.
 TEST_F(Manager, ErrorWithFirstTextIsAddedNotWrittenOver) {
   PostErrorTexts({u"the first text", u"the second"});
-  EXPECT_EQ(Report(static_cast<HRESULT>(0x8004066E), VARIANT_FALSE, static_cast<HRESULT>(0x8004066E),
-                   {{0, 0, u"unrelated"}}),
-            (std::vector<Parts>{{0, 0, u"unrelated"}, {100, 3348, u"ERROR 003348: the first text"}}));
+  EXPECT_EQ(
+      Report(static_cast<HRESULT>(0x8004066E), VARIANT_FALSE, static_cast<HRESULT>(0x8004066E), {{0, 0, u"unrelated"}}),
+      (std::vector<Parts>{{0, 0, u"unrelated"}, {100, 3348, u"ERROR 003348: the first text"}}));
 }
 
 TEST_F(Manager, ConsolidatesErrorsAfterTheSummary) {
@@ -207,9 +208,10 @@ TEST_F(Manager, ConsolidatesErrorsAfterTheSummary) {
 TEST_F(Manager, DuplicateDomainCodeReadsAsANumberedErrorAndTheDomainsLine) {
   const HRESULT duplicate = static_cast<HRESULT>(0x80043009);
   PostErrorTexts({u"domain name: Road classes, code name: Motorway"});
-  EXPECT_EQ(Report(duplicate, VARIANT_TRUE, duplicate),
-            (std::vector<Parts>{{100, 160927, u"ERROR 160927: The coded value domain has a code with this value already."},
-                                {100, duplicate, u"domain name: Road classes, code name: Motorway"}}));
+  EXPECT_EQ(
+      Report(duplicate, VARIANT_TRUE, duplicate),
+      (std::vector<Parts>{{100, 160927, u"ERROR 160927: The coded value domain has a code with this value already."},
+                          {100, duplicate, u"domain name: Road classes, code name: Motorway"}}));
 }
 
 TEST_F(Manager, EachThreadHasItsOwnQueue) {

@@ -12,7 +12,8 @@
 #include "varnholt/xml.h"
 
 // A listener as a client writes one: the list calls its first operation after IUnknown's.
-TALD_INTERFACE(Listener, "{7A5E1C30-6E2B-4C55-9D4B-3C1E2F00C001}") : IUnknown {
+TALD_IID(Listener, "{7A5E1C30-6E2B-4C55-9D4B-3C1E2F00C001}");
+struct Listener : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE MessageAdded(IGPMessage* message) = 0;
 };
 
@@ -40,12 +41,11 @@ TEST(Message, PredicatesCoverRanges) {
     LONG type;
     bool informational, warning, error, abort;
   };
-  const Case cases[] = {{-5, true, false, false, false},  {0, true, false, false, false},
-                        {2, true, false, false, false},   {49, true, false, false, false},
-                        {50, false, true, false, false},  {99, false, true, false, false},
-                        {100, false, false, true, false}, {101, false, false, true, false},
-                        {102, false, false, true, false}, {199, false, false, true, false},
-                        {200, false, false, false, true}, {250, false, false, false, true}};
+  const Case cases[] = {
+      {-5, true, false, false, false},  {0, true, false, false, false},   {2, true, false, false, false},
+      {49, true, false, false, false},  {50, false, true, false, false},  {99, false, true, false, false},
+      {100, false, false, true, false}, {101, false, false, true, false}, {102, false, false, true, false},
+      {199, false, false, true, false}, {200, false, false, false, true}, {250, false, false, false, true}};
   for (const Case& c : cases) {
     auto message = Message(c.type, 0, u"");
     VARIANT_BOOL informational, warning, error, abort;
@@ -103,7 +103,7 @@ TEST(Message, StreamHoldsVersionTypeCodeAndText) {
     LONG loaded_type;
   };
   // Version 1 wrote an abort as 51; a version that reads as negative is accepted.
-  const Case cases[] = {{1, 51, S_OK, 200}, {2, 51, S_OK, 51},  {3, 51, S_OK, 51},
+  const Case cases[] = {{1, 51, S_OK, 200},  {2, 51, S_OK, 51},    {3, 51, S_OK, 51},
                         {3, 100, S_OK, 100}, {0xFFFF, 7, S_OK, 7}, {4, 100, E_FAIL, 0}};
   for (const Case& c : cases) {
     auto loaded = Message(0, 0, u"");
@@ -204,10 +204,10 @@ TEST(MessageList, SummaryViewAndSeverity) {
     GPMessageSeverity severity;
   };
   // Any error outranks any warning, also beside an abort or an error-object text.
-  const Case cases[] = {{{50, 100}, GPMessageSeverityError},      {{0, 50}, GPMessageSeverityWarning},
-                        {{100, 200}, GPMessageSeverityError},     {{102}, GPMessageSeverityError},
-                        {{60, 200}, GPMessageSeverityWarning},    {{0, 2, 200}, GPMessageSeverityNone},
-                        {{}, GPMessageSeverityNone}};
+  const Case cases[] = {
+      {{50, 100}, GPMessageSeverityError}, {{0, 50}, GPMessageSeverityWarning},   {{100, 200}, GPMessageSeverityError},
+      {{102}, GPMessageSeverityError},     {{60, 200}, GPMessageSeverityWarning}, {{0, 2, 200}, GPMessageSeverityNone},
+      {{}, GPMessageSeverityNone}};
   for (const Case& c : cases) {
     auto list = List();
     for (LONG type : c.types) list->Add(Message(type, 0, u"").get());

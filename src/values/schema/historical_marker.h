@@ -4,7 +4,7 @@
 #include "frame/accessors.h"
 #include "frame/object.h"
 #include "kvcore/variant.h"
-#include "support/own_value.h"
+#include "values/schema/own_value.h"
 #include "support/xml_elements.h"
 #include "varnholt/classes.h"
 #include "varnholt/schema.h"
@@ -23,6 +23,7 @@ class GPHistoricalMarker : public IGPHistoricalMarker, public OwnValue<GPHistori
       Property{&IGPHistoricalMarker::get_TimeStamp, &IGPHistoricalMarker::put_TimeStamp, Compare::kOrdered},
   };
   static constexpr CloneAnswers kCloneAnswers = kOwnValueCloneAnswers;
+  static constexpr uint16_t kStreamVersion = 1;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return HandOut(name_, name); }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR name) override { return Store(name, name_); }

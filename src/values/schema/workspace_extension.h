@@ -3,7 +3,7 @@
 
 #include "frame/accessors.h"
 #include "frame/object.h"
-#include "support/own_value.h"
+#include "values/schema/own_value.h"
 #include "varnholt/classes.h"
 #include "varnholt/schema.h"
 
@@ -22,6 +22,7 @@ class GPWorkspaceExtension : public IGPWorkspaceExtension,
       Property{&IGPWorkspaceExtension::get_CLSID, &IGPWorkspaceExtension::put_CLSID},
   };
   static constexpr CloneAnswers kCloneAnswers = kOwnValueCloneAnswers;
+  static constexpr uint16_t kStreamVersion = 1;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return HandOut(name_, name); }
   HRESULT STDMETHODCALLTYPE get_CLSID(GUID* clsid) override;

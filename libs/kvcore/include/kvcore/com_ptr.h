@@ -20,7 +20,7 @@ class ComPtr {
   ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   ~ComPtr() { Reset(); }
 
-  ComPtr& operator=(const ComPtr& other) {
+  ComPtr& operator=(const ComPtr& other) {  // NOLINT(bugprone-unhandled-self-assignment): copy and swap
     ComPtr(other).Swap(*this);
     return *this;
   }

@@ -91,7 +91,10 @@ class String {
   HRESULT Read(IStream* stream);
   HRESULT Write(IStream* stream) const;
 
+  friend bool operator==(const String& a, const String& b) { return a.text_ == b.text_; }
   friend bool operator==(const String& a, std::u16string_view b) { return a.text_ == b; }
+  friend bool operator==(const String& a, const std::u16string& b) { return a.text_ == b; }
+  friend bool operator==(const String& a, const char16_t* b) { return a.text_ == std::u16string_view(b ? b : u""); }
   friend std::strong_ordering operator<=>(const String& a, const String& b) { return a.text_ <=> b.text_; }
 
  private:
