@@ -490,7 +490,7 @@ HRESULT GPAttributeRule::Describe(BSTR name, VARIANT* value) {
   };
   // A creation time that holds no date has no text.
   const auto time = [this](VARIANT* out) {
-    ComPtr<IDateFormatter> formatter;
+    ComPtr<IDateTexts> formatter;
     if (creation_time_.type() != VT_DATE || FAILED(KvCreateInstance(CLSID_DateFormatter, formatter))) {
       out->vt = VT_NULL;
       return S_OK;
