@@ -16,10 +16,17 @@
 #include "values/schema/field_info.h"
 #include "values/schema/memberships.h"
 #include "values/replication/sync_parameters.h"
+#include "values/schema/attribute_rule.h"
+#include "values/schema/editing_template.h"
+#include "values/schema/field_group.h"
+#include "values/schema/historical_marker.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
 #include "values/schema/subtype.h"
+#include "values/schema/version_info.h"
+#include "values/schema/workspace_definition.h"
+#include "values/schema/workspace_extension.h"
 
 namespace tald {
 
@@ -30,14 +37,17 @@ constexpr ClassEntry kClasses[] = {
     Singleton<GPMessageManager>(u"GPMessageManager"),
     Plain<GPSubtype>(u"GPSubtype"),
     Plain<GPSubtypeFieldInfo>(u"GPSubtypeFieldInfo"),
+    Plain<GPAttributeRule>(u"GPAttributeRule"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
     Plain<GPGeometricNetworkMembership>(u"GPGeometricNetworkMembership"),
     Plain<GPTopologyMembership>(u"GPTopologyMembership"),
     Plain<GPFieldInfoEx>(u"GPFieldInfoEx"),
     Plain<Names>(u"Names"),
+    Plain<EditingTemplate>(u"EditingTemplate"),
     Plain<DataElementHelper>(u"DataElementHelper"),
     Plain<DEBrowseOptions>(u"DEBrowseOptions"),
     Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
+    Plain<WorkspaceDefinition>(u"WorkspaceDefinition"),
     Plain<DEQualifier>(u"DEQualifier"),
     Plain<DataElements>(u"DataElements"),
     Plain<GPVersionInfos>(u"GPVersionInfos"),
@@ -45,13 +55,17 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
     Plain<GPSyncReplicas>(u"GPSyncReplicas"),
     Plain<GPSyncDatasets>(u"GPSyncDatasets"),
+    Plain<GPVersionInfo>(u"GPVersionInfo"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
+    Plain<GPHistoricalMarker>(u"GPHistoricalMarker"),
+    Plain<GPWorkspaceExtension>(u"GPWorkspaceExtension"),
     Plain<GPSyncGeodatabaseParams>(u"GPSyncGeodatabaseParams"),
     Plain<GPSyncLayerOption>(u"GPSyncLayerOption"),
     Plain<GPGenerateLayerOptions>(u"GPGenerateLayerOptions"),
     Plain<GPSyncLayerOptions>(u"GPSyncLayerOptions"),
     Plain<GPPreplannedMapAreaInfo>(u"GPPreplannedMapAreaInfo"),
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
+    Plain<GPFieldGroup>(u"GPFieldGroup"),
     Plain<GPSequence>(u"GPSequence"),
     Plain<GPRangeDomain2>(u"GPRangeDomain2"),
     Plain<GPCodedValueDomain2>(u"GPCodedValueDomain2"),

@@ -55,6 +55,19 @@ constexpr TypeRow kTypes[] = {
     {u"GPFieldInfoEx", &CLSID_GPFieldInfoEx},
     {u"GeometricNetworkMembership", &CLSID_GPGeometricNetworkMembership},
     {u"TopologyMembership", &CLSID_GPTopologyMembership},
+    {u"AttributeRule", &CLSID_GPAttributeRule},
+    {u"FieldGroup", &CLSID_GPFieldGroup},
+    {u"GPVersionInfo", &CLSID_GPVersionInfo},
+    {u"WorkspaceDefinition", &CLSID_WorkspaceDefinition},
+    {u"GPHistoricalMarker", &CLSID_GPHistoricalMarker},
+    {u"GPWorkspaceExtension", &CLSID_GPWorkspaceExtension},
+    // The data elements a workspace definition holds; they read themselves whatever the array calls its items.
+    {u"DEFeatureClass", &CLSID_DEFeatureClass},
+    {u"DEFeatureClassInfo", &CLSID_DEFeatureClassInfo},
+    {u"DETable", &CLSID_DETable},
+    {u"DETableInfo", &CLSID_DETableInfo},
+    {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
+    {u"ArrayOfTriggeringEvent", &CLSID_StringList},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.

@@ -99,24 +99,3 @@ struct IUIDGuid : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE SetGuid(const GUID* id, LONG flags) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetGuid(GUID* id, LONG flags) = 0;
 };
-
-// The host's date formatter: dates as text in the user's locale.
-TALD_IID(IDateFormatter, "{A9A5DE92-E3C9-4940-B0F4-6D93CDF2602B}");
-struct IDateFormatter : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE Reserved3() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved8() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved9() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved10() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved11() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved12() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved13() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved14() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved15() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved16() = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved17() = 0;
-  virtual HRESULT STDMETHODCALLTYPE DateToText(DATE date, BSTR* text) = 0;
-};

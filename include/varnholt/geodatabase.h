@@ -473,6 +473,13 @@ struct GdbSubtypes : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Subtypes(GdbEnumSubtype** subtypes) = 0;
 };
 
+// The datasets of a workspace by the identifier the catalog gives each of them.
+TALD_IID(GdbDatasetsByID, "{9909F1E7-1A2C-485C-8714-7EE299084843}");
+struct GdbDatasetsByID : IUnknown {
+  // S_FALSE and null when no dataset of the workspace has that identifier.
+  virtual HRESULT STDMETHODCALLTYPE OpenDatasetByID(const GUID* id, IUnknown** dataset) = 0;
+};
+
 // The fields of the class a subtype source belongs to.
 TALD_IID(GdbClassFields, "{1AFCDB32-AC09-11D2-8A1E-006097AFF44E}");
 struct GdbClassFields : IUnknown {

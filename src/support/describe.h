@@ -1,8 +1,11 @@
 // IGPDescribe for property holders: a property by its JSON key, the name compared without regard to case.
 #pragma once
 
+#include <type_traits>
+
 #include "kvcore/bstring.h"
 #include "kvcore/case_fold.h"
+#include "kvcore/com_ptr.h"
 
 namespace tald {
 
@@ -30,6 +33,22 @@ inline HRESULT DescribeValue(VARIANT_BOOL value, VARIANT* out) {
   out->vt = VT_BOOL;
   out->boolVal = value;
   return S_OK;
+}
+// An object: the held one, a reference added, or VT_NULL when none is held.
+template <class I>
+HRESULT DescribeValue(const ComPtr<I>& value, VARIANT* out) {
+  if (!value) {
+    out->vt = VT_NULL;
+    return S_OK;
+  }
+  out->vt = VT_UNKNOWN;
+  out->punkVal = QueryOf<IUnknown>(value.get()).Detach();
+  return S_OK;
+}
+// A value worked out only when it is asked for: the callable fills the out VARIANT.
+template <class F>
+requires std::is_invocable_r_v<HRESULT, const F&, VARIANT*> HRESULT DescribeValue(const F& describe, VARIANT* out) {
+  return describe(out);
 }
 }  // namespace detail
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "storekit/enum_table.h"
+#include "varnholt/enums.h"
+#include "varnholt/error_codes.h"
 
 namespace tald {
 
@@ -200,6 +202,38 @@ inline constexpr EnumTexts kMergePolicy{kMergePolicyEntries, 3, u""};
 inline constexpr EnumText kDomainSplitPolicyEntries[] = {
     {1, u"taldSPTGeometryRatio"}, {2, u"taldSPTDuplicate"}, {3, u"taldSPTDefaultValue"}};
 inline constexpr EnumTexts kDomainSplitPolicy{kDomainSplitPolicyEntries, 3, u""};
+inline constexpr EnumText kVersionAccessEntries[] = {
+    {0, u"taldVersionAccessPrivate"},
+    {1, u"taldVersionAccessPublic"},
+    {2, u"taldVersionAccessProtected"},
+    {3, u"taldVersionAccessHidden"},
+};
+// Anything else, written or read, is public.
+inline constexpr EnumTexts kVersionAccess{kVersionAccessEntries, 1, u"taldVersionAccessPublic", true, S_OK};
+
+inline constexpr EnumText kAttributeRuleTypeEntries[] = {
+    {0, u"taldARTCalculation"},
+    {1, u"taldARTConstraint"},
+    {2, u"taldARTValidation"},
+};
+// A type without a text is written as the empty text; a text without a type is refused and changes nothing.
+inline constexpr EnumTexts kAttributeRuleType{
+    kAttributeRuleTypeEntries, 0, u"", true, kAttributeRuleTextUnknown, false,
+};
+
+inline constexpr EnumText kTriggeringEventEntries[] = {
+    {0, u"taldARTEInsert"},
+    {1, u"taldARTEUpdate"},
+    {2, u"taldARTEDelete"},
+};
+inline constexpr EnumTexts kTriggeringEvent{
+    kTriggeringEventEntries, 0, u"", true, kAttributeRuleTextUnknown, false,
+};
 
 }  // namespace enum_texts
+
+// The order in which an attribute rule's triggering events are walked, cleared and written.
+inline constexpr taldAttributeRuleTriggeringEvent TriggeringEventList[] = {taldARTEInsert, taldARTEUpdate,
+                                                                           taldARTEDelete};
+
 }  // namespace tald

@@ -64,9 +64,7 @@ HRESULT JsonReader::ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts, b
   VARIANT_BOOL found = VARIANT_FALSE;
   const HRESULT hr = json_->ReadString(key, &text, &found);
   if (FAILED(hr) || !found || (empty_keeps && text.empty())) return hr;
-  const auto known = texts.ValueOf(text.view());
-  value = known.value_or(texts.fallback_value);
-  return known ? S_OK : E_FAIL;
+  return texts.Read(text.view(), value);
 }
 
 }  // namespace tald

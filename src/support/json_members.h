@@ -19,6 +19,7 @@
 #include "support/enum_texts.h"
 #include "support/xml_elements.h"
 #include "varnholt/json.h"
+#include "varnholt/persistence.h"
 
 namespace tald {
 
@@ -38,6 +39,17 @@ JsonEnum(E&, const EnumTexts&, bool) -> JsonEnum<E>;
 struct KeptWhenAbsent {
   BString& text;
 };
+
+// A held object that writes and reads itself as a JSON object member, with the options of the call.
+// A writer without an object, or with one that doesn't serialise itself, adds a JSON null; a reader
+// without one skips the member.
+template <class I>
+struct JsonSerializable {
+  const ComPtr<I>& object;
+  IPropertySet* options;
+};
+template <class I>
+JsonSerializable(const ComPtr<I>&, IPropertySet*) -> JsonSerializable<I>;
 
 class JsonWriter {
  public:
@@ -72,6 +84,10 @@ class JsonWriter {
     return AddEnum(key, static_cast<int32_t>(value.value), value.texts);
   }
   HRESULT AddEnum(BSTR key, int32_t value, const EnumTexts& texts);
+  template <class I>
+  HRESULT Add(BSTR key, const JsonSerializable<I>& value) {
+    return json_->AddSerializable(value.options, key, QueryOf<IJSONObjectSerialize>(value.object.get()).get());
+  }
 
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
@@ -120,6 +136,13 @@ class JsonReader {
     return hr;
   }
   HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts, bool empty_keeps);
+  template <class I>
+  HRESULT Read(BSTR key, const JsonSerializable<I>& target) {
+    const ComPtr<IJSONObjectSerialize> self = QueryOf<IJSONObjectSerialize>(target.object.get());
+    if (!self) return S_OK;
+    VARIANT_BOOL found = VARIANT_FALSE;
+    return json_->ReadSerializable(target.options, key, self.get(), &found);
+  }
 
   // The value is taken only when the member is there and was read.
   template <class T, class Getter>

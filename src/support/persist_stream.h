@@ -30,6 +30,15 @@ constexpr uint16_t MaxStreamVersion() {
 // Base is IPersistStream, or a base class that answers it (the geoprocessing value) and is constructed as it is.
 template <class T, class Base = IPersistStream>
 class PersistStream : public Base {
+  // A class whose Load leaves the dirty mark as it was says so with kLoadKeepsDirty = true.
+  static constexpr bool kLoadKeepsDirtyMark = [] {
+    if constexpr (requires { T::kLoadKeepsDirty; }) {
+      return T::kLoadKeepsDirty;
+    } else {
+      return false;
+    }
+  }();
+
  public:
   using Base::Base;
 
@@ -47,7 +56,7 @@ class PersistStream : public Base {
       RETURN_IF_FAILED(in.Result());
       if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();
       RETURN_IF_FAILED(Self().Fields(in));
-      dirty_ = false;
+      if constexpr (!kLoadKeepsDirtyMark) dirty_ = false;
       return S_OK;
     });
   }

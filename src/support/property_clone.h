@@ -21,7 +21,7 @@
 
 namespace tald {
 
-enum class Compare { kExact, kNoCase };
+enum class Compare { kExact, kNoCase, kOrdered };
 
 template <class I, class V>
 struct Property {
@@ -55,12 +55,18 @@ struct Held<BSTR> {
   }
 };
 
+// A loose value, compared by value: exactly, or as VarCmp orders them (a date equals the same number).
 template <>
 struct Held<VARIANT> {
   Variant value;
   VARIANT* out() { return value.Out(); }
-  VARIANT in() const { return value.get(); }
-  bool Equals(const Held& other, Compare) const { return value == other.value; }
+  VARIANT in() const { return value.get(); }  // the put copies it
+  bool Equals(const Held& other, Compare compare) const {
+    if (compare == Compare::kOrdered) {
+      return ::VarCmp(value.ptr(), other.value.ptr(), LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;
+    }
+    return value == other.value;
+  }
 };
 
 template <class I, class V>
@@ -101,54 +107,34 @@ constexpr CloneAnswers AnswersOf() {
 }  // namespace detail
 
 // T supplies kClsid and kProperties and derives from I.
+// The four operations over T's properties, for a class whose IClone is another base's to override.
+// `self` is the object's own IClone.
 template <class T, class I>
-class PropertyClone : public IClone {
+struct PropertyCopy {
   static constexpr CloneAnswers kAnswers = detail::AnswersOf<T>();
 
- public:
-  HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override {
+  static HRESULT Clone(IClone* self, IClone** clone) {
     if (!clone) return E_POINTER;
     *clone = nullptr;
     ComPtr<IUnknown> created;
     if (FAILED(KvCreateInstance(T::kClsid, created))) return kAnswers.not_created;
     ComPtr<IClone> copy = created.template Query<IClone>();
     if (!copy || !created.template Query<I>()) return kAnswers.not_created;
-    const HRESULT hr = copy->Assign(this);
+    const HRESULT hr = copy->Assign(self);
     if (SUCCEEDED(hr)) *clone = copy.Detach();
     return hr;
   }
 
   // A source that is not of this kind answers E_INVALIDARG and changes nothing.
-  HRESULT STDMETHODCALLTYPE Assign(IClone* source) override {
+  static HRESULT Assign(IClone* self, IClone* source) {
     if (!source) return E_POINTER;
     const ComPtr<I> from = QueryOf<I>(source);
     if (!from) return E_INVALIDARG;
-    I* to = Self();
+    I* to = Own(self);
     if (SameObject(from.get(), to)) return S_OK;
     return CopyProperties(from.get(), to);
   }
 
-  // Another kind of object is not equal.
-  HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
-    if (!equal || (!other && kAnswers.null_other_is_equal_error)) return E_POINTER;
-    *equal = VARIANT_FALSE;
-    const ComPtr<I> them = QueryOf<I>(other);
-    if (!them) return kAnswers.not_equal;
-    const bool same =
-        std::apply([&](const auto&... p) { return (detail::Same(Self(), them.get(), p) && ...); }, T::kProperties);
-    *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
-    return same ? S_OK : kAnswers.not_equal;
-  }
-
-  // The same COM object, whichever of its interfaces the other is.
-  HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
-    if (!identical || (!other && kAnswers.null_other_is_identical_error)) return E_POINTER;
-    const bool same = other && SameObject(other, static_cast<IClone*>(this));
-    *identical = same ? VARIANT_TRUE : VARIANT_FALSE;
-    return same ? S_OK : kAnswers.not_identical;
-  }
-
- protected:
   // Every property through `from`'s get and `to`'s put, in the listed order; the first failure ends it.
   static HRESULT CopyProperties(I* from, I* to) {
     HRESULT hr = S_OK;
@@ -156,7 +142,51 @@ class PropertyClone : public IClone {
                T::kProperties);
     return FAILED(hr) ? hr : S_OK;
   }
-  I* Self() { return static_cast<I*>(static_cast<T*>(this)); }
+
+  // Another kind of object is not equal.
+  static HRESULT IsEqual(IClone* self, IClone* other, VARIANT_BOOL* equal) {
+    if (!equal || (!other && kAnswers.null_other_is_equal_error)) return E_POINTER;
+    *equal = VARIANT_FALSE;
+    const ComPtr<I> them = QueryOf<I>(other);
+    if (!them) return kAnswers.not_equal;
+    const bool same =
+        std::apply([&](const auto&... p) { return (detail::Same(Own(self), them.get(), p) && ...); }, T::kProperties);
+    *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
+    return same ? S_OK : kAnswers.not_equal;
+  }
+
+  // The same COM object, whichever of its interfaces the other is.
+  static HRESULT IsIdentical(IClone* self, IClone* other, VARIANT_BOOL* identical) {
+    if (!identical || (!other && kAnswers.null_other_is_identical_error)) return E_POINTER;
+    const bool same = other && SameObject(other, self);
+    *identical = same ? VARIANT_TRUE : VARIANT_FALSE;
+    return same ? S_OK : kAnswers.not_identical;
+  }
+
+ private:
+  static I* Own(IClone* self) { return static_cast<I*>(static_cast<T*>(self)); }
+};
+
+// IClone over T's properties; T supplies kClsid and kProperties and derives from I. Base is IClone, or a
+// base class whose IClone these operations override.
+template <class T, class I, class Base = IClone>
+class PropertyClone : public Base {
+  using Copy = PropertyCopy<T, I>;
+
+ public:
+  using Base::Base;
+
+  HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override { return Copy::Clone(this, clone); }
+  HRESULT STDMETHODCALLTYPE Assign(IClone* source) override { return Copy::Assign(this, source); }
+  HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
+    return Copy::IsEqual(this, other, equal);
+  }
+  HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
+    return Copy::IsIdentical(this, other, identical);
+  }
+
+ protected:
+  static HRESULT CopyProperties(I* from, I* to) { return Copy::CopyProperties(from, to); }
 };
 
 }  // namespace tald

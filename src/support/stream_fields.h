@@ -54,6 +54,12 @@ class StreamWriter {
     if (result_ == S_OK && version_ >= gate_) result_ = Write(value);
     return *this;
   }
+  // A part that writes itself: `save(stream, clear_dirty)`.
+  template <class Save>
+  StreamWriter& Part(const Save& save) {
+    if (result_ == S_OK && version_ >= gate_) result_ = save(stream_, clear_dirty_);
+    return *this;
+  }
   StreamWriter& Since(uint16_t version) {
     gate_ = version;
     return *this;
@@ -94,6 +100,12 @@ class StreamReader {
   template <class T>
   StreamReader& Field(T& target) {
     if (SUCCEEDED(result_) && version_ >= gate_) result_ = Read(target);
+    return *this;
+  }
+  // A part that reads itself: `load(stream)`.
+  template <class Load>
+  StreamReader& Part(const Load& load) {
+    if (SUCCEEDED(result_) && version_ >= gate_) result_ = load(stream_);
     return *this;
   }
   StreamReader& Since(uint16_t version) {

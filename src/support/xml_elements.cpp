@@ -119,14 +119,26 @@ HRESULT XmlReader::Read(BSTR name, Variant& target) {
   return hr;
 }
 
+HRESULT XmlReader::Read(BSTR name, XmlDate target) {
+  Date date;
+  const HRESULT hr = ReadOptionalDate(data_, name, date);
+  if (hr != S_OK) return hr;
+  target.value = Variant(date.value, VT_DATE);
+  if (target.stored) *target.stored = true;
+  return S_OK;
+}
+
 // An absent or unreadable element leaves the value as it was.
 HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails, bool empty_keeps) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
   if (hr != S_OK || (empty_keeps && text.empty())) return hr;
-  const auto known = texts.ValueOf(text.view());
-  value = known.value_or(texts.fallback_value);
-  return known || !unknown_fails ? S_OK : E_FAIL;
+  const HRESULT read = texts.Read(text.view(), value);
+  if (FAILED(read) && !unknown_fails) {  // a lenient enumeration takes the fallback
+    value = texts.fallback_value;
+    return S_OK;
+  }
+  return read;
 }
 
 }  // namespace tald

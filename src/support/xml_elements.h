@@ -49,12 +49,21 @@ HRESULT ReadOptionalObject(IXMLSerializeData* data, const char16_t* name, ComPtr
 HRESULT WriteBoolElement(IXMLSerializeData* data, const char16_t* name, VARIANT_BOOL value);
 HRESULT WriteObjectElement(IXMLSerializeData* data, const char16_t* name, IUnknown* object);
 
-// A held object of interface I with the type the reader asks the host for.
+// A held object of interface I with the type the reader asks the host for. Unless `kept_when_absent`, an
+// absent element leaves no object.
 template <class I>
 struct XmlObject {
   ComPtr<I>& object;
   BSTR type_name;
   BSTR type_namespace = c_bstr_xml_ns_tald;
+  bool kept_when_absent = true;
+};
+
+// A date held in a VARIANT: written only while it holds a VT_DATE, read back as one. `stored` is set
+// when a read stores a date.
+struct XmlDate {
+  Variant& value;
+  bool* stored = nullptr;
 };
 
 // A text that reads as empty when its element is absent (other absent elements leave their target).
@@ -124,6 +133,7 @@ class XmlWriter {
   HRESULT Add(BSTR name, const XmlObject<I>& value) {
     return data_->AddObject(name, value.object.get());
   }
+  HRESULT Add(BSTR name, const XmlDate& value) { return data_->AddDate(name, value.value.get().date); }
 
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(const EmptyWhenAbsent& value) { return !value.text.empty(); }
@@ -133,6 +143,7 @@ class XmlWriter {
   static bool IsSet(const XmlObject<I>& value) {
     return value.object != nullptr;
   }
+  static bool IsSet(const XmlDate& value) { return value.value.type() == VT_DATE; }
 
   IXMLSerializeData* data_;
   HRESULT result_;
@@ -188,9 +199,10 @@ class XmlReader {
   HRESULT Read(BSTR name, XmlObject<I> target) {
     ComPtr<IUnknown> read;
     const HRESULT hr = ReadOptionalObject(data_, name, target.type_namespace, target.type_name, read);
-    if (hr == S_OK) target.object = read.template Query<I>();
+    if (hr == S_OK || (hr == S_FALSE && !target.kept_when_absent)) target.object = read.template Query<I>();
     return hr;
   }
+  HRESULT Read(BSTR name, XmlDate target);
 
   IXMLSerializeData* data_;
   HRESULT result_ = S_OK;

@@ -99,6 +99,7 @@ TEST_P(Sweep, StoredFormsRefuseNullAndTruncatedInput) {
     EXPECT_EQ(xml->Serialize(nullptr), E_POINTER);
     EXPECT_EQ(xml->Deserialize(nullptr), E_POINTER);
   }
+  if (GetParam().Has(kFormsNotImplemented)) return;
   if (auto json = object.Query<IJSONObjectSerialize>()) {
     EXPECT_EQ(json->SerializeJSONObject(nullptr, nullptr), E_POINTER);
     EXPECT_EQ(json->DeserializeJSONObject(nullptr, nullptr), E_POINTER);

@@ -13,6 +13,7 @@ enum Trait : unsigned {
   kSingleton = 1u << 0,             // one instance per thread, never aggregated
   kDataTypeFactory = 1u << 1,       // registered in the data-type factories' category
   kUncheckedXmlArgument = 1u << 2,  // its XML pair doesn't refuse a null serialize-data object
+  kFormsNotImplemented = 1u << 3,   // answers IClone and IJSONObjectSerialize only to say E_NOTIMPL
 };
 
 struct ExpectedClass {
@@ -40,6 +41,45 @@ inline constexpr GUID kDispatch = "{00020400-0000-0000-C000-000000000046}"_guid;
 inline constexpr GUID kJsonArraySerialize = "{66A3C6D2-10EB-49AD-8B57-1F9D238DE55E}"_guid;
 inline constexpr GUID kXmlObjectArrayImpl = "{87EDD101-3431-4518-823D-F62D10CCABF6}"_guid;
 
+inline constexpr GUID kGPAttributeRule[] = {"{236F4DE4-4761-11D2-9932-0000F80372B4}"_guid,
+                                            "{40EEEEA0-E6E0-4A80-8202-6D6DD84438BC}"_guid,
+                                            "{F2DA3BC1-152E-48B1-AF13-87BBCC3D2487}"_guid,
+                                            kXmlSerialize,
+                                            kClone,
+                                            kJsonObjectSerialize,
+                                            kGpDescribe};
+inline constexpr GUID kEditingTemplate[] = {"{E43590E7-3E23-4159-A26D-F82F3CEEA9E5}"_guid,
+                                            "{65264990-1BF2-4A52-B89D-5291993116BF}"_guid, kClone, kJsonObjectSerialize,
+                                            kGpDescribe};
+inline constexpr GUID kWorkspaceDefinition[] = {"{4F1D89CE-C93A-4733-9926-7022A7576D2A}"_guid,
+                                                "{FB6B7E43-30F9-4C2F-9920-D145CE9F92DB}"_guid, kXmlSerialize,
+                                                "{5DE04A82-24E4-11D3-A641-0008C7D3AE50}"_guid};
+inline constexpr GUID kGPVersionInfo[] = {"{E349FCDE-57E2-4FAB-9094-7675D1ADD79D}"_guid,
+                                          kXmlSerialize,
+                                          kPersistStream,
+                                          kPersist,
+                                          kDocumentVersionSupport,
+                                          kXmlVersionSupport};
+inline constexpr GUID kGPHistoricalMarker[] = {kGpValue,
+                                               "{AC0CAC11-2109-4F21-B98F-237B26DA9802}"_guid,
+                                               kXmlSerialize,
+                                               kClone,
+                                               kPersist,
+                                               kPersistStream,
+                                               kDocumentVersionSupportGen};
+inline constexpr GUID kGPWorkspaceExtension[] = {kGpValue,
+                                                 "{CF2BE146-E51F-4F03-AAAD-B352867A8AE0}"_guid,
+                                                 kXmlSerialize,
+                                                 kClone,
+                                                 kPersist,
+                                                 kPersistStream,
+                                                 kDocumentVersionSupportGen};
+inline constexpr GUID kGPFieldGroup[] = {"{DC6412C9-AE28-4C8F-8CDF-509FF5B3F1E4}"_guid,
+                                         "{5DAD368F-E628-4385-AD11-7FDB54CBE83F}"_guid,
+                                         kXmlSerialize,
+                                         kClone,
+                                         kJsonObjectSerialize,
+                                         kGpDescribe};
 inline constexpr GUID kGPRelationshipClassKey[] = {"{7C2C531E-4882-40F5-BACE-323EF546D33C}"_guid,
                                                    kClone,
                                                    kXmlSerialize,
@@ -332,15 +372,18 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"GPMessageManager", "{E1A80771-862A-494B-8AED-6D9125F5AFAC}"_guid, iids::kGPMessageManager, kSingleton},
     {u"GPSubtype", "{741B5302-2917-4AAB-952A-DF5F0E019EB6}"_guid, iids::kGPSubtype},
     {u"GPSubtypeFieldInfo", "{F5351B60-2A69-4789-B36C-672FF6297718}"_guid, iids::kGPSubtypeFieldInfo},
+    {u"GPAttributeRule", "{58C03C3B-853D-454F-8EE3-ADED64752CF5}"_guid, iids::kGPAttributeRule},
     {u"GPRelationshipClassKey", "{5DCA4E1F-81A4-41C3-B160-818D22FC50B0}"_guid, iids::kGPRelationshipClassKey},
     {u"GPGeometricNetworkMembership", "{7EE891D6-6ACD-4687-9BF4-FCE49FC47157}"_guid,
      iids::kGPGeometricNetworkMembership},
     {u"GPTopologyMembership", "{5DA78FF6-546B-4AF0-84B8-50B68484D9D5}"_guid, iids::kGPTopologyMembership},
     {u"GPFieldInfoEx", "{4BC6F3FB-4666-425D-BBB5-F09BE77A4E5E}"_guid, iids::kGPFieldInfoEx},
     {u"Names", "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid, iids::kNames},
+    {u"EditingTemplate", "{776FA8E9-0974-4C4E-948E-2E2C2A0E84D9}"_guid, iids::kEditingTemplate, kFormsNotImplemented},
     {u"DataElementHelper", "{52865BC9-81C0-4AEC-B339-047C0A6CB425}"_guid, iids::kDataElementHelper},
     {u"DEBrowseOptions", "{0592F426-4F2C-4016-ADC7-0A84ED2E1BC0}"_guid, iids::kDEBrowseOptions},
     {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, iids::kDEGdbUtilities, kSingleton},
+    {u"WorkspaceDefinition", "{BADE4285-63ED-495C-AC57-435DD4687B31}"_guid, iids::kWorkspaceDefinition},
     {u"DEQualifier", "{14D31324-EF5A-49CD-BB18-8F679E4829B1}"_guid, iids::kDEQualifier},
     {u"DataElements", "{796A16FE-2F8F-4971-B14B-E42F041F6703}"_guid,
      iids::kTypedCollection<"{98252E86-5228-4BCE-8034-E07E0B2EBA94}"_guid>},
@@ -354,7 +397,10 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
      iids::kTypedCollection<"{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}"_guid>},
     {u"GPSyncDatasets", "{2C4B9C15-AE10-43CE-866E-2C97B42BCC97}"_guid,
      iids::kTypedCollection<"{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}"_guid>},
+    {u"GPVersionInfo", "{4FF43CDC-CBF0-4ECF-A31B-6B80433AD46D}"_guid, iids::kGPVersionInfo},
     {u"ResultPortionInfo", "{EF14FD40-8890-4674-9941-D00EB91B0E44}"_guid, iids::kResultPortionInfo},
+    {u"GPHistoricalMarker", "{177BAF01-FF42-4E08-B1E9-866C4E61CD1E}"_guid, iids::kGPHistoricalMarker},
+    {u"GPWorkspaceExtension", "{8B233DBE-0591-459B-BFD1-468D2DB5267D}"_guid, iids::kGPWorkspaceExtension},
     {u"GPSyncGeodatabaseParams", "{9B0F7CB1-3C29-4CF0-8238-FA842D5E3DA0}"_guid,
      iids::kNewestValue<"{2A1C978D-3DF0-4242-860B-F217E70427B4}"_guid>},
     {u"GPSyncLayerOption", "{FC49B275-5A7A-46EF-9088-5F71624B1E12}"_guid,
@@ -366,6 +412,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"GPPreplannedMapAreaInfo", "{91C35339-C59F-4903-908F-F3D0BC87810A}"_guid, iids::kGPPreplannedMapAreaInfo},
     {u"GPPreplannedMapAreaUpdateInfo", "{89EBD004-0154-4487-898C-FE84E5300CEB}"_guid,
      iids::kGPPreplannedMapAreaUpdateInfo},
+    {u"GPFieldGroup", "{EBED7805-93C6-4920-9B77-F835263AA134}"_guid, iids::kGPFieldGroup},
     {u"GPSequence", "{494FA471-5565-4829-85CA-EAB13999A3E7}"_guid, iids::kGPSequence},
     {u"GPRangeDomain2", "{2BFAEDBF-D251-452F-B39D-5C7A9D318478}"_guid, iids::kGPRangeDomain2},
     {u"GPCodedValueDomain2", "{83B0AAE8-01AC-4C74-949C-DCB8C2BBD629}"_guid, iids::kGPCodedValueDomain2},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "com_client.h"
+#include "kvcore/create.h"
 
 namespace tald::test {
 namespace {
@@ -21,6 +22,7 @@ class RegisteredLibraries : public ::testing::Environment {
     }
   }
   void TearDown() override {
+    KvFlushClassCache();  // what the program's own libraries kept, for tests that call them directly
     for (auto& library : libraries_) {
       library->Call("DllCanUnloadNow");  // lets go of the factories the library kept for this thread
       library->Call("taldDllUnregisterServer");

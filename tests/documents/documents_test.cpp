@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "client_documents.h"
 #include "com_client.h"
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
@@ -17,46 +18,7 @@
 namespace tald::test {
 namespace {
 
-constexpr char16_t kRoot[] =
-    u" xmlns=\"urn:varnholt:schema:12.3\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
-
-class Documents : public ::testing::Test {
- protected:
-  std::u16string Xml(IUnknown* object) {
-    BString text;
-    EXPECT_EQ(writer_->WriteObject(object, &text), S_OK);
-    return text.str();
-  }
-  template <class I>
-  ComPtr<I> FromXml(const std::u16string& text, const char16_t* type) {
-    ComPtr<IUnknown> object;
-    EXPECT_EQ(reader_->ReadObject(BString(text).get(), BString(u"urn:varnholt:schema:12.3").get(), BString(type).get(),
-                                  object.put()),
-              S_OK);
-    return object.template Query<I>();
-  }
-  static std::u16string Json(IUnknown* object) {
-    auto json = Create<IJSONObjectEx>(CLSID_JSONObject);
-    EXPECT_EQ(QueryOf<IJSONObjectSerialize>(object)->SerializeJSONObject(Options().get(), json.get()), S_OK);
-    BString text;
-    EXPECT_EQ(json->ToText(&text), S_OK);
-    return text.str();
-  }
-  static HRESULT FromJson(IUnknown* object, const std::u16string& text) {
-    auto json = Create<IJSONObjectEx>(CLSID_JSONObject);
-    EXPECT_EQ(json->FromText(BString(text).get()), S_OK);
-    return QueryOf<IJSONObjectSerialize>(object)->DeserializeJSONObject(Options().get(), json.get());
-  }
-  static ComPtr<IPropertySet> Options() { return Create<IPropertySet>(CLSID_PropertySet); }
-  static bool Equal(IUnknown* a, IUnknown* b) {
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal);
-    return equal == VARIANT_TRUE;
-  }
-
-  ComPtr<IXMLWriter> writer_ = Create<IXMLWriter>(CLSID_XMLWriter);
-  ComPtr<IXMLObjectReader> reader_ = Create<IXMLObjectReader>(CLSID_XMLReader);
-};
+class Documents : public ::testing::Test, protected DocumentClient {};
 
 ComPtr<IGPSequence> Sequence() {
   auto s = Create<IGPSequence>(CLSID_GPSequence);

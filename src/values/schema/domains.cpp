@@ -7,7 +7,7 @@
 #include "kvcore/create.h"
 #include "kvcore/stream_io.h"
 #include "storekit/json_keys.h"
-#include "support/error_info.h"
+#include "storekit/error_chain.h"
 #include "support/xml_elements.h"
 #include "varnholt/error_codes.h"
 #include "varnholt/host_classes.h"
@@ -357,7 +357,7 @@ HRESULT GPCodedValueDomain2::put_FieldType(taldFieldType type) {
   }
   field_type_ = type;
   if (codes_type_ != VT_EMPTY && IsTextType(type) != (codes_type_ == VT_BSTR)) {
-    return ChainError(kFieldTypeMismatch, kCodedValueDomainIid);
+    return TrailKitUtil::ChainError(kFieldTypeMismatch, kCodedValueDomainIid, nullptr);
   }
   dirty_ = true;
   return S_OK;
@@ -386,14 +386,15 @@ HRESULT GPCodedValueDomain2::AddCode(VARIANT value, BSTR name) {
       text = View(key.get().bstrVal);
     }
     if (keys_.contains(text)) {
-      return ChainError(
-          kCodeAlreadyInDomain, kCodedValueDomainIid,
-          u"domain name: " + std::u16string(domain_name()) + u", code name: " + std::u16string(View(name)));
+      const std::u16string description =
+          u"domain name: " + std::u16string(domain_name()) + u", code name: " + std::u16string(View(name));
+      return TrailKitUtil::ChainError(kCodeAlreadyInDomain, kCodedValueDomainIid, description.c_str());
     }
     if (field_type_ != -1 && IsTextType(field_type_) != (value.vt == VT_BSTR)) {
-      return ChainError(kCodeTypeMismatch, kCodedValueDomainIid);
+      return TrailKitUtil::ChainError(kCodeTypeMismatch, kCodedValueDomainIid, nullptr);
     }
-    if (codes_type_ != VT_EMPTY && codes_type_ != value.vt) return ChainError(kCodeTypeDiffers, kCodedValueDomainIid);
+    if (codes_type_ != VT_EMPTY && codes_type_ != value.vt)
+      return TrailKitUtil::ChainError(kCodeTypeDiffers, kCodedValueDomainIid, nullptr);
     Code code{BString::CopyOf(name), Variant(value), text};
     codes_.push_back(std::move(code));
     keys_.insert(std::move(text));

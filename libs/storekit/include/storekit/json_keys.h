@@ -117,6 +117,30 @@ TALD_JSON_KEY(weight);
 TALD_JSON_KEY(xyRank);
 TALD_JSON_KEY(zRank);
 TALD_JSON_KEY(eventNotificationOnValidate);
+// Attribute rules and field groups.
+TALD_JSON_KEY(id);
+TALD_JSON_KEY(evaluationOrder);
+TALD_JSON_KEY(errorNumber);
+TALD_JSON_KEY(errorMessage);
+TALD_JSON_KEY(userEditable);
+TALD_JSON_KEY(isEnabled);
+TALD_JSON_KEY(referencesExternalService);
+TALD_JSON_KEY(excludeFromClientEvaluation);
+TALD_JSON_KEY(scriptExpression);
+TALD_JSON_KEY(triggeringEvents);
+TALD_JSON_KEY(checkParameters);
+TALD_JSON_KEY(category);
+TALD_JSON_KEY(severity);
+TALD_JSON_KEY(tags);
+TALD_JSON_KEY(batch);
+TALD_JSON_KEY(requiredGdbVersion);
+TALD_JSON_KEY(creationTime);
+TALD_JSON_KEY(triggeringFields);
+TALD_JSON_KEY(fieldNames);
+TALD_JSON_KEY(isEditingRestrictive);
+// The serialisation option that says what a JSON document is for, and its value for a schema report.
+TALD_JSON_KEY(serializationObjective);
+TALD_JSON_KEY(schemaReport);
 
 }  // namespace tald
 
