@@ -27,4 +27,10 @@ HRESULT ChainError(HRESULT hr, REFIID iid, const char16_t* text) {
   return hr;
 }
 
+HRESULT RaiseError(HRESULT hr, REFIID iid, const char16_t* text) {
+  if (SUCCEEDED(hr)) return hr;
+  ::SetErrorInfo(0, nullptr);
+  return ChainError(hr, iid, text);
+}
+
 }  // namespace tald::TrailKitUtil

@@ -357,7 +357,7 @@ HRESULT GPCodedValueDomain2::put_FieldType(taldFieldType type) {
   }
   field_type_ = type;
   if (codes_type_ != VT_EMPTY && IsTextType(type) != (codes_type_ == VT_BSTR)) {
-    return TrailKitUtil::ChainError(kFieldTypeMismatch, kCodedValueDomainIid, nullptr);
+    return TrailKitUtil::RaiseError(kFieldTypeMismatch, kCodedValueDomainIid, nullptr);
   }
   dirty_ = true;
   return S_OK;
@@ -388,13 +388,13 @@ HRESULT GPCodedValueDomain2::AddCode(VARIANT value, BSTR name) {
     if (keys_.contains(text)) {
       const std::u16string description =
           u"domain name: " + std::u16string(domain_name()) + u", code name: " + std::u16string(View(name));
-      return TrailKitUtil::ChainError(kCodeAlreadyInDomain, kCodedValueDomainIid, description.c_str());
+      return TrailKitUtil::RaiseError(kCodeAlreadyInDomain, kCodedValueDomainIid, description.c_str());
     }
     if (field_type_ != -1 && IsTextType(field_type_) != (value.vt == VT_BSTR)) {
-      return TrailKitUtil::ChainError(kCodeTypeMismatch, kCodedValueDomainIid, nullptr);
+      return TrailKitUtil::RaiseError(kCodeTypeMismatch, kCodedValueDomainIid, nullptr);
     }
     if (codes_type_ != VT_EMPTY && codes_type_ != value.vt)
-      return TrailKitUtil::ChainError(kCodeTypeDiffers, kCodedValueDomainIid, nullptr);
+      return TrailKitUtil::RaiseError(kCodeTypeDiffers, kCodedValueDomainIid, nullptr);
     Code code{BString::CopyOf(name), Variant(value), text};
     codes_.push_back(std::move(code));
     keys_.insert(std::move(text));

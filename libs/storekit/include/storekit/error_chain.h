@@ -11,4 +11,8 @@ namespace tald::TrailKitUtil {
 // lost. A success is answered unchanged and touches nothing.
 HRESULT ChainError(HRESULT hr, REFIID iid, const char16_t* text);
 
+// The same for a failure that starts here: whatever description an earlier call left on the thread
+// belongs to something else and is not taken up.
+HRESULT RaiseError(HRESULT hr, REFIID iid, const char16_t* text);
+
 }  // namespace tald::TrailKitUtil
