@@ -4,10 +4,13 @@
 #include "host/xml/xml_reader.h"
 #include "host/xml/xml_writer.h"
 
+#include "host/collections/coded_values.h"
 #include "host/collections/identifier.h"
 #include "host/collections/object_array.h"
 #include "host/collections/property_set.h"
+#include "host/collections/timestamp_offset.h"
 #include "host/collections/value_lists.h"
+#include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
@@ -25,6 +28,10 @@ constexpr ClassEntry kClasses[] = {
     Plain<IntegerList>(u"IntegerList"),
     Plain<PropertySet>(u"PropertySet"),
     Plain<Identifier>(u"UID"),
+    Plain<CodedValue>(u"CodedValue"),
+    Plain<CodedValueArray>(u"CodedValueArray"),
+    Plain<TimestampOffset>(u"TimestampOffset"),
+    Plain<XmlPropertySet>(u"XmlPropertySet"),
     Plain<ErrorBuilder>(u"ErrorInfoBuilder"),
     Plain<DateTexts>(u"DateTexts"),
     Plain<Envelope>(u"Envelope"),

@@ -12,6 +12,9 @@
 #include "support/qualifier.h"
 #include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/schema/domains.h"
+#include "values/schema/field_info.h"
+#include "values/schema/memberships.h"
 #include "values/replication/sync_parameters.h"
 #include "values/schema/attribute_rule.h"
 #include "values/schema/editing_template.h"
@@ -20,6 +23,7 @@
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
 #include "values/schema/sequence.h"
+#include "values/schema/subtype.h"
 #include "values/schema/version_info.h"
 #include "values/schema/workspace_definition.h"
 #include "values/schema/workspace_extension.h"
@@ -31,8 +35,13 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPMessage>(u"GPMessage"),
     Plain<GPMessages>(u"GPMessages"),
     Singleton<GPMessageManager>(u"GPMessageManager"),
+    Plain<GPSubtype>(u"GPSubtype"),
+    Plain<GPSubtypeFieldInfo>(u"GPSubtypeFieldInfo"),
     Plain<GPAttributeRule>(u"GPAttributeRule"),
     Plain<GPRelationshipClassKey>(u"GPRelationshipClassKey"),
+    Plain<GPGeometricNetworkMembership>(u"GPGeometricNetworkMembership"),
+    Plain<GPTopologyMembership>(u"GPTopologyMembership"),
+    Plain<GPFieldInfoEx>(u"GPFieldInfoEx"),
     Plain<Names>(u"Names"),
     Plain<EditingTemplate>(u"EditingTemplate"),
     Plain<DataElementHelper>(u"DataElementHelper"),
@@ -58,6 +67,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPPreplannedMapAreaUpdateInfo>(u"GPPreplannedMapAreaUpdateInfo"),
     Plain<GPFieldGroup>(u"GPFieldGroup"),
     Plain<GPSequence>(u"GPSequence"),
+    Plain<GPRangeDomain2>(u"GPRangeDomain2"),
+    Plain<GPCodedValueDomain2>(u"GPCodedValueDomain2"),
     Plain<DEFeatureClass>(u"DEFeatureClass"),
     Plain<DEFeatureClassInfo>(u"DEFeatureClassInfo"),
     Plain<DEFeatureClassType>(u"DEFeatureClassType"),

@@ -13,13 +13,13 @@
 #include "host/common/stream_clone.h"
 #include "kvcore/bstring.h"
 #include "varnholt/geometry.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/json.h"
 #include "varnholt/persistence.h"
 
 namespace tald::host {
 
 inline constexpr CLSID CLSID_Envelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"_guid;
-inline constexpr CLSID CLSID_SpatialReference = "{2D3A5C47-D856-4CA5-8D6A-EC4B3D2E0FD4}"_guid;
 inline constexpr CLSID CLSID_GeometryJSONConverter = "{AD041A31-21A7-4FB7-9309-3836A7333E6C}"_guid;
 
 class Envelope : public IEnvelope,

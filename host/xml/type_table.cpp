@@ -16,6 +16,14 @@ struct TypeRow {
 // Each class that reads itself from XML joins by its row here: its own type name, and the aliases readers ask for
 // where those differ from what it writes.
 constexpr TypeRow kTypes[] = {
+    // The host's own.
+    {u"ArrayOfString", &CLSID_StringList},
+    {u"ArrayOfInt", &CLSID_IntegerList},
+    {u"PropertySet", &CLSID_PropertySet},
+    {u"UID", &CLSID_UID},
+    {u"Envelope", &CLSID_Envelope},
+    {u"SpatialReference", &CLSID_SpatialReference},
+    // The module's.
     {u"Names", &CLSID_Names},
     {u"Sequence", &CLSID_GPSequence},
     {u"RelationshipClassKey", &CLSID_GPRelationshipClassKey},
@@ -36,6 +44,17 @@ constexpr TypeRow kTypes[] = {
     {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
     {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},
     {u"GPSyncLayerOption", &CLSID_GPSyncLayerOption},
+    {u"GPCodedValueDomain2", &CLSID_GPCodedValueDomain2},
+    {u"GPRangeDomain2", &CLSID_GPRangeDomain2},
+    {u"CodedValue", &CLSID_CodedValue},
+    {u"ArrayOfCodedValue", &CLSID_CodedValueArray},
+    {u"TimestampOffset", &CLSID_TimestampOffset},
+    {u"XmlPropertySet", &CLSID_XmlPropertySet},
+    {u"Subtype", &CLSID_GPSubtype},
+    {u"SubtypeFieldInfo", &CLSID_GPSubtypeFieldInfo},
+    {u"GPFieldInfoEx", &CLSID_GPFieldInfoEx},
+    {u"GeometricNetworkMembership", &CLSID_GPGeometricNetworkMembership},
+    {u"TopologyMembership", &CLSID_GPTopologyMembership},
     {u"AttributeRule", &CLSID_GPAttributeRule},
     {u"FieldGroup", &CLSID_GPFieldGroup},
     {u"GPVersionInfo", &CLSID_GPVersionInfo},
@@ -48,10 +67,8 @@ constexpr TypeRow kTypes[] = {
     {u"DETable", &CLSID_DETable},
     {u"DETableInfo", &CLSID_DETableInfo},
     {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
-    // The host's own lists and sets, which an "ArrayOf" name would otherwise make an object array.
-    {u"PropertySet", &tald::CLSID_PropertySet},
-    {u"ArrayOfString", &tald::CLSID_StringList},
-    {u"ArrayOfTriggeringEvent", &tald::CLSID_StringList},
+    // The attribute rule's events, a string list under the name its reader asks for.
+    {u"ArrayOfTriggeringEvent", &CLSID_StringList},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.

@@ -153,9 +153,14 @@ struct ICodedValue : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_Value(VARIANT value) = 0;
 };
 
-// A date with its offset from universal time, as a field's default value; it persists itself.
+// A date and time with its offset from universal time in minutes, as a field's default value; it persists itself.
 TALD_IID(ITimestampOffset, "{81DD4902-9973-4EEB-B9CB-F0F4D60D1698}");
-struct ITimestampOffset : IUnknown {};
+struct ITimestampOffset : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_DateTime(DATE* date_time) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DateTime(DATE date_time) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OffsetMinutes(LONG* minutes) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OffsetMinutes(LONG minutes) = 0;
+};
 
 // ---- Subtypes and fields -------------------------------------------------------------------------------------------
 

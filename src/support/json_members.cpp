@@ -43,11 +43,27 @@ HRESULT JsonReader::Read(BSTR key, VARIANT& target) {
   return hr;
 }
 
-HRESULT JsonReader::ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts) {
+HRESULT JsonReader::Read(BSTR key, Variant& target) {
+  VARIANT read;
+  ::VariantInit(&read);
+  const HRESULT hr = Read(key, read);
+  if (read.vt != VT_EMPTY) target.Attach(read);
+  return hr;
+}
+
+HRESULT JsonReader::Read(BSTR key, KeptWhenAbsent target) {
+  BString value;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  const HRESULT hr = json_->ReadString(key, &value, &found);
+  if (SUCCEEDED(hr) && found) target.text = std::move(value);
+  return hr;
+}
+
+HRESULT JsonReader::ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts, bool empty_keeps) {
   BString text;
   VARIANT_BOOL found = VARIANT_FALSE;
   const HRESULT hr = json_->ReadString(key, &text, &found);
-  if (FAILED(hr) || !found) return hr;
+  if (FAILED(hr) || !found || (empty_keeps && text.empty())) return hr;
   return texts.Read(text.view(), value);
 }
 

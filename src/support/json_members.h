@@ -15,6 +15,7 @@
 
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
+#include "kvcore/variant.h"
 #include "support/enum_texts.h"
 #include "support/xml_elements.h"
 #include "varnholt/json.h"
@@ -22,14 +23,22 @@
 
 namespace tald {
 
-// An enumeration carried as its symbolic text.
+// An enumeration carried as its symbolic text. With `empty_keeps`, an empty text leaves the value as it was.
 template <class E>
 requires(sizeof(E) == sizeof(int32_t)) struct JsonEnum {
   E& value;
   const EnumTexts& texts;
+  bool empty_keeps = false;
 };
 template <class E>
 JsonEnum(E&, const EnumTexts&) -> JsonEnum<E>;
+template <class E>
+JsonEnum(E&, const EnumTexts&, bool) -> JsonEnum<E>;
+
+// A text that an absent member leaves as it was (other texts read as empty when absent).
+struct KeptWhenAbsent {
+  BString& text;
+};
 
 // A held object that writes and reads itself as a JSON object member, with the options of the call.
 // A writer without an object, or with one that doesn't serialise itself, adds a JSON null; a reader
@@ -68,6 +77,8 @@ class JsonWriter {
   HRESULT Add(BSTR key, double value) { return json_->AddDouble(key, value); }
   HRESULT Add(BSTR key, Date value) { return json_->AddDate(key, value.value); }
   HRESULT Add(BSTR key, const VARIANT& value) { return json_->AddVariant(key, value); }
+  HRESULT Add(BSTR key, const Variant& value) { return json_->AddVariant(key, value.get()); }
+  HRESULT Add(BSTR key, const KeptWhenAbsent& value) { return Add(key, value.text); }
   template <class E>
   HRESULT Add(BSTR key, const JsonEnum<E>& value) {
     return AddEnum(key, static_cast<int32_t>(value.value), value.texts);
@@ -80,6 +91,7 @@ class JsonWriter {
 
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
+  static bool IsSet(const Variant& value) { return !value.IsEmpty(); }
 
   IJSONObjectEx* json_;
   HRESULT result_ = S_OK;
@@ -87,10 +99,10 @@ class JsonWriter {
 
 class JsonReader {
  public:
-  // Whether the members after a failed one are still read.
-  enum class AfterFailure { kGoOn, kStop };
-  explicit JsonReader(IJSONObjectEx* json, AfterFailure after_failure = AfterFailure::kGoOn)
-      : json_(json), stop_(after_failure == AfterFailure::kStop) {}
+  // kGoOn reads every member and keeps the first failure; kStop reads nothing after it.
+  enum class OnFailure { kGoOn, kStop };
+  explicit JsonReader(IJSONObjectEx* json, OnFailure on_failure = OnFailure::kGoOn)
+      : json_(json), stop_(on_failure == OnFailure::kStop) {}
 
   template <class T>
   JsonReader& Member(BSTR key, T&& target) {
@@ -114,14 +126,16 @@ class JsonReader {
   HRESULT Read(BSTR key, double& target) { return ReadValue(key, target, &IJSONObjectEx::ReadDouble); }
   HRESULT Read(BSTR key, Date& target) { return ReadValue(key, target.value, &IJSONObjectEx::ReadDate); }
   HRESULT Read(BSTR key, VARIANT& target);
+  HRESULT Read(BSTR key, Variant& target);
+  HRESULT Read(BSTR key, KeptWhenAbsent target);
   template <class E>
   HRESULT Read(BSTR key, JsonEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
-    const HRESULT hr = ReadEnum(key, value, target.texts);
+    const HRESULT hr = ReadEnum(key, value, target.texts, target.empty_keeps);
     target.value = static_cast<E>(value);
     return hr;
   }
-  HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts);
+  HRESULT ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts, bool empty_keeps);
   template <class I>
   HRESULT Read(BSTR key, const JsonSerializable<I>& target) {
     const ComPtr<IJSONObjectSerialize> self = QueryOf<IJSONObjectSerialize>(target.object.get());

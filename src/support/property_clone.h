@@ -132,8 +132,13 @@ struct PropertyCopy {
     if (!from) return E_INVALIDARG;
     I* to = Own(self);
     if (SameObject(from.get(), to)) return S_OK;
+    return CopyProperties(from.get(), to);
+  }
+
+  // Every property through `from`'s get and `to`'s put, in the listed order; the first failure ends it.
+  static HRESULT CopyProperties(I* from, I* to) {
     HRESULT hr = S_OK;
-    std::apply([&](const auto&... p) { ((SUCCEEDED(hr) ? (hr = detail::Copy(from.get(), to, p)) : hr), ...); },
+    std::apply([&](const auto&... p) { ((SUCCEEDED(hr) ? (hr = detail::Copy(from, to, p)) : hr), ...); },
                T::kProperties);
     return FAILED(hr) ? hr : S_OK;
   }
@@ -179,6 +184,10 @@ class PropertyClone : public Base {
   HRESULT STDMETHODCALLTYPE IsIdentical(IClone* other, VARIANT_BOOL* identical) override {
     return Copy::IsIdentical(this, other, identical);
   }
+
+ protected:
+  static HRESULT CopyProperties(I* from, I* to) { return Copy::CopyProperties(from, to); }
+  I* Self() { return static_cast<I*>(static_cast<T*>(this)); }
 };
 
 }  // namespace tald

@@ -111,6 +111,14 @@ HRESULT XmlReader::Read(BSTR name, BString& target) {
   return Settled(hr);
 }
 
+HRESULT XmlReader::Read(BSTR name, Variant& target) {
+  VARIANT read;
+  ::VariantInit(&read);
+  const HRESULT hr = ReadOptionalVariant(data_, name, read);
+  if (hr == S_OK) target.Attach(read);
+  return hr;
+}
+
 HRESULT XmlReader::Read(BSTR name, XmlDate target) {
   Date date;
   const HRESULT hr = ReadOptionalDate(data_, name, date);
@@ -121,10 +129,10 @@ HRESULT XmlReader::Read(BSTR name, XmlDate target) {
 }
 
 // An absent or unreadable element leaves the value as it was.
-HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails) {
+HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails, bool empty_keeps) {
   BString text;
   const HRESULT hr = ReadOptionalString(data_, name, text);
-  if (hr != S_OK) return hr;
+  if (hr != S_OK || (empty_keeps && text.empty())) return hr;
   const HRESULT read = texts.Read(text.view(), value);
   if (FAILED(read) && !unknown_fails) {  // a lenient enumeration takes the fallback
     value = texts.fallback_value;

@@ -72,17 +72,21 @@ struct EmptyWhenAbsent {
 };
 
 // An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails,
-// or, when the enumeration is lenient, simply reads as the fallback value.
+// or, when the enumeration is lenient, simply reads as the fallback value. With `empty_keeps`, an empty
+// text leaves the value as it was, as an absent element does.
 template <class E>
 requires(sizeof(E) == sizeof(int32_t)) struct XmlEnum {
   E& value;
   const EnumTexts& texts;
   bool unknown_fails = true;
+  bool empty_keeps = false;
 };
 template <class E>
 XmlEnum(E&, const EnumTexts&) -> XmlEnum<E>;
 template <class E>
 XmlEnum(E&, const EnumTexts&, bool) -> XmlEnum<E>;
+template <class E>
+XmlEnum(E&, const EnumTexts&, bool, bool) -> XmlEnum<E>;
 inline constexpr bool kLenient = false;
 
 // Writes an object's elements; also the type name and namespace, first.
@@ -119,6 +123,7 @@ class XmlWriter {
   HRESULT Add(BSTR name, double value) { return data_->AddDouble(name, value); }
   HRESULT Add(BSTR name, Date value) { return data_->AddDate(name, value.value); }
   HRESULT Add(BSTR name, const VARIANT& value) { return data_->AddVariant(name, value); }
+  HRESULT Add(BSTR name, const Variant& value) { return data_->AddVariant(name, value.get()); }
   template <class E>
   HRESULT Add(BSTR name, const XmlEnum<E>& value) {
     return AddEnum(name, static_cast<int32_t>(value.value), value.texts);
@@ -133,6 +138,7 @@ class XmlWriter {
   static bool IsSet(const BString& value) { return !value.empty(); }
   static bool IsSet(const EmptyWhenAbsent& value) { return !value.text.empty(); }
   static bool IsSet(VARIANT_BOOL value) { return value != VARIANT_FALSE; }
+  static bool IsSet(const Variant& value) { return !value.IsEmpty(); }
   template <class I>
   static bool IsSet(const XmlObject<I>& value) {
     return value.object != nullptr;
@@ -179,14 +185,15 @@ class XmlReader {
   HRESULT Read(BSTR name, double& target) { return ReadOptionalDouble(data_, name, target); }
   HRESULT Read(BSTR name, Date& target) { return ReadOptionalDate(data_, name, target); }
   HRESULT Read(BSTR name, VARIANT& target) { return ReadOptionalVariant(data_, name, target); }
+  HRESULT Read(BSTR name, Variant& target);
   template <class E>
   HRESULT Read(BSTR name, XmlEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
-    const HRESULT hr = ReadEnum(name, value, target.texts, target.unknown_fails);
+    const HRESULT hr = ReadEnum(name, value, target.texts, target.unknown_fails, target.empty_keeps);
     target.value = static_cast<E>(value);
     return hr;
   }
-  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails);
+  HRESULT ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, bool unknown_fails, bool empty_keeps);
   // An object that lacks the held interface stores nothing and releases the old one.
   template <class I>
   HRESULT Read(BSTR name, XmlObject<I> target) {

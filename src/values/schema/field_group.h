@@ -54,7 +54,7 @@ class GPFieldGroup : public IGPFieldGroup2,
   }
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override {
     RETURN_IF_NULL(json, E_POINTER);
-    return Members(JsonReader(json, JsonReader::AfterFailure::kStop), options);
+    return Members(JsonReader(json, JsonReader::OnFailure::kStop), options);
   }
 
   HRESULT STDMETHODCALLTYPE Describe(BSTR name, VARIANT* value) override;
