@@ -67,6 +67,7 @@ constexpr TypeRow kTypes[] = {
     {u"DETable", &CLSID_DETable},
     {u"DETableInfo", &CLSID_DETableInfo},
     {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
+    // The attribute rule's events, a string list under the name its reader asks for.
     {u"ArrayOfTriggeringEvent", &CLSID_StringList},
 };
 

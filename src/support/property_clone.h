@@ -187,6 +187,7 @@ class PropertyClone : public Base {
 
  protected:
   static HRESULT CopyProperties(I* from, I* to) { return Copy::CopyProperties(from, to); }
+  I* Self() { return static_cast<I*>(static_cast<T*>(this)); }
 };
 
 }  // namespace tald

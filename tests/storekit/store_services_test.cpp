@@ -24,20 +24,21 @@ BString Description() {
   return text;
 }
 
-TEST(StoreServices, ChainedErrorsKeepTheDescriptionFromBelow) {
+TEST(StoreServices, ChainedErrorsDescribeTheFailureOnTheThread) {
   const HRESULT failure = static_cast<HRESULT>(0x80043009);
-  ::SetErrorInfo(0, nullptr);
   EXPECT_EQ(TrailKitUtil::ChainError(failure, kRaisedOn, u"code name: a"), failure);
   EXPECT_EQ(TrailKitUtil::ChainError(failure, kRaisedOn, u"domain name: d"), failure);
-  EXPECT_EQ(Description().view(), u"domain name: d\ncode name: a");
+  EXPECT_EQ(Description().view(), u"domain name: d");  // what an earlier call left is not carried on
 
-  ::SetErrorInfo(0, nullptr);
-  EXPECT_EQ(TrailKitUtil::ChainError(failure, kRaisedOn, nullptr), failure);
+  EXPECT_EQ(TrailKitUtil::ChainError(failure, kRaisedOn), failure);
   ComPtr<IErrorInfo> info;
   ASSERT_EQ(::GetErrorInfo(0, info.put()), S_OK);
   GUID raised{};
   info->GetGUID(&raised);
   EXPECT_TRUE(IsEqualGUID(raised, kRaisedOn));
+  BString text(u"x");
+  info->GetDescription(&text);
+  EXPECT_EQ(text.view(), u"");
   EXPECT_EQ(TrailKitUtil::ChainError(S_FALSE, kRaisedOn, u"not an error"), S_FALSE);
   EXPECT_EQ(Description().view(), u"");  // a success sets nothing
 }

@@ -153,6 +153,85 @@ TEST_F(Definition, CarriesItsDatasetsAsDataElements) {
   EXPECT_TRUE(Equal(element.get(), feature_class.get()));
 }
 
+// A whole schema: a domain, a sequence and a feature class with subtypes, a membership, a rule and a field
+// group; its document reads back into a definition that writes the same document again.
+TEST_F(Definition, CarriesAWholeSchemaThroughItsDocument) {
+  auto domain = Create<IGPCodedValueDomain2>(CLSID_GPCodedValueDomain2);
+  ASSERT_TRUE(domain);
+  auto domain_part = domain.Query<IGPDomain2>();
+  domain_part->put_DomainName(BString(u"Status").get());
+  domain_part->put_FieldType(taldFieldTypeInteger);
+  ASSERT_EQ(domain->AddCode(Variant(int32_t{1}).get(), BString(u"Open").get()), S_OK);
+  ASSERT_EQ(domain->AddCode(Variant(int32_t{2}).get(), BString(u"Closed").get()), S_OK);
+  ComPtr<IArray> domains;
+  definition_->get_Domains(domains.put());
+  domains->Add(domain.get());
+  auto sequences = NewArray();
+  sequences->Add(NewSequence(u"Ids", 5).get());
+  definition_->putref_Sequences(sequences.get());
+
+  auto subtype = Create<IGPSubtype>(CLSID_GPSubtype);
+  subtype->put_SubtypeName(BString(u"Main").get());
+  subtype->put_SubtypeCode(1);
+  subtype->SetDomain(BString(u"Status").get(), BString(u"Status").get());
+  auto membership = Create<IGPTopologyMembership>(CLSID_GPTopologyMembership);
+  membership->put_TopologyName(BString(u"Network").get());
+  auto rule = Create<IGPAttributeRule2>(CLSID_GPAttributeRule);
+  rule->put_Name(BString(u"Positive").get());
+  rule->put_Type(taldARTConstraint);
+  rule->put_FieldName(BString(u"Status").get());
+  rule->put_TriggeringEvent(taldARTEInsert, VARIANT_TRUE);
+  auto group = Create<IGPFieldGroup2>(CLSID_GPFieldGroup);
+  group->put_Name(BString(u"State").get());
+  const auto one = [](IUnknown* item) {
+    auto array = NewArray();
+    array->Add(item);
+    return array;
+  };
+  auto pipes = Create<IDEGdbTable4>(CLSID_DEFeatureClass);
+  ASSERT_TRUE(pipes);
+  pipes.Query<IDataElement>()->put_Name(BString(u"Pipes").get());
+  ASSERT_EQ(pipes->putref_Subtypes(one(subtype.get()).get()), S_OK);
+  ASSERT_EQ(pipes->putref_ControllerMemberships(one(membership.get()).get()), S_OK);
+  ASSERT_EQ(pipes->putref_AttributeRules(one(rule.get()).get()), S_OK);
+  ASSERT_EQ(pipes->put_FieldGroups(one(group.get()).get()), S_OK);
+  ComPtr<IArray> datasets;
+  definition_->get_DatasetDefinitions(datasets.put());
+  datasets->Add(pipes.get());
+
+  const std::u16string text = Xml(definition_.get());
+  for (const char16_t* part :
+       {u"<Domain xsi:type=\"GPCodedValueDomain2\">", u"<Sequence xsi:type=\"Sequence\">",
+        u"<DataElement xsi:type=\"DEFeatureClass\">", u"xsi:type=\"Subtype\"", u"xsi:type=\"TopologyMembership\"",
+        u"xsi:type=\"AttributeRule\"", u"xsi:type=\"FieldGroup\""}) {
+    EXPECT_NE(text.find(part), std::u16string::npos) << std::string(text.begin(), text.end());
+  }
+  auto back = FromXml<IWorkspaceDefinition2>(text, u"WorkspaceDefinition");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(Xml(back.get()), text);
+  ComPtr<IArray> read;
+  back->get_DatasetDefinitions(read.put());
+  ComPtr<IUnknown> element;
+  ASSERT_EQ(read->get_Element(0, element.put()), S_OK);
+  auto pipes_back = QueryOf<IDEGdbTable4>(element.get());
+  ASSERT_TRUE(pipes_back);
+  const auto first = [](IArray* array) {
+    ComPtr<IUnknown> item;
+    if (array) array->get_Element(0, item.put());
+    return item;
+  };
+  ComPtr<IArray> items;
+  pipes_back->get_AttributeRules(items.put());
+  EXPECT_TRUE(Equal(first(items.get()).get(), rule.get()));
+  pipes_back->get_FieldGroups(items.put());
+  EXPECT_TRUE(Equal(first(items.get()).get(), group.get()));
+  pipes_back->get_Subtypes(items.put());
+  EXPECT_TRUE(Equal(first(items.get()).get(), subtype.get()));
+  back->get_Domains(read.put());
+  ASSERT_EQ(read->get_Element(0, element.put()), S_OK);
+  EXPECT_TRUE(Equal(element.get(), domain.get()));
+}
+
 TEST_F(Definition, ReadsStrictly) {
   ASSERT_EQ(Read({}), S_OK);
   BString version;

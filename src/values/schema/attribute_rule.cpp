@@ -334,7 +334,7 @@ HRESULT GPAttributeRule::Deserialize(IXMLSerializeData* data) {
                          .Result());
     LONG index = 0;
     if (!FindElement(data, u"TriggeringEvents"_bstr, &index)) {
-      return TrailKitUtil::ChainError(kXmlElementMissing, iid_of<IXMLSerialize>, nullptr);
+      return TrailKitUtil::ChainError(kXmlElementMissing, iid_of<IXMLSerialize>);
     }
     ComPtr<IUnknown> events;
     RETURN_IF_FAILED(data->GetObject(index, c_bstr_xml_ns_tald, u"ArrayOfTriggeringEvent"_bstr, events.put()));

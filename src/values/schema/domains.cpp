@@ -357,7 +357,7 @@ HRESULT GPCodedValueDomain2::put_FieldType(taldFieldType type) {
   }
   field_type_ = type;
   if (codes_type_ != VT_EMPTY && IsTextType(type) != (codes_type_ == VT_BSTR)) {
-    return TrailKitUtil::RaiseError(kFieldTypeMismatch, kCodedValueDomainIid, nullptr);
+    return TrailKitUtil::ChainError(kFieldTypeMismatch, kCodedValueDomainIid);
   }
   dirty_ = true;
   return S_OK;
@@ -386,15 +386,15 @@ HRESULT GPCodedValueDomain2::AddCode(VARIANT value, BSTR name) {
       text = View(key.get().bstrVal);
     }
     if (keys_.contains(text)) {
-      const std::u16string description =
-          u"domain name: " + std::u16string(domain_name()) + u", code name: " + std::u16string(View(name));
-      return TrailKitUtil::RaiseError(kCodeAlreadyInDomain, kCodedValueDomainIid, description.c_str());
+      return TrailKitUtil::ChainError(
+          kCodeAlreadyInDomain, kCodedValueDomainIid,
+          u"domain name: " + std::u16string(domain_name()) + u", code name: " + std::u16string(View(name)));
     }
     if (field_type_ != -1 && IsTextType(field_type_) != (value.vt == VT_BSTR)) {
-      return TrailKitUtil::RaiseError(kCodeTypeMismatch, kCodedValueDomainIid, nullptr);
+      return TrailKitUtil::ChainError(kCodeTypeMismatch, kCodedValueDomainIid);
     }
     if (codes_type_ != VT_EMPTY && codes_type_ != value.vt)
-      return TrailKitUtil::RaiseError(kCodeTypeDiffers, kCodedValueDomainIid, nullptr);
+      return TrailKitUtil::ChainError(kCodeTypeDiffers, kCodedValueDomainIid);
     Code code{BString::CopyOf(name), Variant(value), text};
     codes_.push_back(std::move(code));
     keys_.insert(std::move(text));
