@@ -136,6 +136,10 @@ inline constexpr GUID kDEGeoDatasetType = "{264D4C00-A628-11D5-931D-0080C71A3226
 inline constexpr GUID kDETableType = "{694B287C-7297-4B99-BB59-C2DFAF48F6A0}"_guid;
 inline constexpr GUID kDEFeatureClassType = "{47A096BB-F338-428A-A403-FF6E8DE9EF94}"_guid;
 inline constexpr GUID kDEFeatureDatasetType = "{BA97439E-9387-49F7-A43B-88ABB81CE0C0}"_guid;
+inline constexpr GUID kDERelationshipClasses[] = {"{DA5F6014-AFE5-4F1B-9E9C-BA117CD4E594}"_guid,
+                                                  "{AED8F280-FE0E-4B19-9C2A-1A227CD72EEC}"_guid,
+                                                  "{0DAD2C92-4F9A-46C8-948E-2CA31A1BE850}"_guid};
+inline constexpr GUID kDERelationshipClassType = "{294E86C0-B012-4C11-9BD7-2DB0C2BBE637}"_guid;
 
 #define TALD_GDB_TABLES \
   kDEGdbTables[0], kDEGdbTables[1], kDEGdbTables[2], kDEGdbTables[3], kDEGdbTables[4], kDEGdbTables[5], kDEGdbTables[6]
@@ -224,6 +228,48 @@ inline constexpr GUID kDETableInfoIids[] = {kDETable,
                                             kPersist,
                                             kGeodatabaseVersionSupport,
                                             kDocumentVersionSupportGen};
+inline constexpr GUID kDERelationshipClassIids[] = {kDERelationshipClasses[0],
+                                                    kDERelationshipClasses[1],
+                                                    kDERelationshipClasses[2],
+                                                    kDETable,
+                                                    kDETableInfo,
+                                                    kDEDelayLoadIndex,
+                                                    TALD_GDB_TABLES,
+                                                    kDataElement,
+                                                    kDataElementImpl,
+                                                    TALD_DATASETS,
+                                                    kMetadata,
+                                                    kGpValue,
+                                                    kGpDescribe,
+                                                    kXmlSerialize,
+                                                    kJsonObjectSerialize,
+                                                    kClone,
+                                                    kPersistStream,
+                                                    kPersist,
+                                                    kDocumentVersionSupportGen,
+                                                    kGeodatabaseVersionSupport,
+                                                    kDEEditorTracking};
+inline constexpr GUID kDERelationshipClassInfoIids[] = {kDERelationshipClasses[0],
+                                                        kDERelationshipClasses[1],
+                                                        kDERelationshipClasses[2],
+                                                        kDETable,
+                                                        kDETableInfo,
+                                                        TALD_GDB_TABLES,
+                                                        kDataElement,
+                                                        kDataElementImpl,
+                                                        TALD_DATASETS,
+                                                        kMetadata,
+                                                        kGpValue,
+                                                        kGpDescribe,
+                                                        kXmlSerialize,
+                                                        kClone,
+                                                        kPersistStream,
+                                                        kPersist,
+                                                        kGeodatabaseVersionSupport,
+                                                        kDocumentVersionSupportGen,
+                                                        kDEEditorTracking};
+inline constexpr GUID kDERelationshipClassTypeIids[] = {
+    kDERelationshipClassType, kDETableType, kDataElementType, kDEDatasetType, kGxFilterInfo, kGPDataType, kClone};
 inline constexpr GUID kDETableTypeIids[] = {kDETableType,  kDEDatasetType, kDataElementType,
                                             kGxFilterInfo, kGPDataType,    kClone};
 inline constexpr GUID kDEFeatureDatasetIids[] = {kDEFeatureDataset,
@@ -317,6 +363,9 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DETableType", "{D19DD6FC-2460-42C0-9197-5D2E840AC485}"_guid, iids::kDETableTypeIids},
     {u"DEFeatureDataset", "{6AC619FE-191F-432D-B1A3-28CE85A591AF}"_guid, iids::kDEFeatureDatasetIids},
     {u"DEFeatureDatasetType", "{B073022C-969E-4E42-BCB4-8CE637CA2332}"_guid, iids::kDEFeatureDatasetTypeIids},
+    {u"DERelationshipClass", "{D41F5487-6B16-42FD-AB61-63A55B519B71}"_guid, iids::kDERelationshipClassIids},
+    {u"DERelationshipClassInfo", "{3128F0B6-517E-4AA3-A222-20441F2CB302}"_guid, iids::kDERelationshipClassInfoIids},
+    {u"DERelationshipClassType", "{7693BF47-9E32-40A3-B643-0B093C2A6CFC}"_guid, iids::kDERelationshipClassTypeIids},
 };
 
 }  // namespace tald::test

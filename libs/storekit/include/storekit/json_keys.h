@@ -84,6 +84,24 @@ TALD_JSON_KEY(splitModel);
 TALD_JSON_KEY(serverObjectType);
 TALD_JSON_KEY(url);
 
+// Relationship classes.
+TALD_JSON_KEY(cardinality);
+TALD_JSON_KEY(notification);
+TALD_JSON_KEY(isAttributed);
+TALD_JSON_KEY(isComposite);
+TALD_JSON_KEY(originClassNames);
+TALD_JSON_KEY(destinationClassNames);
+TALD_JSON_KEY(keyType);
+TALD_JSON_KEY(classKey);
+TALD_JSON_KEY(forwardPathLabel);
+TALD_JSON_KEY(backwardPathLabel);
+TALD_JSON_KEY(isReflexive);
+TALD_JSON_KEY(originClassKeys);
+TALD_JSON_KEY(destinationClassKeys);
+TALD_JSON_KEY(relationshipRules);
+TALD_JSON_KEY(isAttachmentRelationship);
+TALD_JSON_KEY(splitPolicy);
+
 }  // namespace tald
 
 #undef TALD_JSON_KEY
