@@ -1,5 +1,7 @@
 #include "elements/relationship_classes.h"
 
+#include "elements/held_objects.h"
+
 #include "elementkit/property.h"
 #include "frame/barrier.h"
 #include "kvcore/case_fold.h"
@@ -50,120 +52,6 @@ HRESULT FromTextStrict(IDEGdbUtilities* utilities, FromText from_text, const BSt
   if (!utilities || (utilities->*from_text)(text.get(), &value) != S_OK) return E_FAIL;
   target = static_cast<E>(value);
   return S_OK;
-}
-
-// A new host array holding the given objects themselves.
-template <class I>
-HRESULT ArrayOf(const std::vector<ComPtr<I>>& items, IArray** out) {
-  RETURN_IF_NULL(out, E_POINTER);
-  *out = nullptr;
-  ComPtr<IArray> array;
-  RETURN_IF_FAILED(KvCreateInstance(CLSID_ObjectArray, array));
-  RETURN_IF_NULL(array, E_FAIL);
-  for (const auto& item : items) RETURN_IF_FAILED(array->Add(item.get()));
-  return array.CopyTo(out);
-}
-
-// Replaces `items` with the elements of `array`, each asked for I. A null element or one without I stops
-// with E_INVALIDARG, keeping those taken before.
-template <class I>
-HRESULT TakeItems(IArray* array, std::vector<ComPtr<I>>& items) {
-  items.clear();
-  LONG count = 0;
-  if (array) RETURN_IF_FAILED(array->get_Count(&count));
-  for (LONG i = 0; i < count; ++i) {
-    ComPtr<IUnknown> element;
-    RETURN_IF_FAILED(array->get_Element(i, element.put()));
-    auto item = element.Query<I>();
-    if (!item) return E_INVALIDARG;
-    items.push_back(std::move(item));
-  }
-  return S_OK;
-}
-
-// A copy of a list through a new Names object; a failure leaves the out pointer null.
-HRESULT CopyNames(IStringArray* held, IStringArray** out) {
-  RETURN_IF_NULL(out, E_POINTER);
-  *out = nullptr;
-  ComPtr<IStringArray> copy;
-  RETURN_IF_FAILED(KvCreateInstance(CLSID_Names, copy));
-  RETURN_IF_NULL(copy, E_FAIL);
-  const auto clone = copy.Query<IClone>();
-  RETURN_IF_NULL(clone, E_NOINTERFACE);
-  RETURN_IF_FAILED(clone->Assign(QueryOf<IClone>(held).get()));
-  return copy.CopyTo(out);
-}
-
-HRESULT AssignNames(IStringArray* held, IStringArray* given) {
-  const auto clone = QueryOf<IClone>(held);
-  RETURN_IF_NULL(clone, E_FAIL);
-  return clone->Assign(QueryOf<IClone>(given).get());
-}
-
-ComPtr<IStringArray> NewNames() {
-  ComPtr<IStringArray> names;
-  if (FAILED(KvCreateInstance(CLSID_Names, names))) names = nullptr;
-  return names;
-}
-
-bool SameNames(IStringArray* mine, IStringArray* theirs) {
-  VARIANT_BOOL equal = VARIANT_FALSE;
-  const auto clone = QueryOf<IClone>(mine);
-  if (!clone || !theirs) return !clone && !theirs;
-  return SUCCEEDED(clone->IsEqual(QueryOf<IClone>(theirs).get(), &equal)) && equal == VARIANT_TRUE;
-}
-
-bool SameTextNoCase(const BString& a, const BString& b) { return CompareNoCase(a.view(), b.view()) == 0; }
-
-// A count, then each object as SaveObject writes it.
-template <class I>
-HRESULT SaveItems(IStream* stream, const std::vector<ComPtr<I>>& items, BOOL clear_dirty) {
-  RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(items.size())));
-  for (const auto& item : items) RETURN_IF_FAILED(SaveObject(item.get(), stream, clear_dirty));
-  return S_OK;
-}
-
-template <class I>
-HRESULT LoadItems(IStream* stream, std::vector<ComPtr<I>>& items) {
-  int32_t count = 0;
-  RETURN_IF_FAILED(KvStreamRead(stream, &count));
-  items.clear();
-  for (int32_t i = 0; i < count; ++i) {
-    ComPtr<I> item;
-    RETURN_IF_FAILED(LoadObject(item.put(), stream));
-    items.push_back(std::move(item));
-  }
-  return S_OK;
-}
-
-// The array element: a host array whose items carry the item name in the module's namespace. Its failures are
-// not reported.
-template <class I>
-void WriteArrayElement(IXMLSerializeData* data, const char16_t* name, const char16_t* item_name,
-                       const std::vector<ComPtr<I>>& items) {
-  ComPtr<IArray> array;
-  if (FAILED(KvCreateInstance(CLSID_ObjectArray, array)) || !array) return;
-  if (const auto naming = array.Query<IXMLArrayItemType>()) {
-    naming->put_ItemTypeName(BString(item_name).get());
-    naming->put_ItemNamespace(c_bstr_xml_ns_tald);
-  }
-  for (const auto& item : items) array->Add(item.get());
-  data->AddObject(BString(name).get(), array.get());
-}
-
-// Reads "ArrayOf" + item name and takes its elements, each asked for I; a missing, unreadable or foreign
-// array or element is a failure (E_FAIL), keeping the items taken before.
-template <class I>
-HRESULT ReadArrayElement(IXMLSerializeData* data, const char16_t* name, const char16_t* item_name,
-                         std::vector<ComPtr<I>>& items) {
-  ComPtr<IUnknown> object;
-  const std::u16string type_text = std::u16string(u"ArrayOf") + item_name;
-  const BString type_name{std::u16string_view(type_text)};
-  const HRESULT hr = ReadOptionalObject(data, BString(name).get(), c_bstr_xml_ns_tald, type_name.get(), object);
-  if (hr != S_OK) return FAILED(hr) ? hr : E_FAIL;
-  const auto array = object.Query<IArray>();
-  RETURN_IF_NULL(array, E_FAIL);
-  return FAILED(TakeItems(array.get(), items)) ? E_FAIL : S_OK;
 }
 
 HRESULT ReadRequiredString(IXMLSerializeData* data, const char16_t* name, BString& text) {
@@ -705,12 +593,14 @@ HRESULT DERelationshipClassBase::DeserializeOwn(IXMLSerializeData* data) {
   RETURN_IF_FAILED(ReadRequiredString(data, u"BackwardPathLabel", backward_path_label_));
   RETURN_IF_FAILED(ReadRequiredBool(data, u"IsReflexive", is_reflexive_));
 
-  if (FAILED(ReadArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_))) return E_FAIL;
+  // Any failure with the keys, a missing array among them, is E_FAIL; a rule array that can't be read is its own.
+  if (ReadArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_) != S_OK) return E_FAIL;
   if (IsTable() &&
-      FAILED(ReadArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_)))
+      ReadArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_) != S_OK)
     return E_FAIL;
   relationship_rules_.clear();
-  RETURN_IF_FAILED(ReadArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_));
+  const HRESULT rules = ReadArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_);
+  if (rules != S_OK) return FAILED(rules) ? rules : E_FAIL;
 
   is_attachment_relationship_ = FlagOrFalse(data, u"IsAttachmentRelationship");
   change_tracked_ = FlagOrFalse(data, u"ChangeTracked");
