@@ -3,6 +3,7 @@
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
+#include "elements/geometric_networks.h"
 #include "elements/relationship_classes.h"
 #include "elements/tables.h"
 #include "messages/message.h"
@@ -53,6 +54,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<DETableType>(u"DETableType"),
     Plain<DEFeatureDataset>(u"DEFeatureDataset"),
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
+    Plain<DEGeometricNetwork>(u"DEGeometricNetwork"),
+    Plain<DEGeometricNetworkType>(u"DEGeometricNetworkType"),
     Plain<DERelationshipClass>(u"DERelationshipClass"),
     Plain<DERelationshipClassInfo>(u"DERelationshipClassInfo"),
     Plain<DERelationshipClassType>(u"DERelationshipClassType"),

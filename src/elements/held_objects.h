@@ -11,6 +11,7 @@
 #include "kvcore/create.h"
 #include "kvcore/persist.h"
 #include "kvcore/stream_io.h"
+#include "kvcore/versions.h"
 #include "kvcore/xml_namespace.h"
 #include "support/xml_elements.h"
 #include "varnholt/collections.h"
@@ -120,6 +121,41 @@ HRESULT ReadArrayElement(IXMLSerializeData* data, const char16_t* name, const ch
   const auto array = object.Query<IArray>();
   RETURN_IF_NULL(array, E_FAIL);
   return FAILED(TakeItems(array.get(), items)) ? E_FAIL : S_OK;
+}
+
+// The stream form of an element with fields of its own: a version of its own, the base part, then its fields
+// for that version. The version comes from a save-version table by the stream's document version; without one
+// nothing is written (S_FALSE). The modified mark is cleared only once the whole element is written or read.
+template <size_t N, class SaveBase, class SaveOwn>
+HRESULT SaveVersioned(IStream* stream, BOOL clear_dirty, const int16_t (&versions)[N], bool& modified,
+                      SaveBase&& save_base, SaveOwn&& save_own) {
+  RETURN_IF_NULL(stream, E_POINTER);
+  const int16_t version = KvStreamGetSaveVersion(KvStreamGetDocumentVersion(stream), versions);
+  if (version < 0) return S_FALSE;
+  const bool was_modified = modified;
+  return Barrier([&] {
+    RETURN_IF_FAILED(KvStreamWrite(stream, version));
+    HRESULT hr = save_base();
+    if (SUCCEEDED(hr)) hr = save_own(static_cast<uint16_t>(version));
+    modified = SUCCEEDED(hr) && clear_dirty ? false : was_modified;
+    return FAILED(hr) ? hr : S_OK;
+  });
+}
+
+// Refuses a version above `newest` with E_FAIL before the base part is read.
+template <class LoadBase, class LoadOwn>
+HRESULT LoadVersioned(IStream* stream, uint16_t newest, bool& modified, LoadBase&& load_base, LoadOwn&& load_own) {
+  RETURN_IF_NULL(stream, E_POINTER);
+  const bool was_modified = modified;
+  return Barrier([&] {
+    uint16_t version = 0;
+    RETURN_IF_FAILED(KvStreamRead(stream, &version));
+    if (version > newest) return E_FAIL;
+    HRESULT hr = load_base();
+    if (SUCCEEDED(hr)) hr = load_own(version);
+    modified = SUCCEEDED(hr) ? false : was_modified;
+    return FAILED(hr) ? hr : S_OK;
+  });
 }
 
 }  // namespace tald

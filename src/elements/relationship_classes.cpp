@@ -444,18 +444,9 @@ HRESULT DERelationshipClassBase::IsEqual(IClone* other, VARIANT_BOOL* equal) {
 // ---- Stream form ----------------------------------------------------------------------------------------------
 
 HRESULT DERelationshipClassBase::Save(IStream* stream, BOOL clear_dirty) {
-  RETURN_IF_NULL(stream, E_POINTER);
-  const int16_t version = KvStreamGetSaveVersion(KvStreamGetDocumentVersion(stream), kSaveVersions);
-  if (version < 0) return S_FALSE;
-  const bool was_modified = modified_;
-  return Barrier([&] {
-    RETURN_IF_FAILED(KvStreamWrite(stream, version));
-    HRESULT hr = DETableBase::Save(stream, clear_dirty);
-    if (SUCCEEDED(hr)) hr = SaveOwn(stream, static_cast<uint16_t>(version), clear_dirty);
-    // The base clears the mark after its own part; only the whole element written may clear it.
-    modified_ = SUCCEEDED(hr) && clear_dirty ? false : was_modified;
-    return FAILED(hr) ? hr : S_OK;
-  });
+  return SaveVersioned(
+      stream, clear_dirty, kSaveVersions, modified_, [&] { return DETableBase::Save(stream, clear_dirty); },
+      [&](uint16_t version) { return SaveOwn(stream, version, clear_dirty); });
 }
 
 HRESULT DERelationshipClassBase::SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty) {
@@ -477,17 +468,9 @@ HRESULT DERelationshipClassBase::SaveOwn(IStream* stream, uint16_t version, BOOL
 }
 
 HRESULT DERelationshipClassBase::Load(IStream* stream) {
-  RETURN_IF_NULL(stream, E_POINTER);
-  const bool was_modified = modified_;
-  return Barrier([&] {
-    uint16_t version = 0;
-    RETURN_IF_FAILED(KvStreamRead(stream, &version));
-    if (version > kNewestStreamVersion) return E_FAIL;
-    HRESULT hr = DETableBase::Load(stream);
-    if (SUCCEEDED(hr)) hr = LoadOwn(stream, version);
-    modified_ = SUCCEEDED(hr) ? false : was_modified;
-    return FAILED(hr) ? hr : S_OK;
-  });
+  return LoadVersioned(
+      stream, kNewestStreamVersion, modified_, [&] { return DETableBase::Load(stream); },
+      [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 
 HRESULT DERelationshipClassBase::LoadOwn(IStream* stream, uint16_t version) {
@@ -659,21 +642,5 @@ HRESULT DERelationshipClassBase::SerializeJSONObject(IPropertySet* options, IJSO
 HRESULT DERelationshipClassBase::DeserializeJSONObject(IPropertySet*, IJSONObjectEx* json) {
   return json ? E_NOTIMPL : E_POINTER;
 }
-
-// ---- The data type --------------------------------------------------------------------------------------------
-
-HRESULT DERelationshipClassType::get_OpenGxObjectFilters(IArray** filters) {
-  RETURN_IF_NULL(filters, E_POINTER);
-  *filters = nullptr;
-  ComPtr<IUnknown> filter;
-  if (FAILED(KvCreateInstance(CLSID_RelationshipClassFilter, filter)) || !filter) return S_OK;
-  ComPtr<IArray> array;
-  RETURN_IF_FAILED(KvCreateInstance(CLSID_ObjectArray, array));
-  RETURN_IF_NULL(array, E_FAIL);
-  RETURN_IF_FAILED(array->Add(filter.get()));
-  return array.CopyTo(filters);
-}
-
-HRESULT DERelationshipClassType::get_SaveGxObjectFilters(IArray** filters) { return get_OpenGxObjectFilters(filters); }
 
 }  // namespace tald

@@ -164,18 +164,8 @@ inline constexpr DataTypeInfo kRelationshipClassTypeInfo{
     iid_of<IDERelationshipClassEx>};
 inline constexpr TypeClass kRelationshipClassType{kRelationshipClassTypeInfo, u"DERelationshipClassType", 2254};
 
-class RelationshipClassTypeBase : public DETableTypeBase, public IDERelationshipClassType {
- protected:
-  using DETableTypeBase::DETableTypeBase;
-  ~RelationshipClassTypeBase() = default;
-};
-
-// Browsing offers the catalog's relationship class filter, when it can be had.
-class DERelationshipClassType : public ElementType<kRelationshipClassType, RelationshipClassTypeBase,
-                                                   IDERelationshipClassType, IDETableType, IDEDatasetType> {
- public:
-  HRESULT STDMETHODCALLTYPE get_OpenGxObjectFilters(IArray** filters) override;
-  HRESULT STDMETHODCALLTYPE get_SaveGxObjectFilters(IArray** filters) override;
-};
+class DERelationshipClassType : public FilteredElementType<kRelationshipClassType, CLSID_RelationshipClassFilter,
+                                                           MarkedTypeBase<DETableTypeBase, IDERelationshipClassType>,
+                                                           IDERelationshipClassType, IDETableType, IDEDatasetType> {};
 
 }  // namespace tald

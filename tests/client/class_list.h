@@ -140,6 +140,10 @@ inline constexpr GUID kDERelationshipClasses[] = {"{DA5F6014-AFE5-4F1B-9E9C-BA11
                                                   "{AED8F280-FE0E-4B19-9C2A-1A227CD72EEC}"_guid,
                                                   "{0DAD2C92-4F9A-46C8-948E-2CA31A1BE850}"_guid};
 inline constexpr GUID kDERelationshipClassType = "{294E86C0-B012-4C11-9BD7-2DB0C2BBE637}"_guid;
+inline constexpr GUID kDEGeometricNetworks[] = {"{ACDBE3C0-E303-43E1-8038-8B391692F267}"_guid,
+                                                "{4169EF6E-9E94-45C2-AF70-509A62A0D1EC}"_guid};
+inline constexpr GUID kGPLogicalNetworkImpl = "{CDBF17E6-AC7F-4795-A99C-099D638CC0E2}"_guid;
+inline constexpr GUID kDEGeometricNetworkType = "{B4789B1D-FC20-446B-9A84-964491C6F6BA}"_guid;
 
 #define TALD_GDB_TABLES \
   kDEGdbTables[0], kDEGdbTables[1], kDEGdbTables[2], kDEGdbTables[3], kDEGdbTables[4], kDEGdbTables[5], kDEGdbTables[6]
@@ -270,6 +274,26 @@ inline constexpr GUID kDERelationshipClassInfoIids[] = {kDERelationshipClasses[0
                                                         kDEEditorTracking};
 inline constexpr GUID kDERelationshipClassTypeIids[] = {
     kDERelationshipClassType, kDETableType, kDataElementType, kDEDatasetType, kGxFilterInfo, kGPDataType, kClone};
+inline constexpr GUID kDEGeometricNetworkIids[] = {kDEGeometricNetworks[0],
+                                                   kDEGeometricNetworks[1],
+                                                   kGPLogicalNetworkImpl,
+                                                   kDEGeoDataset,
+                                                   kDEDatasets[0],
+                                                   kDEDatasets[1],
+                                                   kDEDatasets[2],
+                                                   kDataElement,
+                                                   kDataElementImpl,
+                                                   kMetadata,
+                                                   kGpValue,
+                                                   kGpDescribe,
+                                                   kXmlSerialize,
+                                                   kClone,
+                                                   kPersistStream,
+                                                   kPersist,
+                                                   kDocumentVersionSupportGen,
+                                                   kGeodatabaseVersionSupport};
+inline constexpr GUID kDEGeometricNetworkTypeIids[] = {
+    kDEGeometricNetworkType, kDEGeoDatasetType, kDEDatasetType, kDataElementType, kGxFilterInfo, kGPDataType, kClone};
 inline constexpr GUID kDETableTypeIids[] = {kDETableType,  kDEDatasetType, kDataElementType,
                                             kGxFilterInfo, kGPDataType,    kClone};
 inline constexpr GUID kDEFeatureDatasetIids[] = {kDEFeatureDataset,
@@ -363,6 +387,8 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DETableType", "{D19DD6FC-2460-42C0-9197-5D2E840AC485}"_guid, iids::kDETableTypeIids},
     {u"DEFeatureDataset", "{6AC619FE-191F-432D-B1A3-28CE85A591AF}"_guid, iids::kDEFeatureDatasetIids},
     {u"DEFeatureDatasetType", "{B073022C-969E-4E42-BCB4-8CE637CA2332}"_guid, iids::kDEFeatureDatasetTypeIids},
+    {u"DEGeometricNetwork", "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid, iids::kDEGeometricNetworkIids},
+    {u"DEGeometricNetworkType", "{D2BA94EF-A424-4FCF-A6D2-5015A1B2080E}"_guid, iids::kDEGeometricNetworkTypeIids},
     {u"DERelationshipClass", "{D41F5487-6B16-42FD-AB61-63A55B519B71}"_guid, iids::kDERelationshipClassIids},
     {u"DERelationshipClassInfo", "{3128F0B6-517E-4AA3-A222-20441F2CB302}"_guid, iids::kDERelationshipClassInfoIids},
     {u"DERelationshipClassType", "{7693BF47-9E32-40A3-B643-0B093C2A6CFC}"_guid, iids::kDERelationshipClassTypeIids},

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "client_xml.h"
+#include "element_streams.h"
 #include "com_client.h"
-#include "kvcore/memory_stream.h"
-#include "kvcore/stream_io.h"
 #include "kvcore/variant.h"
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
@@ -57,28 +56,6 @@ bool Equal(IUnknown* a, IUnknown* b) {
   VARIANT_BOOL equal = VARIANT_FALSE;
   EXPECT_EQ(QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal), S_OK);
   return equal == VARIANT_TRUE;
-}
-
-// The bytes an element saves for a document version, and the answer.
-std::vector<uint8_t> Saved(IUnknown* object, taldMorvelVersion version, HRESULT* answer) {
-  ComPtr<IObjectStream> stream;
-  EXPECT_EQ(CreateMemoryStream(nullptr, stream.put(), TRUE), S_OK);
-  EXPECT_EQ(stream.Query<IDocumentVersion>()->put_DocumentVersion(version), S_OK);
-  *answer = QueryOf<IPersistStream>(object)->Save(stream.get(), TRUE);
-  STATSTG stat{};
-  EXPECT_EQ(stream->Stat(&stat, STATFLAG_NONAME), S_OK);
-  EXPECT_EQ(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr), S_OK);
-  std::vector<uint8_t> bytes;
-  EXPECT_EQ(KvStreamReadInto(stream.get(), stat.cbSize.QuadPart, bytes), S_OK);
-  return bytes;
-}
-
-HRESULT LoadFrom(IUnknown* object, const std::vector<uint8_t>& bytes) {
-  ComPtr<IObjectStream> stream;
-  EXPECT_EQ(CreateMemoryStream(nullptr, stream.put(), TRUE), S_OK);
-  EXPECT_EQ(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr), S_OK);
-  EXPECT_EQ(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr), S_OK);
-  return QueryOf<IPersistStream>(object)->Load(stream.get());
 }
 
 std::vector<std::u16string> ElementsAfter(const ClientXmlData& doc, const std::u16string& last_base) {
