@@ -6,6 +6,7 @@
 #include "elements/geometric_networks.h"
 #include "elements/relationship_classes.h"
 #include "elements/tables.h"
+#include "elements/topologies.h"
 #include "messages/message.h"
 #include "messages/message_list.h"
 #include "messages/message_manager.h"
@@ -56,6 +57,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
     Plain<DEGeometricNetwork>(u"DEGeometricNetwork"),
     Plain<DEGeometricNetworkType>(u"DEGeometricNetworkType"),
+    Plain<DETopology>(u"DETopology"),
+    Plain<DETopologyType>(u"DETopologyType"),
     Plain<DERelationshipClass>(u"DERelationshipClass"),
     Plain<DERelationshipClassInfo>(u"DERelationshipClassInfo"),
     Plain<DERelationshipClassType>(u"DERelationshipClassType"),
