@@ -16,6 +16,7 @@
 #include "varnholt/geodatabase.h"
 #include "varnholt/gp.h"
 #include "varnholt/host_classes.h"
+#include "varnholt/json.h"
 #include "varnholt/schema.h"
 #include "varnholt/streams.h"
 
@@ -363,6 +364,52 @@ TEST_F(RelationshipClasses, RefuseDocumentsThatLackWhatTheyRequire) {
               doc.elements.push_back({u"SplitPolicy", Variant(u"taldRSPNoSuchPolicy")});
             }),
             E_INVALIDARG);
+}
+
+TEST_F(RelationshipClasses, WriteJsonByWhatIsKnownAndNeverReadIt) {
+  constexpr GUID kJsonObject = "{DB25E387-8D9F-4D79-B1DF-8F65694465F0}"_guid;
+  auto rel = Create<IDERelationshipClassEx3>(kRelationshipClass);
+  auto value = rel.Query<IGPValue>();
+  const auto has = [](IJSONObjectEx* json, const char16_t* key) {
+    VARIANT_BOOL found = VARIANT_FALSE;
+    EXPECT_EQ(json->HasMember(BString(key).get(), &found), S_OK);
+    return found == VARIANT_TRUE;
+  };
+  auto empty = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(value->SerializeJSONObject(nullptr, empty.get()), S_OK);
+  EXPECT_FALSE(has(empty.get(), u"cardinality"));
+
+  ASSERT_EQ(rel.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb\\R").get()), S_OK);
+  auto plain = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(value->SerializeJSONObject(nullptr, plain.get()), S_OK);
+  EXPECT_TRUE(has(plain.get(), u"cardinality"));
+  EXPECT_FALSE(has(plain.get(), u"keyType"));
+
+  ASSERT_EQ(rel.Query<IDataElement>()->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(rel->put_OriginClassNames(NamesOf({u"Parcels"}).get()), S_OK);
+  auto full = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(QueryOf<IJSONObjectSerialize>(rel.get())->SerializeJSONObject(nullptr, full.get()), S_OK);
+  EXPECT_TRUE(has(full.get(), u"relationshipRules"));
+  EXPECT_FALSE(has(full.get(), u"destinationClassKeys"));
+  EXPECT_FALSE(has(full.get(), u"splitPolicy"));
+  ComPtr<IJSONArray> origins;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  ASSERT_EQ(full->ReadArray(u"originClassNames"_bstr, origins.put(), &found), S_OK);
+  ASSERT_TRUE(origins);
+  ComPtr<IJSONObject> first;
+  ASSERT_EQ(origins->ReadObject(0, first.put(), &found), S_OK);
+  ASSERT_TRUE(first);
+  BString name;
+  EXPECT_EQ(first->ReadString(u"name"_bstr, &name, &found), S_OK);
+  EXPECT_EQ(name, u"Parcels");
+
+  ASSERT_EQ(rel->put_SplitPolicy(static_cast<taldRSP>(2)), S_OK);
+  auto with_policy = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(value->SerializeJSONObject(nullptr, with_policy.get()), S_OK);
+  BString policy;
+  EXPECT_EQ(with_policy->ReadString(u"splitPolicy"_bstr, &policy, &found), S_OK);
+  EXPECT_EQ(policy, u"taldRSPPreserveOnLargest");
+  EXPECT_EQ(value->DeserializeJSONObject(nullptr, full.get()), E_NOTIMPL);
 }
 
 }  // namespace
