@@ -324,9 +324,9 @@ HRESULT DERelationshipClassBase::Describe(BSTR name, VARIANT* value) {
   if (is(u"Fields")) {
     ComPtr<IArray> array;
     if (FAILED(KvCreateInstance(CLSID_ObjectArray, array)) || !array) {
-      ::VariantClear(value);
-      value->vt = VT_NULL;
-      return S_OK;
+      Variant old;
+      old.Attach(*value);  // the caller's old value is let go
+      return Variant::Null().CopyTo(value);
     }
     LONG count = 0;
     const auto fields = QueryOf<IFields>(fields_.get());

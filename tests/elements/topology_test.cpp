@@ -53,7 +53,7 @@ TEST_F(Topologies, NameDeletionFieldsOnlyWhenBranchVersioned) {
   // Versioning is what a document says of the dataset.
   auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
   static_cast<ClientXmlData*>(data.get())->elements = {{u"Versioned", Variant(true)},
-                                                       {u"VersioningModel", Variant(static_cast<LONG>(1))}};
+                                                       {u"VersioningModel", Variant(static_cast<int32_t>(1))}};
   ASSERT_EQ(topology.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);
   EXPECT_EQ(topology->get_DeletedByFieldName(&name), S_OK);
   EXPECT_EQ(name, u"GDB_DELETED_BY");
