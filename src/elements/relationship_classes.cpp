@@ -284,7 +284,7 @@ HRESULT DERelationshipClassBase::get_RequiredGeodatabaseVersion(taldGeodatabaseV
   }
   if (has_oid64_ || HoldsRecentField()) level = taldGDB13_2;
   SetMinimumClientVersion(level);
-  return DEDataset::get_RequiredGeodatabaseVersion(version);
+  return Get(required_version_, version);
 }
 
 // ---- Description, copies and comparison -----------------------------------------------------------------------
@@ -355,11 +355,12 @@ HRESULT DERelationshipClassBase::Assign(IClone* source) {
   RETURN_IF_NULL(other, E_INVALIDARG);
   if (SameObject(static_cast<IClone*>(this), source)) return S_OK;
   return Barrier([&] {
-    ComPtr<IStringArray> names;
-    other->get_OriginClassNames(names.put());
-    origin_class_names_ = std::move(names);
-    other->get_DestinationClassNames(names.put());
-    destination_class_names_ = std::move(names);
+    ComPtr<IStringArray> origins;
+    ComPtr<IStringArray> destinations;
+    other->get_OriginClassNames(origins.put());
+    other->get_DestinationClassNames(destinations.put());
+    origin_class_names_ = std::move(origins);
+    destination_class_names_ = std::move(destinations);
     other->get_KeyType(&key_type_);
     other->get_ClassKey(&class_key_);
     other->get_ForwardPathLabel(&forward_path_label_);

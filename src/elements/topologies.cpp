@@ -133,7 +133,7 @@ HRESULT DETopology::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* versi
   SetMinimumClientVersion(editor_tracking_enabled_   ? taldGDB12_3
                           : parcel_dataset_id_ != -1 ? taldGDB12_1
                                                      : taldGDB10_0);
-  return DEGeoDataset::get_RequiredGeodatabaseVersion(version);
+  return Get(required_version_, version);
 }
 
 HRESULT DETopology::SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) { return json ? E_NOTIMPL : E_POINTER; }
