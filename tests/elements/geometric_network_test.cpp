@@ -14,6 +14,7 @@
 #include "varnholt/geodatabase.h"
 #include "varnholt/gp.h"
 #include "varnholt/streams.h"
+#include "varnholt/xml.h"
 
 namespace tald::test {
 namespace {
@@ -182,6 +183,27 @@ TEST_F(GeometricNetworks, WriteTheirElementsAndRequireTheirArrays) {
   LONG count = -1;
   EXPECT_EQ(rules->get_Count(&count), S_OK);
   EXPECT_EQ(count, 0);
+}
+
+TEST_F(GeometricNetworks, EndAtTheWeightsInA93Document) {
+  auto network = Create<IDEGeometricNetwork2>(kNetwork);
+  ASSERT_EQ(network.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb\\Net").get()), S_OK);
+  ASSERT_EQ(network.Query<IDataElement>()->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
+  const auto written = [&](const char16_t* name_space) {
+    auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
+    EXPECT_EQ(writer->put_DocumentNamespace(BString(name_space).get()), S_OK);
+    BString text;
+    EXPECT_EQ(writer->WriteObject(network.get(), &text), S_OK);
+    return std::u16string(text.view());
+  };
+  const std::u16string older = written(u"urn:varnholt:schema:9.3");
+  const std::u16string current = written(u"");
+  EXPECT_NE(older.find(u"WeightAssociations"), std::u16string::npos);
+  for (const char16_t* name :
+       {u"UseZsForConnectivity", u"XYSnapTolerance", u"LogicalNetworkID", u"ReduceNetworkConflicts"}) {
+    EXPECT_EQ(older.find(name), std::u16string::npos);
+    EXPECT_NE(current.find(name), std::u16string::npos);
+  }
 }
 
 }  // namespace
