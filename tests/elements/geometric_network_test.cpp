@@ -14,7 +14,6 @@
 #include "varnholt/geodatabase.h"
 #include "varnholt/gp.h"
 #include "varnholt/streams.h"
-#include "varnholt/xml.h"
 
 namespace tald::test {
 namespace {
@@ -189,15 +188,8 @@ TEST_F(GeometricNetworks, EndAtTheWeightsInA93Document) {
   auto network = Create<IDEGeometricNetwork2>(kNetwork);
   ASSERT_EQ(network.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb\\Net").get()), S_OK);
   ASSERT_EQ(network.Query<IDataElement>()->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
-  const auto written = [&](const char16_t* name_space) {
-    auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
-    EXPECT_EQ(writer->put_DocumentNamespace(BString(name_space).get()), S_OK);
-    BString text;
-    EXPECT_EQ(writer->WriteObject(network.get(), &text), S_OK);
-    return std::u16string(text.view());
-  };
-  const std::u16string older = written(u"urn:varnholt:schema:9.3");
-  const std::u16string current = written(u"");
+  const std::u16string older = WrittenDocument(network.get(), u"urn:varnholt:schema:9.3");
+  const std::u16string current = WrittenDocument(network.get(), u"");
   EXPECT_NE(older.find(u"WeightAssociations"), std::u16string::npos);
   for (const char16_t* name :
        {u"UseZsForConnectivity", u"XYSnapTolerance", u"LogicalNetworkID", u"ReduceNetworkConflicts"}) {

@@ -17,7 +17,6 @@
 #include "varnholt/gp.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/json.h"
-#include "varnholt/xml.h"
 #include "varnholt/schema.h"
 #include "varnholt/streams.h"
 
@@ -342,15 +341,8 @@ TEST_F(RelationshipClasses, LeaveOutNewerElementsInOlderDocuments) {
   ASSERT_EQ(rel.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb\\R").get()), S_OK);
   ASSERT_EQ(rel.Query<IDataElement>()->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
   ASSERT_EQ(rel->put_SplitPolicy(static_cast<taldRSP>(5)), S_OK);
-  const auto written = [&](const char16_t* name_space) {
-    auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
-    EXPECT_EQ(writer->put_DocumentNamespace(BString(name_space).get()), S_OK);
-    BString text;
-    EXPECT_EQ(writer->WriteObject(rel.get(), &text), S_OK);
-    return std::u16string(text.view());
-  };
-  const std::u16string older = written(u"urn:varnholt:schema:9.2");
-  const std::u16string current = written(u"");
+  const std::u16string older = WrittenDocument(rel.get(), u"urn:varnholt:schema:9.2");
+  const std::u16string current = WrittenDocument(rel.get(), u"");
   for (const char16_t* name : {u"IsAttachmentRelationship", u"ReplicaTracked", u"SplitPolicy"}) {
     SCOPED_TRACE(std::string(name, name + std::char_traits<char16_t>::length(name)));
     EXPECT_EQ(older.find(name), std::u16string::npos);
