@@ -3,7 +3,10 @@
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
+#include "elements/geometric_networks.h"
+#include "elements/relationship_classes.h"
 #include "elements/tables.h"
+#include "elements/topologies.h"
 #include "messages/message.h"
 #include "messages/message_list.h"
 #include "messages/message_manager.h"
@@ -77,6 +80,13 @@ constexpr ClassEntry kClasses[] = {
     Plain<DETableType>(u"DETableType"),
     Plain<DEFeatureDataset>(u"DEFeatureDataset"),
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
+    Plain<DEGeometricNetwork>(u"DEGeometricNetwork"),
+    Plain<DEGeometricNetworkType>(u"DEGeometricNetworkType"),
+    Plain<DETopology>(u"DETopology"),
+    Plain<DETopologyType>(u"DETopologyType"),
+    Plain<DERelationshipClass>(u"DERelationshipClass"),
+    Plain<DERelationshipClassInfo>(u"DERelationshipClassInfo"),
+    Plain<DERelationshipClassType>(u"DERelationshipClassType"),
 };
 }  // namespace
 

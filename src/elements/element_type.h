@@ -26,4 +26,24 @@ class ElementType : public Base {
   ElementType() : Base(kType.info, BString(kType.display_name, ResourceModule())) {}
 };
 
+// A type base that also answers its kind's marker interface.
+template <class Base, class Marker>
+class MarkedTypeBase : public Base, public Marker {
+ protected:
+  using Base::Base;
+  ~MarkedTypeBase() = default;
+};
+
+// The browsing filters of a data type: a new array with one filter of the class, or null when the catalog's filter
+// can't be had.
+HRESULT FilterArray(REFCLSID filter_class, IArray** filters);
+
+// A kind whose catalog offers a browsing filter of its own, for opening and saving alike.
+template <const TypeClass& kType, const CLSID& kFilter, class Base, class... Markers>
+class FilteredElementType : public ElementType<kType, Base, Markers...> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_OpenGxObjectFilters(IArray** filters) override { return FilterArray(kFilter, filters); }
+  HRESULT STDMETHODCALLTYPE get_SaveGxObjectFilters(IArray** filters) override { return FilterArray(kFilter, filters); }
+};
+
 }  // namespace tald

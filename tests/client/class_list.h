@@ -228,6 +228,17 @@ inline constexpr GUID kDEGeoDatasetType = "{264D4C00-A628-11D5-931D-0080C71A3226
 inline constexpr GUID kDETableType = "{694B287C-7297-4B99-BB59-C2DFAF48F6A0}"_guid;
 inline constexpr GUID kDEFeatureClassType = "{47A096BB-F338-428A-A403-FF6E8DE9EF94}"_guid;
 inline constexpr GUID kDEFeatureDatasetType = "{BA97439E-9387-49F7-A43B-88ABB81CE0C0}"_guid;
+inline constexpr GUID kDERelationshipClasses[] = {"{DA5F6014-AFE5-4F1B-9E9C-BA117CD4E594}"_guid,
+                                                  "{AED8F280-FE0E-4B19-9C2A-1A227CD72EEC}"_guid,
+                                                  "{0DAD2C92-4F9A-46C8-948E-2CA31A1BE850}"_guid};
+inline constexpr GUID kDERelationshipClassType = "{294E86C0-B012-4C11-9BD7-2DB0C2BBE637}"_guid;
+inline constexpr GUID kDEGeometricNetworks[] = {"{ACDBE3C0-E303-43E1-8038-8B391692F267}"_guid,
+                                                "{4169EF6E-9E94-45C2-AF70-509A62A0D1EC}"_guid};
+inline constexpr GUID kGPLogicalNetworkImpl = "{CDBF17E6-AC7F-4795-A99C-099D638CC0E2}"_guid;
+inline constexpr GUID kDETopologies[] = {"{2F5817AB-5C2F-4250-B515-D2BDCDB5FA84}"_guid,
+                                         "{E7CB1457-60F6-4D07-836C-ABF5E21EA12F}"_guid};
+inline constexpr GUID kDETopologyType = "{924FD381-F8F0-45C5-AAEA-34F2959770E6}"_guid;
+inline constexpr GUID kDEGeometricNetworkType = "{B4789B1D-FC20-446B-9A84-964491C6F6BA}"_guid;
 
 #define TALD_GDB_TABLES \
   kDEGdbTables[0], kDEGdbTables[1], kDEGdbTables[2], kDEGdbTables[3], kDEGdbTables[4], kDEGdbTables[5], kDEGdbTables[6]
@@ -316,6 +327,88 @@ inline constexpr GUID kDETableInfoIids[] = {kDETable,
                                             kPersist,
                                             kGeodatabaseVersionSupport,
                                             kDocumentVersionSupportGen};
+inline constexpr GUID kDERelationshipClassIids[] = {kDERelationshipClasses[0],
+                                                    kDERelationshipClasses[1],
+                                                    kDERelationshipClasses[2],
+                                                    kDETable,
+                                                    kDETableInfo,
+                                                    kDEDelayLoadIndex,
+                                                    TALD_GDB_TABLES,
+                                                    kDataElement,
+                                                    kDataElementImpl,
+                                                    TALD_DATASETS,
+                                                    kMetadata,
+                                                    kGpValue,
+                                                    kGpDescribe,
+                                                    kXmlSerialize,
+                                                    kJsonObjectSerialize,
+                                                    kClone,
+                                                    kPersistStream,
+                                                    kPersist,
+                                                    kDocumentVersionSupportGen,
+                                                    kGeodatabaseVersionSupport,
+                                                    kDEEditorTracking};
+inline constexpr GUID kDERelationshipClassInfoIids[] = {kDERelationshipClasses[0],
+                                                        kDERelationshipClasses[1],
+                                                        kDERelationshipClasses[2],
+                                                        kDETable,
+                                                        kDETableInfo,
+                                                        TALD_GDB_TABLES,
+                                                        kDataElement,
+                                                        kDataElementImpl,
+                                                        TALD_DATASETS,
+                                                        kMetadata,
+                                                        kGpValue,
+                                                        kGpDescribe,
+                                                        kXmlSerialize,
+                                                        kClone,
+                                                        kPersistStream,
+                                                        kPersist,
+                                                        kGeodatabaseVersionSupport,
+                                                        kDocumentVersionSupportGen,
+                                                        kDEEditorTracking};
+inline constexpr GUID kDERelationshipClassTypeIids[] = {
+    kDERelationshipClassType, kDETableType, kDataElementType, kDEDatasetType, kGxFilterInfo, kGPDataType, kClone};
+inline constexpr GUID kDEGeometricNetworkIids[] = {kDEGeometricNetworks[0],
+                                                   kDEGeometricNetworks[1],
+                                                   kGPLogicalNetworkImpl,
+                                                   kDEGeoDataset,
+                                                   kDEDatasets[0],
+                                                   kDEDatasets[1],
+                                                   kDEDatasets[2],
+                                                   kDataElement,
+                                                   kDataElementImpl,
+                                                   kMetadata,
+                                                   kGpValue,
+                                                   kGpDescribe,
+                                                   kXmlSerialize,
+                                                   kClone,
+                                                   kPersistStream,
+                                                   kPersist,
+                                                   kDocumentVersionSupportGen,
+                                                   kGeodatabaseVersionSupport};
+inline constexpr GUID kDEGeometricNetworkTypeIids[] = {
+    kDEGeometricNetworkType, kDEGeoDatasetType, kDEDatasetType, kDataElementType, kGxFilterInfo, kGPDataType, kClone};
+inline constexpr GUID kDETopologyIids[] = {kDETopologies[0],
+                                           kDETopologies[1],
+                                           kDEGeoDataset,
+                                           kDEDatasets[0],
+                                           kDEDatasets[1],
+                                           kDEDatasets[2],
+                                           kDataElement,
+                                           kDataElementImpl,
+                                           kMetadata,
+                                           kGpValue,
+                                           kGpDescribe,
+                                           kXmlSerialize,
+                                           kClone,
+                                           kPersistStream,
+                                           kPersist,
+                                           kGeodatabaseVersionSupport,
+                                           kDEEditorTracking,
+                                           kJsonObjectSerialize};
+inline constexpr GUID kDETopologyTypeIids[] = {kDETopologyType, kDEGeoDatasetType, kDEDatasetType, kDataElementType,
+                                               kGxFilterInfo,   kGPDataType,       kClone};
 inline constexpr GUID kDETableTypeIids[] = {kDETableType,  kDEDatasetType, kDataElementType,
                                             kGxFilterInfo, kGPDataType,    kClone};
 inline constexpr GUID kDEFeatureDatasetIids[] = {kDEFeatureDataset,
@@ -424,6 +517,13 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DETableType", "{D19DD6FC-2460-42C0-9197-5D2E840AC485}"_guid, iids::kDETableTypeIids},
     {u"DEFeatureDataset", "{6AC619FE-191F-432D-B1A3-28CE85A591AF}"_guid, iids::kDEFeatureDatasetIids},
     {u"DEFeatureDatasetType", "{B073022C-969E-4E42-BCB4-8CE637CA2332}"_guid, iids::kDEFeatureDatasetTypeIids},
+    {u"DEGeometricNetwork", "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid, iids::kDEGeometricNetworkIids},
+    {u"DEGeometricNetworkType", "{D2BA94EF-A424-4FCF-A6D2-5015A1B2080E}"_guid, iids::kDEGeometricNetworkTypeIids},
+    {u"DETopology", "{ACC4637D-D5E0-47D5-ABCD-9F25AB326E6F}"_guid, iids::kDETopologyIids},
+    {u"DETopologyType", "{4C008436-C283-408F-B5F9-F6804C7E3635}"_guid, iids::kDETopologyTypeIids},
+    {u"DERelationshipClass", "{D41F5487-6B16-42FD-AB61-63A55B519B71}"_guid, iids::kDERelationshipClassIids},
+    {u"DERelationshipClassInfo", "{3128F0B6-517E-4AA3-A222-20441F2CB302}"_guid, iids::kDERelationshipClassInfoIids},
+    {u"DERelationshipClassType", "{7693BF47-9E32-40A3-B643-0B093C2A6CFC}"_guid, iids::kDERelationshipClassTypeIids},
 };
 
 }  // namespace tald::test

@@ -16,6 +16,7 @@
 // object of that class. Members that are absent or of another kind leave their property as it was.
 #include "elementkit/gp_value.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "kvcore/create.h"
@@ -151,6 +152,14 @@ HRESULT GPValue::DescribeType(std::u16string_view prefix, std::u16string_view te
   });
 }
 
+// The other value's stream form, when it is of this class.
+ComPtr<IPersistStream> GPValue::OfSameClass(IClone* other) const {
+  auto persist = QueryOf<IPersistStream>(other);
+  CLSID clsid{};
+  if (!persist || FAILED(persist->GetClassID(&clsid)) || !IsEqualGUID(clsid, value_clsid_)) return nullptr;
+  return persist;
+}
+
 // ---- IClone -----------------------------------------------------------------------------------------------------
 
 HRESULT GPValue::Clone(IClone** clone) {
@@ -169,9 +178,8 @@ HRESULT GPValue::Assign(IClone* source) {
   if (!source) return E_POINTER;
   if (SameObject(static_cast<IClone*>(this), source)) return S_OK;
   return Guarded([&] {
-    const auto persist = QueryOf<IPersistStream>(source);
-    CLSID clsid{};
-    if (!persist || FAILED(persist->GetClassID(&clsid)) || !IsEqualGUID(clsid, value_clsid_)) return E_INVALIDARG;
+    const auto persist = OfSameClass(source);
+    if (!persist) return E_INVALIDARG;
     std::vector<uint8_t> form;
     HRESULT hr = SavedForm(persist.get(), form);
     if (SUCCEEDED(hr)) hr = LoadForm(this, form);
@@ -185,15 +193,33 @@ HRESULT GPValue::IsEqual(IClone* other, VARIANT_BOOL* equal) {
   if (!other || !equal) return E_POINTER;
   *equal = VARIANT_FALSE;
   return Guarded([&] {
-    const auto persist = QueryOf<IPersistStream>(other);
-    CLSID clsid{};
-    if (!persist || FAILED(persist->GetClassID(&clsid)) || !IsEqualGUID(clsid, value_clsid_)) return S_OK;
+    const auto persist = OfSameClass(other);
+    if (!persist) return S_OK;
     std::vector<uint8_t> mine;
     std::vector<uint8_t> theirs;
     HRESULT hr = SavedForm(this, mine);
     if (SUCCEEDED(hr)) hr = SavedForm(persist.get(), theirs);
     if (FAILED(hr)) return hr;
     *equal = mine == theirs ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  });
+}
+
+HRESULT GPValue::IsEqualBasePart(IClone* other, size_t prefix, VARIANT_BOOL* equal) {
+  if (!other || !equal) return E_POINTER;
+  *equal = VARIANT_FALSE;
+  return Guarded([&] {
+    const auto persist = OfSameClass(other);
+    if (!persist) return S_OK;
+    std::vector<uint8_t> mine;
+    std::vector<uint8_t> theirs;
+    HRESULT hr = WrittenForm([this](IStream* stream) { return GPValue::Save(stream, FALSE); }, mine);
+    if (SUCCEEDED(hr)) hr = SavedForm(persist.get(), theirs);
+    if (FAILED(hr)) return hr;
+    // The base part reads itself to its end, so a matching run of its length is the whole of it.
+    const bool same = theirs.size() >= prefix + mine.size() &&
+                      std::equal(mine.begin(), mine.end(), theirs.begin() + static_cast<std::ptrdiff_t>(prefix));
+    *equal = same ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
   });
 }

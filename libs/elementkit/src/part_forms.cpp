@@ -251,10 +251,14 @@ void Describer::Object(const PartKey& key, ComPtr<IUnknown>& value) {
 // ---- Whole forms ------------------------------------------------------------------------------------------------
 
 HRESULT SavedForm(IPersistStream* object, std::vector<uint8_t>& bytes) {
+  return WrittenForm([object](IStream* stream) { return object->Save(stream, FALSE); }, bytes);
+}
+
+HRESULT WrittenForm(const std::function<HRESULT(IStream*)>& write, std::vector<uint8_t>& bytes) {
   ComPtr<IObjectStream> stream;
   HRESULT hr = CreateMemoryStream(nullptr, stream.put(), TRUE);
   if (FAILED(hr)) return hr;
-  hr = object->Save(stream.get(), FALSE);
+  hr = write(stream.get());
   if (FAILED(hr)) return hr;
   ULARGE_INTEGER end{};
   hr = stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &end);

@@ -2,6 +2,7 @@
 // top of gp_value.cpp.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "elementkit/parts.h"
@@ -122,6 +123,8 @@ class Describer final : public PartVisitor {
 
 // The bytes of an object's stream form, for cloning and comparison.
 HRESULT SavedForm(IPersistStream* object, std::vector<uint8_t>& bytes);
+// The bytes that `write` puts into a new memory stream.
+HRESULT WrittenForm(const std::function<HRESULT(IStream*)>& write, std::vector<uint8_t>& bytes);
 HRESULT LoadForm(IPersistStream* object, const std::vector<uint8_t>& bytes);
 
 }  // namespace tald

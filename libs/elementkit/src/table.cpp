@@ -215,6 +215,9 @@ HRESULT DETableBase::get_IsInfoElement(VARIANT_BOOL* is_info) {
 HRESULT DETableBase::get_FieldInfos(IArray** field_infos) { return GetFieldInfos(field_infos); }
 HRESULT DETableBase::putref_FieldInfos(IArray* field_infos) { return Set(field_infos, field_infos_, modified_); }
 HRESULT DETableBase::GetFieldInfos(IArray** field_infos) { return Get(field_infos_, field_infos); }
+bool DETableBase::HoldsRecentField() const {
+  return tald::HoldsRecentField(fields_.get(), field_infos_.get(), field_info_mode_ != 0);
+}
 
 HRESULT DETableBase::get_EditorTrackingEnabled(VARIANT_BOOL* enabled) { return Get(editor_tracking_enabled_, enabled); }
 HRESULT DETableBase::put_EditorTrackingEnabled(VARIANT_BOOL enabled) {
@@ -315,8 +318,7 @@ HRESULT DETableBase::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* vers
   taldGeodatabaseVersion level = taldGDB10_0;
   if (CountOf(attribute_rules_.get()) > 0) level = taldGDB12_3;
   if (replica_tracked_ && versioning_model_ == taldVMBranch) level = change_tracked_ ? taldGDB12_7 : taldGDB12_6;
-  if (has_oid64_ || HoldsRecentField(fields_.get(), field_infos_.get(), field_info_mode_ != 0))
-    level = static_cast<taldGeodatabaseVersion>(14);
+  if (has_oid64_ || HoldsRecentField()) level = static_cast<taldGeodatabaseVersion>(14);
   SetMinimumClientVersion(level);
   return DEDataset::get_RequiredGeodatabaseVersion(version);
 }

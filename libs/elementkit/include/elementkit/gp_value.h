@@ -2,6 +2,7 @@
 // JSON), cloning, comparison and description; the layers above only list their properties (parts.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -60,6 +61,10 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
 
   void SetModified() { modified_ = true; }
 
+  // For a class that writes `prefix` bytes of its own before the base part and its own fields after it:
+  // equal when `other` is of the same class and its stream form holds this value's base part at that place.
+  HRESULT IsEqualBasePart(IClone* other, size_t prefix, VARIANT_BOOL* equal);
+
   static HRESULT DescribeBoolean(VARIANT_BOOL value, VARIANT* out);
   static HRESULT DescribeLong(LONG value, VARIANT* out);
   static HRESULT DescribeDouble(double value, VARIANT* out);
@@ -76,6 +81,7 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
 
  private:
   void OwnParts(PartVisitor& visitor);
+  ComPtr<IPersistStream> OfSameClass(IClone* other) const;
 };
 
 }  // namespace tald

@@ -153,6 +153,9 @@ class DETableBase : public DEDataset,
   HRESULT SerializeContingentValues(IXMLSerializeData* data);
   HRESULT DeserializeContingentValues(IXMLSerializeData* data);
   HRESULT GetFieldInfos(IArray** field_infos);
+  // A field of a type that older releases can't hold (big integers, dates or times of their own, offsets,
+  // high-precision dates), among the fields or, in field-info mode, the field infos.
+  bool HoldsRecentField() const;
 
   uint8_t table_mode_;
   uint8_t field_info_mode_;

@@ -141,6 +141,22 @@ TALD_JSON_KEY(isEditingRestrictive);
 // The serialisation option that says what a JSON document is for, and its value for a schema report.
 TALD_JSON_KEY(serializationObjective);
 TALD_JSON_KEY(schemaReport);
+// Relationship classes.
+TALD_JSON_KEY(cardinality);
+TALD_JSON_KEY(notification);
+TALD_JSON_KEY(isAttributed);
+TALD_JSON_KEY(isComposite);
+TALD_JSON_KEY(originClassNames);
+TALD_JSON_KEY(destinationClassNames);
+TALD_JSON_KEY(keyType);
+TALD_JSON_KEY(classKey);
+TALD_JSON_KEY(forwardPathLabel);
+TALD_JSON_KEY(backwardPathLabel);
+TALD_JSON_KEY(isReflexive);
+TALD_JSON_KEY(originClassKeys);
+TALD_JSON_KEY(destinationClassKeys);
+TALD_JSON_KEY(relationshipRules);
+TALD_JSON_KEY(isAttachmentRelationship);
 
 }  // namespace tald
 

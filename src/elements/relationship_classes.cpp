@@ -1,0 +1,647 @@
+#include "elements/relationship_classes.h"
+
+#include "elements/held_objects.h"
+
+#include "elementkit/property.h"
+#include "frame/barrier.h"
+#include "kvcore/case_fold.h"
+#include "kvcore/create.h"
+#include "kvcore/persist.h"
+#include "kvcore/stream_io.h"
+#include "kvcore/string.h"
+#include "kvcore/variant.h"
+#include "kvcore/versions.h"
+#include "kvcore/xml_namespace.h"
+#include "storekit/json_keys.h"
+#include "support/xml_elements.h"
+#include "varnholt/gdb_utilities.h"
+#include "varnholt/host_classes.h"
+
+namespace tald {
+
+using property::Get;
+using property::Set;
+
+namespace {
+
+// Stream versions by document version: none before 9.0, 6 from 10.0 on.
+constexpr int16_t kSaveVersions[] = {-1, 5, 5, 5, 6};
+constexpr uint16_t kNewestStreamVersion = 6;
+constexpr size_t kVersionBytes = sizeof(uint16_t);
+
+using ToText = HRESULT (STDMETHODCALLTYPE IDEGdbUtilities::*)(LONG, BSTR*);
+using FromText = HRESULT (STDMETHODCALLTYPE IDEGdbUtilities::*)(BSTR, LONG*);
+
+ComPtr<IDEGdbUtilities3> Utilities() {
+  ComPtr<IDEGdbUtilities3> utilities;
+  if (FAILED(KvCreateInstance(CLSID_DEGdbUtilities, utilities))) utilities = nullptr;
+  return utilities;
+}
+
+// An enumeration's text, or empty when there is no text for it.
+BString UtilityText(IDEGdbUtilities* utilities, ToText to_text, LONG value) {
+  BString text;
+  if (!utilities || FAILED((utilities->*to_text)(value, &text))) text.Clear();
+  return text;
+}
+
+// Stores the value only when the text is known (S_OK); any other answer is E_FAIL.
+template <class E>
+HRESULT FromTextStrict(IDEGdbUtilities* utilities, FromText from_text, const BString& text, E& target) {
+  LONG value = static_cast<LONG>(target);
+  if (!utilities || (utilities->*from_text)(text.get(), &value) != S_OK) return E_FAIL;
+  target = static_cast<E>(value);
+  return S_OK;
+}
+
+HRESULT ReadRequiredString(IXMLSerializeData* data, const char16_t* name, BString& text) {
+  return ReadOptionalString(data, BString(name).get(), text) == S_OK ? S_OK : E_FAIL;
+}
+
+HRESULT ReadRequiredBool(IXMLSerializeData* data, const char16_t* name, VARIANT_BOOL& value) {
+  return ReadOptionalBool(data, BString(name).get(), value) == S_OK ? S_OK : E_FAIL;
+}
+
+VARIANT_BOOL FlagOrFalse(IXMLSerializeData* data, const char16_t* name) {
+  VARIANT_BOOL value = VARIANT_FALSE;
+  return ReadOptionalBool(data, BString(name).get(), value) == S_OK ? value : VARIANT_FALSE;
+}
+
+HRESULT ReadNamesElement(IXMLSerializeData* data, const char16_t* name, ComPtr<IStringArray>& list) {
+  ComPtr<IUnknown> object;
+  if (ReadOptionalObject(data, BString(name).get(), c_bstr_xml_ns_tald, u"Names"_bstr, object) != S_OK) return E_FAIL;
+  list = object.Query<IStringArray>();
+  return S_OK;
+}
+
+bool IsOlderNamespace(IXMLSerializeData* data) {
+  const BString document = XmlNamespaceUtil::GetDocumentNamespace(data);
+  for (const char16_t* older : {c_xml_ns_tald_90, c_xml_ns_tald_92, c_xml_ns_tald_93})
+    if (CompareNoCase(document.view(), older) == 0) return true;
+  return false;
+}
+
+// One JSON object per item, each filled by the item's own JSON form; an item that fails is left out.
+template <class I>
+void AddJsonItems(IJSONObjectEx* json, BSTR key, const std::vector<ComPtr<I>>& items, IPropertySet* options) {
+  ComPtr<IJSONArray> array;
+  if (FAILED(KvCreateInstance(CLSID_JSONArray, array)) || !array) return;
+  for (const auto& item : items) {
+    ComPtr<IJSONObjectEx> entry;
+    const auto serialize = QueryOf<IJSONObjectSerialize>(item.get());
+    if (!serialize || FAILED(KvCreateInstance(CLSID_JSONObject, entry)) || !entry) continue;
+    if (SUCCEEDED(serialize->SerializeJSONObject(options, entry.get()))) array->AddObject(entry.get());
+  }
+  json->AddArray(key, array.get());
+}
+
+// One object per name, each holding the name as its single member.
+void AddJsonNames(IJSONObjectEx* json, BSTR key, IStringArray* names) {
+  ComPtr<IJSONArray> array;
+  if (FAILED(KvCreateInstance(CLSID_JSONArray, array)) || !array) return;
+  LONG count = 0;
+  if (names) names->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) {
+    BString name;
+    ComPtr<IJSONObject> entry;
+    if (FAILED(names->get_Element(i, &name)) || FAILED(KvCreateInstance(CLSID_JSONObject, entry)) || !entry) continue;
+    entry->AddString(c_name, name.get());
+    array->AddObject(entry.get());
+  }
+  json->AddArray(key, array.get());
+}
+
+}  // namespace
+
+DERelationshipClassBase::DERelationshipClassBase(const CLSID& clsid, const char16_t* xml_type, uint8_t field_info_mode)
+    : DETableBase(clsid, CLSID_DERelationshipClassType, u"DERelationshipClass", taldDTRelationshipClass, 1,
+                  field_info_mode),
+      xml_type_(xml_type),
+      origin_class_names_(NewNames()),
+      destination_class_names_(NewNames()) {
+  relationship_rules_.reserve(8);
+}
+
+// ---- IDERelationshipClassEx3 ----------------------------------------------------------------------------------
+
+HRESULT DERelationshipClassBase::get_OriginClassNames(IStringArray** names) {
+  return CopyNames(origin_class_names_.get(), names);
+}
+HRESULT DERelationshipClassBase::put_OriginClassNames(IStringArray* names) {
+  RETURN_IF_FAILED(AssignNames(origin_class_names_.get(), names));
+  SetModified();
+  return S_OK;
+}
+HRESULT DERelationshipClassBase::get_DestinationClassNames(IStringArray** names) {
+  return CopyNames(destination_class_names_.get(), names);
+}
+HRESULT DERelationshipClassBase::put_DestinationClassNames(IStringArray* names) {
+  RETURN_IF_FAILED(AssignNames(destination_class_names_.get(), names));
+  SetModified();
+  return S_OK;
+}
+
+HRESULT DERelationshipClassBase::get_OriginClassKeys(IArray** keys) { return ArrayOf(origin_class_keys_, keys); }
+HRESULT DERelationshipClassBase::put_OriginClassKeys(IArray* keys) {
+  RETURN_IF_NULL(keys, E_POINTER);
+  RETURN_IF_FAILED(TakeItems(keys, origin_class_keys_));
+  SetModified();
+  return S_OK;
+}
+HRESULT DERelationshipClassBase::get_DestinationClassKeys(IArray** keys) {
+  return ArrayOf(destination_class_keys_, keys);
+}
+HRESULT DERelationshipClassBase::put_DestinationClassKeys(IArray* keys) {
+  RETURN_IF_NULL(keys, E_POINTER);
+  RETURN_IF_FAILED(TakeItems(keys, destination_class_keys_));
+  SetModified();
+  return S_OK;
+}
+HRESULT DERelationshipClassBase::get_RelationshipRules(IArray** rules) { return ArrayOf(relationship_rules_, rules); }
+HRESULT DERelationshipClassBase::put_RelationshipRules(IArray* rules) {
+  RETURN_IF_NULL(rules, E_POINTER);
+  RETURN_IF_FAILED(TakeItems(rules, relationship_rules_));
+  SetModified();
+  return S_OK;
+}
+
+HRESULT DERelationshipClassBase::get_KeyType(taldRelKeyType* type) { return Get(key_type_, type); }
+HRESULT DERelationshipClassBase::put_KeyType(taldRelKeyType type) { return Set(type, key_type_, modified_); }
+HRESULT DERelationshipClassBase::get_ClassKey(taldRelClassKey* key) { return Get(class_key_, key); }
+HRESULT DERelationshipClassBase::put_ClassKey(taldRelClassKey key) { return Set(key, class_key_, modified_); }
+HRESULT DERelationshipClassBase::get_IsReflexive(VARIANT_BOOL* reflexive) { return Get(is_reflexive_, reflexive); }
+HRESULT DERelationshipClassBase::put_IsReflexive(VARIANT_BOOL reflexive) {
+  return Set(reflexive, is_reflexive_, modified_);
+}
+HRESULT DERelationshipClassBase::get_ForwardPathLabel(BSTR* label) { return Get(forward_path_label_, label); }
+HRESULT DERelationshipClassBase::put_ForwardPathLabel(BSTR label) { return Set(label, forward_path_label_, modified_); }
+HRESULT DERelationshipClassBase::get_BackwardPathLabel(BSTR* label) { return Get(backward_path_label_, label); }
+HRESULT DERelationshipClassBase::put_BackwardPathLabel(BSTR label) {
+  return Set(label, backward_path_label_, modified_);
+}
+HRESULT DERelationshipClassBase::get_Cardinality(taldRelCardinality* cardinality) {
+  return Get(cardinality_, cardinality);
+}
+HRESULT DERelationshipClassBase::put_Cardinality(taldRelCardinality cardinality) {
+  return Set(cardinality, cardinality_, modified_);
+}
+HRESULT DERelationshipClassBase::get_Notification(taldRelNotification* notification) {
+  return Get(notification_, notification);
+}
+HRESULT DERelationshipClassBase::put_Notification(taldRelNotification notification) {
+  return Set(notification, notification_, modified_);
+}
+HRESULT DERelationshipClassBase::get_IsAttributed(VARIANT_BOOL* attributed) { return Get(is_attributed_, attributed); }
+HRESULT DERelationshipClassBase::put_IsAttributed(VARIANT_BOOL attributed) {
+  return Set(attributed, is_attributed_, modified_);
+}
+HRESULT DERelationshipClassBase::get_IsComposite(VARIANT_BOOL* composite) { return Get(is_composite_, composite); }
+HRESULT DERelationshipClassBase::put_IsComposite(VARIANT_BOOL composite) {
+  return Set(composite, is_composite_, modified_);
+}
+HRESULT DERelationshipClassBase::get_IsAttachmentRelationship(VARIANT_BOOL* attachment) {
+  return Get(is_attachment_relationship_, attachment);
+}
+HRESULT DERelationshipClassBase::put_IsAttachmentRelationship(VARIANT_BOOL attachment) {
+  return Set(attachment, is_attachment_relationship_, modified_);
+}
+HRESULT DERelationshipClassBase::get_SplitPolicy(taldRSP* policy) { return Get(split_policy_, policy); }
+HRESULT DERelationshipClassBase::put_SplitPolicy(taldRSP policy) { return Set(policy, split_policy_, modified_); }
+
+// ---- The table's schema, once the class is a table ------------------------------------------------------------
+
+HRESULT DERelationshipClassBase::put_HasOID(VARIANT_BOOL v) {
+  return TableSetter([&] { return DETableBase::put_HasOID(v); });
+}
+HRESULT DERelationshipClassBase::put_OIDFieldName(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_OIDFieldName(v); });
+}
+HRESULT DERelationshipClassBase::putref_Indexes(IIndexes* v) {
+  return TableSetter([&] { return DETableBase::putref_Indexes(v); });
+}
+HRESULT DERelationshipClassBase::putref_Fields(IFields* v) {
+  return TableSetter([&] { return DETableBase::putref_Fields(v); });
+}
+HRESULT DERelationshipClassBase::put_CLSID(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_CLSID(v); });
+}
+HRESULT DERelationshipClassBase::put_EXTCLSID(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_EXTCLSID(v); });
+}
+HRESULT DERelationshipClassBase::putref_ExtensionProperties(IPropertySet* v) {
+  return TableSetter([&] { return DETableBase::putref_ExtensionProperties(v); });
+}
+HRESULT DERelationshipClassBase::put_SubtypeFieldName(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_SubtypeFieldName(v); });
+}
+HRESULT DERelationshipClassBase::put_DefaultSubtypeCode(LONG v) {
+  return TableSetter([&] { return DETableBase::put_DefaultSubtypeCode(v); });
+}
+HRESULT DERelationshipClassBase::putref_Subtypes(IArray* v) {
+  return TableSetter([&] { return DETableBase::putref_Subtypes(v); });
+}
+HRESULT DERelationshipClassBase::put_AliasName(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_AliasName(v); });
+}
+HRESULT DERelationshipClassBase::put_ModelName(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_ModelName(v); });
+}
+HRESULT DERelationshipClassBase::putref_RelationshipClassNames(IStringArray* v) {
+  return TableSetter([&] { return DETableBase::putref_RelationshipClassNames(v); });
+}
+HRESULT DERelationshipClassBase::putref_ControllerMemberships(IArray* v) {
+  return TableSetter([&] { return DETableBase::putref_ControllerMemberships(v); });
+}
+HRESULT DERelationshipClassBase::put_HasGlobalID(VARIANT_BOOL v) {
+  return TableSetter([&] { return DETableBase::put_HasGlobalID(v); });
+}
+HRESULT DERelationshipClassBase::put_GlobalIDFieldName(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_GlobalIDFieldName(v); });
+}
+HRESULT DERelationshipClassBase::put_RasterFieldName(BSTR v) {
+  return TableSetter([&] { return DETableBase::put_RasterFieldName(v); });
+}
+
+HRESULT DERelationshipClassBase::get_FieldInfos(IArray** field_infos) {
+  RETURN_IF_NULL(field_infos, E_POINTER);
+  if (field_info_mode_) return GetFieldInfos(field_infos);
+  *field_infos = nullptr;
+  return S_OK;
+}
+
+// Levels rise along the steps; the highest that applies wins. The enhanced-attachments flag stands for the
+// first release's additions and the attribute rules for the later one's.
+HRESULT DERelationshipClassBase::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) {
+  RETURN_IF_NULL(version, E_POINTER);
+  taldGeodatabaseVersion level = is_enhanced_attachments_table_ ? taldGDB10_1 : taldGDB10_0;
+  if (LONG count = 0;
+      attribute_rules_ && SUCCEEDED(QueryOf<IArray>(attribute_rules_.get())->get_Count(&count)) && count > 0)
+    level = taldGDB12_3;
+  if (split_policy_ != taldRSPUseDefault) level = taldGDB12_6;
+  if (replica_tracked_) {
+    if (versioning_model_ == taldVMBranch) level = taldGDB12_6;
+    if (change_tracked_) level = taldGDB12_7;
+  }
+  if (has_oid64_ || HoldsRecentField()) level = taldGDB13_2;
+  SetMinimumClientVersion(level);
+  return Get(required_version_, version);
+}
+
+// ---- Description, copies and comparison -----------------------------------------------------------------------
+
+HRESULT DERelationshipClassBase::Describe(BSTR name, VARIANT* value) {
+  RETURN_IF_NULL(value, E_POINTER);
+  const std::u16string_view asked = View(name);
+  const auto is = [&](const char16_t* known) { return CompareNoCase(asked, known) == 0; };
+  const auto utilities = Utilities();
+  // The utilities' texts carry the prefix already.
+  const auto describe_text = [&](std::u16string_view prefix, const BString& text) {
+    std::u16string_view rest = text.view();
+    if (rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
+    return DescribeType(prefix, rest, u"", value);
+  };
+  const auto describe_enum = [&](const char16_t* prefix, ToText to_text, LONG v) {
+    return describe_text(prefix, UtilityText(utilities.get(), to_text, v));
+  };
+  const auto describe_array = [&](HRESULT (DERelationshipClassBase::*getter)(IArray**)) {
+    ComPtr<IArray> array;
+    (this->*getter)(array.put());
+    return DescribeUnknown(array.get(), value);
+  };
+  if (is(u"KeyType")) return describe_enum(u"taldRelKeyType", &IDEGdbUtilities::KeyTypeToString, key_type_);
+  if (is(u"ClassKey")) return describe_enum(u"taldRelClassKey", &IDEGdbUtilities::ClassKeyToString, class_key_);
+  if (is(u"Cardinality"))
+    return describe_enum(u"taldRelCardinality", &IDEGdbUtilities::CardinalityToString, cardinality_);
+  if (is(u"Notification"))
+    return describe_enum(u"taldRelNotification", &IDEGdbUtilities::NotificationToString, notification_);
+  if (is(u"OriginClassNames")) return DescribeUnknown(origin_class_names_.get(), value);
+  if (is(u"DestinationClassNames")) return DescribeUnknown(destination_class_names_.get(), value);
+  if (is(u"ForwardPathLabel")) return DescribeString(forward_path_label_, value);
+  if (is(u"BackwardPathLabel")) return DescribeString(backward_path_label_, value);
+  if (is(u"IsReflexive")) return DescribeBoolean(is_reflexive_, value);
+  if (is(u"IsAttributed")) return DescribeBoolean(is_attributed_, value);
+  if (is(u"IsComposite")) return DescribeBoolean(is_composite_, value);
+  if (is(u"Fields")) {
+    ComPtr<IArray> array;
+    if (FAILED(KvCreateInstance(CLSID_ObjectArray, array)) || !array) {
+      Variant old;
+      old.Attach(*value);  // the caller's old value is let go
+      return Variant::Null().CopyTo(value);
+    }
+    LONG count = 0;
+    const auto fields = QueryOf<IFields>(fields_.get());
+    if (fields) fields->get_FieldCount(&count);
+    for (LONG i = 0; i < count; ++i) {
+      ComPtr<IField> field;
+      if (SUCCEEDED(fields->get_Field(i, field.put()))) array->Add(field.get());
+    }
+    return DescribeUnknown(array.get(), value);
+  }
+  if (is(u"RelationshipRules")) return describe_array(&DERelationshipClassBase::get_RelationshipRules);
+  if (is(u"OriginClassKeys")) return describe_array(&DERelationshipClassBase::get_OriginClassKeys);
+  if (is(u"DestinationClassKeys")) return describe_array(&DERelationshipClassBase::get_DestinationClassKeys);
+  if (is(u"IsAttachmentRelationship")) return DescribeBoolean(is_attachment_relationship_, value);
+  if (is(u"SplitPolicy")) {
+    BString text;
+    if (!utilities || FAILED(utilities->SplitPolicyToString(split_policy_, &text))) return E_INVALIDARG;
+    return describe_text(u"taldRSP", text);
+  }
+  return DETableBase::Describe(name, value);
+}
+
+HRESULT DERelationshipClassBase::Assign(IClone* source) {
+  RETURN_IF_NULL(source, E_POINTER);
+  const auto other = QueryOf<IDERelationshipClassEx3>(source);
+  RETURN_IF_NULL(other, E_INVALIDARG);
+  if (SameObject(static_cast<IClone*>(this), source)) return S_OK;
+  return Barrier([&] {
+    ComPtr<IStringArray> origins;
+    ComPtr<IStringArray> destinations;
+    other->get_OriginClassNames(origins.put());
+    other->get_DestinationClassNames(destinations.put());
+    origin_class_names_ = std::move(origins);
+    destination_class_names_ = std::move(destinations);
+    other->get_KeyType(&key_type_);
+    other->get_ClassKey(&class_key_);
+    other->get_ForwardPathLabel(&forward_path_label_);
+    other->get_BackwardPathLabel(&backward_path_label_);
+    other->get_Cardinality(&cardinality_);
+    other->get_Notification(&notification_);
+    other->get_IsReflexive(&is_reflexive_);
+    other->get_IsAttributed(&is_attributed_);
+    other->get_IsComposite(&is_composite_);
+    other->get_IsAttachmentRelationship(&is_attachment_relationship_);
+    using Getter = HRESULT (STDMETHODCALLTYPE IDERelationshipClassEx::*)(IArray**);
+    using Setter = HRESULT (DERelationshipClassBase::*)(IArray*);
+    const std::pair<Getter, Setter> arrays[] = {
+        {&IDERelationshipClassEx::get_OriginClassKeys, &DERelationshipClassBase::put_OriginClassKeys},
+        {&IDERelationshipClassEx::get_DestinationClassKeys, &DERelationshipClassBase::put_DestinationClassKeys},
+        {&IDERelationshipClassEx::get_RelationshipRules, &DERelationshipClassBase::put_RelationshipRules}};
+    for (const auto& [get, put] : arrays) {
+      ComPtr<IArray> theirs;
+      ComPtr<IArray> copy;
+      (other.get()->*get)(theirs.put());
+      CloneArray(theirs.get(), copy.put());
+      if (copy) (this->*put)(copy.get());
+    }
+    other->get_SplitPolicy(&split_policy_);
+    return DETableBase::Assign(source);
+  });
+}
+
+HRESULT DERelationshipClassBase::IsEqual(IClone* other, VARIANT_BOOL* equal) {
+  RETURN_IF_NULL(other, E_POINTER);
+  RETURN_IF_NULL(equal, E_POINTER);
+  *equal = VARIANT_FALSE;
+  const auto them = QueryOf<IDERelationshipClassEx3>(other);
+  if (!them) return S_OK;
+  return Barrier([&] {
+    ComPtr<IStringArray> names;
+    them->get_OriginClassNames(names.put());
+    if (!SameNames(origin_class_names_.get(), names.get())) return S_OK;
+    them->get_DestinationClassNames(names.put());
+    if (!SameNames(destination_class_names_.get(), names.get())) return S_OK;
+    taldRelKeyType key_type{};
+    taldRelClassKey class_key{};
+    taldRelCardinality cardinality{};
+    taldRelNotification notification{};
+    taldRSP split_policy{};
+    BString forward;
+    BString backward;
+    VARIANT_BOOL flags[4] = {};
+    them->get_KeyType(&key_type);
+    them->get_ClassKey(&class_key);
+    them->get_ForwardPathLabel(&forward);
+    them->get_BackwardPathLabel(&backward);
+    them->get_Cardinality(&cardinality);
+    them->get_Notification(&notification);
+    them->get_IsReflexive(&flags[0]);
+    them->get_IsAttributed(&flags[1]);
+    them->get_IsComposite(&flags[2]);
+    them->get_IsAttachmentRelationship(&flags[3]);
+    them->get_SplitPolicy(&split_policy);
+    if (key_type != key_type_ || class_key != class_key_ || !SameTextNoCase(forward, forward_path_label_) ||
+        !SameTextNoCase(backward, backward_path_label_) || cardinality != cardinality_ ||
+        notification != notification_ || flags[0] != is_reflexive_ || flags[1] != is_attributed_ ||
+        flags[2] != is_composite_ || flags[3] != is_attachment_relationship_)
+      return S_OK;
+    using Getter = HRESULT (STDMETHODCALLTYPE IDERelationshipClassEx::*)(IArray**);
+    for (Getter get : {&IDERelationshipClassEx::get_OriginClassKeys, &IDERelationshipClassEx::get_DestinationClassKeys,
+                       &IDERelationshipClassEx::get_RelationshipRules}) {
+      ComPtr<IArray> mine;
+      ComPtr<IArray> theirs;
+      (static_cast<IDERelationshipClassEx*>(this)->*get)(mine.put());
+      (them.get()->*get)(theirs.put());
+      VARIANT_BOOL same = VARIANT_FALSE;
+      RETURN_IF_FAILED(IsEqualArray(mine.get(), theirs.get(), &same));
+      if (!same) return S_OK;
+    }
+    if (split_policy != split_policy_) return S_OK;
+    // The table part: the other's stream form holds it after its version.
+    return IsEqualBasePart(other, kVersionBytes, equal);
+  });
+}
+
+// ---- Stream form ----------------------------------------------------------------------------------------------
+
+HRESULT DERelationshipClassBase::Save(IStream* stream, BOOL clear_dirty) {
+  return SaveVersioned(
+      stream, clear_dirty, kSaveVersions, modified_, [&] { return DETableBase::Save(stream, clear_dirty); },
+      [&](uint16_t version) { return SaveOwn(stream, version, clear_dirty); });
+}
+
+HRESULT DERelationshipClassBase::SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty) {
+  RETURN_IF_FAILED(SaveObject(origin_class_names_.get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveObject(destination_class_names_.get(), stream, clear_dirty));
+  for (const LONG number : {static_cast<LONG>(key_type_), static_cast<LONG>(class_key_)})
+    RETURN_IF_FAILED(KvStreamWrite(stream, number));
+  RETURN_IF_FAILED(WriteString(stream, forward_path_label_.get()));
+  RETURN_IF_FAILED(WriteString(stream, backward_path_label_.get()));
+  for (const LONG number : {static_cast<LONG>(cardinality_), static_cast<LONG>(notification_)})
+    RETURN_IF_FAILED(KvStreamWrite(stream, number));
+  for (const VARIANT_BOOL flag : {is_reflexive_, is_attributed_, is_composite_})
+    RETURN_IF_FAILED(KvStreamWrite(stream, flag));
+  if (FAILED(SaveItems(stream, origin_class_keys_, clear_dirty))) return E_FAIL;
+  if (FAILED(SaveItems(stream, destination_class_keys_, clear_dirty))) return E_FAIL;
+  RETURN_IF_FAILED(SaveItems(stream, relationship_rules_, clear_dirty));
+  if (version >= 6) RETURN_IF_FAILED(KvStreamWrite(stream, is_attachment_relationship_));
+  return S_OK;
+}
+
+HRESULT DERelationshipClassBase::Load(IStream* stream) {
+  return LoadVersioned(
+      stream, kNewestStreamVersion, modified_, [&] { return DETableBase::Load(stream); },
+      [&](uint16_t version) { return LoadOwn(stream, version); });
+}
+
+HRESULT DERelationshipClassBase::LoadOwn(IStream* stream, uint16_t version) {
+  if (version >= 2) {
+    RETURN_IF_FAILED(LoadObject(origin_class_names_.put(), stream));
+    RETURN_IF_FAILED(LoadObject(destination_class_names_.put(), stream));
+    RETURN_IF_FAILED(KvStreamRead(stream, &key_type_));
+    RETURN_IF_FAILED(KvStreamRead(stream, &class_key_));
+    RETURN_IF_FAILED(ReadString(stream, &forward_path_label_));
+    RETURN_IF_FAILED(ReadString(stream, &backward_path_label_));
+    RETURN_IF_FAILED(KvStreamRead(stream, &cardinality_));
+    RETURN_IF_FAILED(KvStreamRead(stream, &notification_));
+    for (VARIANT_BOOL* flag : {&is_reflexive_, &is_attributed_, &is_composite_})
+      RETURN_IF_FAILED(KvStreamRead(stream, flag));
+    if (FAILED(LoadItems(stream, origin_class_keys_))) return E_FAIL;
+    if (FAILED(LoadItems(stream, destination_class_keys_))) return E_FAIL;
+  }
+  if (version >= 3) RETURN_IF_FAILED(LoadItems(stream, relationship_rules_));
+  // Older documents kept the attributed class's fields here.
+  if (version == 4 || (version <= 3 && is_attributed_)) {
+    ComPtr<IFields> fields;
+    RETURN_IF_FAILED(LoadObject(fields.put(), stream));
+    fields_ = fields.Query<IUnknown>();
+  }
+  if (version >= 6) RETURN_IF_FAILED(KvStreamRead(stream, &is_attachment_relationship_));
+  return S_OK;
+}
+
+// ---- XML form -------------------------------------------------------------------------------------------------
+
+HRESULT DERelationshipClassBase::Serialize(IXMLSerializeData* data) {
+  RETURN_IF_NULL(data, E_POINTER);
+  RETURN_IF_FAILED(data->put_TypeName(BString(xml_type_).get()));
+  RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+  RETURN_IF_FAILED(DETableBase::Serialize(data));
+  if (!empty_) RETURN_IF_FAILED(Barrier([&] { return SerializeOwn(data); }));
+  return SerializeFieldGroups(data);
+}
+
+HRESULT DERelationshipClassBase::SerializeOwn(IXMLSerializeData* data) {
+  const auto utilities = Utilities();
+  const auto add_text = [&](const char16_t* name, const BString& text) {
+    return data->AddString(BString(name).get(), text.get());
+  };
+  add_text(u"Cardinality", UtilityText(utilities.get(), &IDEGdbUtilities::CardinalityToString, cardinality_));
+  add_text(u"Notification", UtilityText(utilities.get(), &IDEGdbUtilities::NotificationToString, notification_));
+  WriteBoolElement(data, u"IsAttributed", is_attributed_);
+  WriteBoolElement(data, u"IsComposite", is_composite_);
+  if (!full_props_retrieved_) return S_OK;
+  WriteObjectElement(data, u"OriginClassNames", origin_class_names_.get());
+  WriteObjectElement(data, u"DestinationClassNames", destination_class_names_.get());
+  add_text(u"KeyType", UtilityText(utilities.get(), &IDEGdbUtilities::KeyTypeToString, key_type_));
+  add_text(u"ClassKey", UtilityText(utilities.get(), &IDEGdbUtilities::ClassKeyToString, class_key_));
+  add_text(u"ForwardPathLabel", forward_path_label_);
+  add_text(u"BackwardPathLabel", backward_path_label_);
+  WriteBoolElement(data, u"IsReflexive", is_reflexive_);
+  WriteArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_);
+  if (IsTable()) WriteArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_);
+  WriteArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_);
+  if (IsOlderNamespace(data)) return S_OK;
+  WriteBoolElement(data, u"IsAttachmentRelationship", is_attachment_relationship_);
+  WriteBoolElement(data, u"ChangeTracked", change_tracked_);
+  WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
+  if (!utilities) return E_INVALIDARG;
+  if (split_policy_ == taldRSPUseDefault) return S_OK;
+  BString text;
+  RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &text));
+  return add_text(u"SplitPolicy", text);
+}
+
+HRESULT DERelationshipClassBase::Deserialize(IXMLSerializeData* data) {
+  RETURN_IF_NULL(data, E_POINTER);
+  RETURN_IF_FAILED(DETableBase::Deserialize(data));
+  if (!empty_) RETURN_IF_FAILED(Barrier([&] { return DeserializeOwn(data); }));
+  return DeserializeFieldGroups(data);
+}
+
+HRESULT DERelationshipClassBase::DeserializeOwn(IXMLSerializeData* data) {
+  const auto utilities = Utilities();
+  BString cardinality;
+  BString notification;
+  RETURN_IF_FAILED(ReadRequiredString(data, u"Cardinality", cardinality));
+  RETURN_IF_FAILED(ReadRequiredString(data, u"Notification", notification));
+  RETURN_IF_FAILED(ReadRequiredBool(data, u"IsAttributed", is_attributed_));
+  RETURN_IF_FAILED(ReadRequiredBool(data, u"IsComposite", is_composite_));
+  const auto read_cardinality_and_notification = [&] {
+    RETURN_IF_FAILED(
+        FromTextStrict(utilities.get(), &IDEGdbUtilities::CardinalityFromString, cardinality, cardinality_));
+    return FromTextStrict(utilities.get(), &IDEGdbUtilities::NotificationFromString, notification, notification_);
+  };
+  if (!full_props_retrieved_) return read_cardinality_and_notification();
+
+  RETURN_IF_FAILED(ReadNamesElement(data, u"OriginClassNames", origin_class_names_));
+  RETURN_IF_FAILED(ReadNamesElement(data, u"DestinationClassNames", destination_class_names_));
+  BString key_type;
+  BString class_key;
+  RETURN_IF_FAILED(ReadRequiredString(data, u"KeyType", key_type));
+  RETURN_IF_FAILED(ReadRequiredString(data, u"ClassKey", class_key));
+  RETURN_IF_FAILED(FromTextStrict(utilities.get(), &IDEGdbUtilities::KeyTypeFromString, key_type, key_type_));
+  RETURN_IF_FAILED(FromTextStrict(utilities.get(), &IDEGdbUtilities::ClassKeyFromString, class_key, class_key_));
+  RETURN_IF_FAILED(read_cardinality_and_notification());
+  RETURN_IF_FAILED(ReadRequiredString(data, u"ForwardPathLabel", forward_path_label_));
+  RETURN_IF_FAILED(ReadRequiredString(data, u"BackwardPathLabel", backward_path_label_));
+  RETURN_IF_FAILED(ReadRequiredBool(data, u"IsReflexive", is_reflexive_));
+
+  // Any failure with the keys, a missing array among them, is E_FAIL; a rule array that can't be read is its own.
+  if (ReadArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_) != S_OK) return E_FAIL;
+  if (IsTable() &&
+      ReadArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_) != S_OK)
+    return E_FAIL;
+  relationship_rules_.clear();
+  const HRESULT rules = ReadArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_);
+  if (rules != S_OK) return FAILED(rules) ? rules : E_FAIL;
+
+  is_attachment_relationship_ = FlagOrFalse(data, u"IsAttachmentRelationship");
+  change_tracked_ = FlagOrFalse(data, u"ChangeTracked");
+  replica_tracked_ = FlagOrFalse(data, u"ReplicaTracked");
+  if (!utilities) return E_INVALIDARG;
+  split_policy_ = taldRSPUseDefault;
+  BString text;
+  const HRESULT read = ReadOptionalString(data, u"SplitPolicy"_bstr, text);
+  if (read == S_FALSE) return S_OK;
+  RETURN_IF_FAILED(read);
+  LONG policy = taldRSPUseDefault;
+  RETURN_IF_FAILED(utilities->SplitPolicyFromString(text.get(), &policy));
+  split_policy_ = static_cast<taldRSP>(policy);
+  return S_OK;
+}
+
+// ---- JSON form ------------------------------------------------------------------------------------------------
+
+HRESULT DERelationshipClassBase::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
+  RETURN_IF_NULL(json, E_POINTER);
+  RETURN_IF_FAILED(DETableBase::SerializeJSONObject(options, json));
+  if (empty_) return S_OK;
+  return Barrier([&] {
+    const auto utilities = Utilities();
+    const auto add_enum = [&](BSTR key, ToText to_text, LONG v) {
+      return json->AddString(key, UtilityText(utilities.get(), to_text, v).get());
+    };
+    add_enum(c_cardinality, &IDEGdbUtilities::CardinalityToString, cardinality_);
+    add_enum(c_notification, &IDEGdbUtilities::NotificationToString, notification_);
+    json->AddBoolean(c_isAttributed, is_attributed_);
+    json->AddBoolean(c_isComposite, is_composite_);
+    if (!full_props_retrieved_) return S_OK;
+    AddJsonNames(json, c_originClassNames, origin_class_names_.get());
+    AddJsonNames(json, c_destinationClassNames, destination_class_names_.get());
+    add_enum(c_keyType, &IDEGdbUtilities::KeyTypeToString, key_type_);
+    add_enum(c_classKey, &IDEGdbUtilities::ClassKeyToString, class_key_);
+    json->AddString(c_forwardPathLabel, forward_path_label_.get());
+    json->AddString(c_backwardPathLabel, backward_path_label_.get());
+    json->AddBoolean(c_isReflexive, is_reflexive_);
+    AddJsonItems(json, c_originClassKeys, origin_class_keys_, options);
+    if (IsTable()) AddJsonItems(json, c_destinationClassKeys, destination_class_keys_, options);
+    AddJsonItems(json, c_relationshipRules, relationship_rules_, nullptr);
+    json->AddBoolean(c_isAttachmentRelationship, is_attachment_relationship_);
+    json->AddBoolean(c_changeTracked, change_tracked_);
+    json->AddBoolean(c_replicaTracked, replica_tracked_);
+    if (!utilities) return E_INVALIDARG;
+    if (split_policy_ == taldRSPUseDefault) return S_OK;
+    BString text;
+    RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &text));
+    RETURN_IF_FAILED(json->AddString(c_splitPolicy, text.get()));
+    return S_OK;
+  });
+}
+
+// Reading JSON is not offered; a missing object is still a caller's fault.
+HRESULT DERelationshipClassBase::DeserializeJSONObject(IPropertySet*, IJSONObjectEx* json) {
+  return json ? E_NOTIMPL : E_POINTER;
+}
+
+}  // namespace tald

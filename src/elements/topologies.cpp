@@ -1,0 +1,346 @@
+#include "elements/topologies.h"
+
+#include "elementkit/property.h"
+#include "elements/held_objects.h"
+#include "kvcore/case_fold.h"
+#include "kvcore/string.h"
+#include "kvcore/xml_namespace.h"
+
+namespace tald {
+
+using property::Get;
+using property::Set;
+
+namespace {
+
+constexpr int16_t kSaveVersions[] = {3};
+constexpr uint16_t kNewestStreamVersion = 3;
+constexpr size_t kVersionBytes = sizeof(uint16_t);
+
+// A clone of the held object by interface I, or none.
+template <class I>
+ComPtr<I> CloneOf(IUnknown* object) {
+  ComPtr<IClone> clone;
+  const auto source = QueryOf<IClone>(object);
+  if (!source || FAILED(source->Clone(clone.put())) || !clone) return nullptr;
+  return clone.Query<I>();
+}
+
+}  // namespace
+
+DETopology::DETopology()
+    : DEGeoDataset(CLSID_DETopology, CLSID_DETopologyType, u"DETopology", taldDTTopology),
+      feature_class_names_(NewNames()) {
+  topology_rules_.reserve(8);
+}
+
+// ---- IDETopology ------------------------------------------------------------------------------------------------
+
+HRESULT DETopology::get_ClusterTolerance(double* tolerance) { return Get(cluster_tolerance_, tolerance); }
+HRESULT DETopology::put_ClusterTolerance(double tolerance) { return Set(tolerance, cluster_tolerance_, modified_); }
+HRESULT DETopology::get_ZClusterTolerance(double* tolerance) { return Get(z_cluster_tolerance_, tolerance); }
+HRESULT DETopology::put_ZClusterTolerance(double tolerance) { return Set(tolerance, z_cluster_tolerance_, modified_); }
+HRESULT DETopology::get_MaxGeneratedErrorCount(LONG* count) { return Get(max_generated_error_count_, count); }
+HRESULT DETopology::put_MaxGeneratedErrorCount(LONG count) { return Set(count, max_generated_error_count_, modified_); }
+HRESULT DETopology::get_TopologyRules(IArray** rules) { return ArrayOf(topology_rules_, rules); }
+HRESULT DETopology::put_TopologyRules(IArray* rules) {
+  RETURN_IF_NULL(rules, E_POINTER);
+  RETURN_IF_FAILED(TakeItems(rules, topology_rules_));
+  SetModified();
+  return S_OK;
+}
+HRESULT DETopology::get_FeatureClassNames(IStringArray** names) { return CopyNames(feature_class_names_.get(), names); }
+HRESULT DETopology::put_FeatureClassNames(IStringArray* names) {
+  RETURN_IF_NULL(names, E_POINTER);
+  RETURN_IF_FAILED(AssignNames(feature_class_names_.get(), names));
+  SetModified();
+  return S_OK;
+}
+
+// ---- IDETopologyImpl --------------------------------------------------------------------------------------------
+
+HRESULT DETopology::put_TopologyID(LONG id) { return Set(id, topology_id_, modified_); }
+HRESULT DETopology::get_TopologyID(LONG* id) { return Get(topology_id_, id); }
+HRESULT DETopology::put_ParcelDatasetID(LONG id) { return Set(id, parcel_dataset_id_, modified_); }
+HRESULT DETopology::get_ParcelDatasetID(LONG* id) { return Get(parcel_dataset_id_, id); }
+HRESULT DETopology::get_Properties(IPropertySet** properties) {
+  RETURN_IF_NULL(properties, E_POINTER);
+  *properties = nullptr;
+  if (!properties_) return S_OK;
+  return Barrier([&] { return CloneOf<IPropertySet>(properties_.get()).CopyTo(properties); });
+}
+HRESULT DETopology::putref_Properties(IPropertySet* properties) {
+  return Barrier([&] {
+    properties_ = properties ? CloneOf<IPropertySet2>(properties) : nullptr;
+    return S_OK;
+  });
+}
+HRESULT DETopology::putref_LayerIDs(ILongArray* layer_ids) {
+  return Barrier([&] {
+    layer_ids_ = layer_ids ? CloneOf<ILongArray>(layer_ids) : nullptr;
+    return S_OK;
+  });
+}
+HRESULT DETopology::get_LayerIDs(ILongArray** layer_ids) {
+  RETURN_IF_NULL(layer_ids, E_POINTER);
+  *layer_ids = nullptr;
+  if (!layer_ids_) return S_OK;
+  return Barrier([&] { return CloneOf<ILongArray>(layer_ids_.get()).CopyTo(layer_ids); });
+}
+
+// ---- IDEEditorTracking ------------------------------------------------------------------------------------------
+
+HRESULT DETopology::get_EditorTrackingEnabled(VARIANT_BOOL* enabled) { return Get(editor_tracking_enabled_, enabled); }
+HRESULT DETopology::put_EditorTrackingEnabled(VARIANT_BOOL enabled) {
+  Set(enabled, editor_tracking_enabled_, modified_);
+  return S_OK;
+}
+HRESULT DETopology::get_CreatorFieldName(BSTR* name) { return Get(creator_field_name_, name); }
+HRESULT DETopology::put_CreatorFieldName(BSTR name) {
+  Set(name, creator_field_name_, modified_);
+  return S_OK;
+}
+HRESULT DETopology::get_CreatedAtFieldName(BSTR* name) { return Get(created_at_field_name_, name); }
+HRESULT DETopology::put_CreatedAtFieldName(BSTR name) {
+  Set(name, created_at_field_name_, modified_);
+  return S_OK;
+}
+HRESULT DETopology::get_EditorFieldName(BSTR* name) { return Get(editor_field_name_, name); }
+HRESULT DETopology::put_EditorFieldName(BSTR name) {
+  Set(name, editor_field_name_, modified_);
+  return S_OK;
+}
+HRESULT DETopology::get_EditedAtFieldName(BSTR* name) { return Get(edited_at_field_name_, name); }
+HRESULT DETopology::put_EditedAtFieldName(BSTR name) {
+  Set(name, edited_at_field_name_, modified_);
+  return S_OK;
+}
+HRESULT DETopology::get_IsTimeInUTC(VARIANT_BOOL* in_utc) { return Get(is_time_in_utc_, in_utc); }
+HRESULT DETopology::put_IsTimeInUTC(VARIANT_BOOL in_utc) {
+  Set(in_utc, is_time_in_utc_, modified_);
+  return S_OK;
+}
+HRESULT DETopology::DeletionField(const char16_t* name, BSTR* out) {
+  RETURN_IF_NULL(out, E_POINTER);
+  const bool branch = versioned_ && versioning_model_ == taldVMBranch;
+  return BString(branch ? name : u"").CopyTo(out);
+}
+HRESULT DETopology::get_DeletedByFieldName(BSTR* name) { return DeletionField(u"GDB_DELETED_BY", name); }
+HRESULT DETopology::get_DeletedAtFieldName(BSTR* name) { return DeletionField(u"GDB_DELETED_AT", name); }
+
+HRESULT DETopology::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) {
+  RETURN_IF_NULL(version, E_POINTER);
+  SetMinimumClientVersion(editor_tracking_enabled_   ? taldGDB12_3
+                          : parcel_dataset_id_ != -1 ? taldGDB12_1
+                                                     : taldGDB10_0);
+  return Get(required_version_, version);
+}
+
+HRESULT DETopology::SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) { return json ? E_NOTIMPL : E_POINTER; }
+HRESULT DETopology::DeserializeJSONObject(IPropertySet*, IJSONObjectEx* json) { return json ? E_NOTIMPL : E_POINTER; }
+
+// ---- Description, copies and comparison -----------------------------------------------------------------------
+
+HRESULT DETopology::Describe(BSTR name, VARIANT* value) {
+  RETURN_IF_NULL(value, E_POINTER);
+  const std::u16string_view asked = View(name);
+  const auto is = [&](const char16_t* known) { return CompareNoCase(asked, known) == 0; };
+  if (is(u"ClusterTolerance")) return DescribeDouble(cluster_tolerance_, value);
+  if (is(u"ZClusterTolerance")) return DescribeDouble(z_cluster_tolerance_, value);
+  if (is(u"MaximumGeneratedErrorCount")) return DescribeDouble(max_generated_error_count_, value);
+  if (is(u"FeatureClassNames")) return DescribeUnknown(feature_class_names_.get(), value);
+  if (is(u"ParcelDatasetID")) return DescribeLong(parcel_dataset_id_, value);
+  if (is(u"Rules")) {
+    ComPtr<IArray> rules;
+    get_TopologyRules(rules.put());
+    return DescribeUnknown(rules.get(), value);
+  }
+  if (is(u"EditorTrackingEnabled")) return DescribeBoolean(editor_tracking_enabled_, value);
+  if (is(u"CreatorFieldName")) return DescribeString(creator_field_name_, value);
+  if (is(u"CreatedAtFieldName")) return DescribeString(created_at_field_name_, value);
+  if (is(u"EditedAtFieldName")) return DescribeString(edited_at_field_name_, value);
+  if (is(u"LastEditorFieldName")) return DescribeString(editor_field_name_, value);
+  return DEGeoDataset::Describe(name, value);
+}
+
+HRESULT DETopology::Assign(IClone* source) {
+  RETURN_IF_NULL(source, E_POINTER);
+  const auto other = QueryOf<IDETopology>(source);
+  const auto impl = QueryOf<IDETopologyImpl>(source);
+  const auto tracking = QueryOf<IDEEditorTracking>(source);
+  if (!other || !impl || !tracking) return E_INVALIDARG;
+  if (SameObject(static_cast<IClone*>(this), source)) return S_OK;
+  return Barrier([&] {
+    RETURN_IF_FAILED(other->get_ClusterTolerance(&cluster_tolerance_));
+    RETURN_IF_FAILED(other->get_ZClusterTolerance(&z_cluster_tolerance_));
+    RETURN_IF_FAILED(other->get_MaxGeneratedErrorCount(&max_generated_error_count_));
+    ComPtr<IStringArray> names;
+    RETURN_IF_FAILED(other->get_FeatureClassNames(names.put()));
+    feature_class_names_ = std::move(names);
+    ComPtr<ILongArray> layer_ids;
+    RETURN_IF_FAILED(impl->get_LayerIDs(layer_ids.put()));
+    layer_ids_ = std::move(layer_ids);
+    ComPtr<IArray> rules;
+    ComPtr<IArray> copy;
+    RETURN_IF_FAILED(other->get_TopologyRules(rules.put()));
+    RETURN_IF_FAILED(CloneArray(rules.get(), copy.put()));
+    RETURN_IF_FAILED(put_TopologyRules(copy.get()));
+    RETURN_IF_FAILED(impl->get_ParcelDatasetID(&parcel_dataset_id_));
+    RETURN_IF_FAILED(tracking->get_EditorTrackingEnabled(&editor_tracking_enabled_));
+    RETURN_IF_FAILED(tracking->get_CreatorFieldName(&creator_field_name_));
+    RETURN_IF_FAILED(tracking->get_CreatedAtFieldName(&created_at_field_name_));
+    RETURN_IF_FAILED(tracking->get_EditorFieldName(&editor_field_name_));
+    RETURN_IF_FAILED(tracking->get_EditedAtFieldName(&edited_at_field_name_));
+    return DEGeoDataset::Assign(source);
+  });
+}
+
+HRESULT DETopology::IsEqual(IClone* other, VARIANT_BOOL* equal) {
+  RETURN_IF_NULL(other, E_POINTER);
+  RETURN_IF_NULL(equal, E_POINTER);
+  *equal = VARIANT_FALSE;
+  const auto them = QueryOf<IDETopology>(other);
+  const auto impl = QueryOf<IDETopologyImpl>(other);
+  if (!them || !impl) return S_OK;
+  return Barrier([&] {
+    double tolerance = 0.0;
+    double z_tolerance = 0.0;
+    LONG errors = 0;
+    them->get_ClusterTolerance(&tolerance);
+    them->get_ZClusterTolerance(&z_tolerance);
+    them->get_MaxGeneratedErrorCount(&errors);
+    if (tolerance != cluster_tolerance_ || z_tolerance != z_cluster_tolerance_ || errors != max_generated_error_count_)
+      return S_OK;
+    ComPtr<IStringArray> names;
+    them->get_FeatureClassNames(names.put());
+    if (!SameNames(names.get(), feature_class_names_.get())) return S_OK;
+    ComPtr<IArray> mine;
+    ComPtr<IArray> theirs;
+    get_TopologyRules(mine.put());
+    them->get_TopologyRules(theirs.put());
+    VARIANT_BOOL same = VARIANT_FALSE;
+    RETURN_IF_FAILED(IsEqualArray(mine.get(), theirs.get(), &same));
+    if (!same) return S_OK;
+    LONG parcel = 0;
+    impl->get_ParcelDatasetID(&parcel);
+    if (parcel != parcel_dataset_id_) return S_OK;
+    return IsEqualBasePart(other, kVersionBytes, equal);
+  });
+}
+
+// ---- Stream form ----------------------------------------------------------------------------------------------
+
+void DETopology::DropEmptyProperties() {
+  LONG count = 0;
+  if (properties_ && SUCCEEDED(properties_->get_Count(&count)) && count == 0) properties_ = nullptr;
+}
+
+HRESULT DETopology::Save(IStream* stream, BOOL clear_dirty) {
+  return SaveVersioned(
+      stream, clear_dirty, kSaveVersions, modified_, [&] { return DEGeoDataset::Save(stream, clear_dirty); },
+      [&](uint16_t) { return SaveOwn(stream, clear_dirty); });
+}
+
+HRESULT DETopology::SaveOwn(IStream* stream, BOOL clear_dirty) {
+  RETURN_IF_FAILED(KvStreamWrite(stream, cluster_tolerance_));
+  RETURN_IF_FAILED(KvStreamWrite(stream, z_cluster_tolerance_));
+  RETURN_IF_FAILED(KvStreamWrite(stream, max_generated_error_count_));
+  RETURN_IF_FAILED(SaveObject(feature_class_names_.get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveItems(stream, topology_rules_, clear_dirty));
+  RETURN_IF_FAILED(KvStreamWrite(stream, editor_tracking_enabled_));
+  for (const BString* name : FieldNames()) RETURN_IF_FAILED(WriteString(stream, name->get()));
+  RETURN_IF_FAILED(KvStreamWrite(stream, is_time_in_utc_));
+  DropEmptyProperties();
+  return SaveObject(properties_.get(), stream, clear_dirty);
+}
+
+HRESULT DETopology::Load(IStream* stream) {
+  return LoadVersioned(
+      stream, kNewestStreamVersion, modified_, [&] { return DEGeoDataset::Load(stream); },
+      [&](uint16_t version) { return LoadOwn(stream, version); });
+}
+
+HRESULT DETopology::LoadOwn(IStream* stream, uint16_t version) {
+  RETURN_IF_FAILED(KvStreamRead(stream, &cluster_tolerance_));
+  RETURN_IF_FAILED(KvStreamRead(stream, &z_cluster_tolerance_));
+  RETURN_IF_FAILED(KvStreamRead(stream, &max_generated_error_count_));
+  RETURN_IF_FAILED(LoadObject(feature_class_names_.put(), stream));
+  if (version >= 2) RETURN_IF_FAILED(LoadItems(stream, topology_rules_));
+  if (version < 3) return S_OK;
+  RETURN_IF_FAILED(KvStreamRead(stream, &editor_tracking_enabled_));
+  for (BString* name : FieldNames()) RETURN_IF_FAILED(ReadString(stream, &*name));
+  RETURN_IF_FAILED(KvStreamRead(stream, &is_time_in_utc_));
+  properties_ = nullptr;
+  return LoadObject(properties_.put(), stream);
+}
+
+// ---- XML form -------------------------------------------------------------------------------------------------
+
+HRESULT DETopology::Serialize(IXMLSerializeData* data) {
+  RETURN_IF_NULL(data, E_POINTER);
+  RETURN_IF_FAILED(data->put_TypeName(u"DETopology"_bstr));
+  RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+  RETURN_IF_FAILED(DEGeoDataset::Serialize(data));
+  if (!ExtendedElementsOpen()) return S_OK;
+  return Barrier([&] {
+    SerializeOwn(data);
+    return S_OK;
+  });
+}
+
+void DETopology::SerializeOwn(IXMLSerializeData* data) {
+  data->AddDouble(u"ClusterTolerance"_bstr, cluster_tolerance_);
+  data->AddDouble(u"ZClusterTolerance"_bstr, z_cluster_tolerance_);
+  data->AddInteger(u"MaxGeneratedErrorCount"_bstr, max_generated_error_count_);
+  WriteObjectElement(data, u"FeatureClassNames", feature_class_names_.get());
+  WriteArrayElement(data, u"TopologyRules", u"TopologyRule", topology_rules_);
+  const BString document = XmlNamespaceUtil::GetDocumentNamespace(data);
+  if (XmlNamespaceUtil::MapNamespaceToVersion(document.view()) >= taldMorvelVersion10)
+    data->AddInteger(u"TopologyID"_bstr, topology_id_);
+  if (parcel_dataset_id_ != -1) data->AddInteger(u"ParcelDatasetID"_bstr, parcel_dataset_id_);
+  WriteBoolElement(data, u"EditorTrackingEnabled", editor_tracking_enabled_);
+  data->AddString(u"CreatorFieldName"_bstr, creator_field_name_.get());
+  data->AddString(u"CreatedAtFieldName"_bstr, created_at_field_name_.get());
+  data->AddString(u"EditorFieldName"_bstr, editor_field_name_.get());
+  data->AddString(u"EditedAtFieldName"_bstr, edited_at_field_name_.get());
+  WriteBoolElement(data, u"IsTimeInUTC", is_time_in_utc_);
+  DropEmptyProperties();
+  WriteObjectElement(data, u"Properties", properties_.get());
+}
+
+HRESULT DETopology::Deserialize(IXMLSerializeData* data) {
+  RETURN_IF_NULL(data, E_POINTER);
+  RETURN_IF_FAILED(DEGeoDataset::Deserialize(data));
+  if (!ExtendedElementsOpen()) return S_OK;
+  return Barrier([&] { return DeserializeOwn(data); });
+}
+
+HRESULT DETopology::DeserializeOwn(IXMLSerializeData* data) {
+  if (ReadOptionalDouble(data, u"ClusterTolerance"_bstr, cluster_tolerance_) != S_OK ||
+      ReadOptionalDouble(data, u"ZClusterTolerance"_bstr, z_cluster_tolerance_) != S_OK ||
+      ReadOptionalInt(data, u"MaxGeneratedErrorCount"_bstr, max_generated_error_count_) != S_OK)
+    return E_FAIL;
+  ComPtr<IUnknown> names;
+  if (ReadOptionalObject(data, u"FeatureClassNames"_bstr, c_bstr_xml_ns_tald, u"Names"_bstr, names) != S_OK)
+    return E_FAIL;
+  feature_class_names_ = names.Query<IStringArray>();
+  topology_rules_.clear();
+  const HRESULT rules = ReadArrayElement(data, u"TopologyRules", u"TopologyRule", topology_rules_);
+  if (rules != S_OK) return FAILED(rules) ? rules : E_FAIL;
+  ReadOptionalInt(data, u"TopologyID"_bstr, topology_id_);
+  if (ReadOptionalInt(data, u"ParcelDatasetID"_bstr, parcel_dataset_id_) != S_OK) parcel_dataset_id_ = -1;
+  RETURN_IF_FAILED(ReadOptionalBool(data, u"EditorTrackingEnabled"_bstr, editor_tracking_enabled_));
+  RETURN_IF_FAILED(ReadOptionalString(data, u"CreatorFieldName"_bstr, creator_field_name_));
+  RETURN_IF_FAILED(ReadOptionalString(data, u"CreatedAtFieldName"_bstr, created_at_field_name_));
+  RETURN_IF_FAILED(ReadOptionalString(data, u"EditorFieldName"_bstr, editor_field_name_));
+  RETURN_IF_FAILED(ReadOptionalString(data, u"EditedAtFieldName"_bstr, edited_at_field_name_));
+  RETURN_IF_FAILED(ReadOptionalBool(data, u"IsTimeInUTC"_bstr, is_time_in_utc_));
+  ComPtr<IUnknown> properties;
+  const HRESULT read =
+      ReadOptionalObject(data, u"Properties"_bstr, c_bstr_xml_ns_tald, u"PropertySet"_bstr, properties);
+  RETURN_IF_FAILED(read);
+  properties_ = properties.Query<IPropertySet2>();
+  return S_OK;
+}
+
+}  // namespace tald
