@@ -4,6 +4,7 @@
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
 #include "elements/tables.h"
+#include "elements/workspaces.h"
 #include "messages/message.h"
 #include "messages/message_list.h"
 #include "messages/message_manager.h"
@@ -52,6 +53,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<DETableType>(u"DETableType"),
     Plain<DEFeatureDataset>(u"DEFeatureDataset"),
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
+    Plain<DEWorkspace>(u"DEWorkspace"),
+    Plain<DEWorkspaceType>(u"DEWorkspaceType"),
 };
 }  // namespace
 

@@ -24,20 +24,46 @@ bool BeginsNoCaseWithAny(std::u16string_view path, const std::array<std::u16stri
   return false;
 }
 
-constexpr std::array<std::u16string_view, 13> kSpecialPrefixes{
-    u"MEM:::ID", u"/vsi",   u"GDAL:",  u"GDAL_JSON:",    u"ecwp://",
-    u"jpip://",  u"jpips://", u"http://", u"https://",     u"qcs://",
-    u"vrt://",   u"/cloudStores/", u"/enterpriseDatabases/"};
+constexpr std::array<std::u16string_view, 13> kSpecialPrefixes{u"MEM:::ID",
+                                                               u"/vsi",
+                                                               u"GDAL:",
+                                                               u"GDAL_JSON:",
+                                                               u"ecwp://",
+                                                               u"jpip://",
+                                                               u"jpips://",
+                                                               u"http://",
+                                                               u"https://",
+                                                               u"qcs://",
+                                                               u"vrt://",
+                                                               u"/cloudStores/",
+                                                               u"/enterpriseDatabases/"};
 
-constexpr std::array<std::u16string_view, 10> kCloudSchemes{u"s3://",     u"gs://",   u"az://",    u"oss://",
-                                                            u"hdfs://",   u"webhdfs://", u"wasb://", u"wasbs://",
-                                                            u"abfs://",   u"abfss://"};
+constexpr std::array<std::u16string_view, 10> kCloudSchemes{u"s3://",   u"gs://",      u"az://",   u"oss://",
+                                                            u"hdfs://", u"webhdfs://", u"wasb://", u"wasbs://",
+                                                            u"abfs://", u"abfss://"};
 
-constexpr std::array<std::u16string_view, 22> kSubdatasetPrefixes{
-    u"HDF4_",          u"HDF5_",    u"HDF5:",  u"GRIB:",   u"NETCDF:",           u"NITF_IM",
-    u"OQMX_IM",        u"RADARSAT_2_CALIB:",   u"SENTINEL1_CALIB:",  u"RCM_CALIB:", u"GTIFF_DIR",
-    u"NITF_TOC_ENTRY", u"L1B_",     u"BAG:",   u"PDF:",    u"GPKG:",             u"JPEG:",
-    u"PDS4:",          u"S102:",    u"S104:",  u"S111:",   u"EMITL2MIN"};
+constexpr std::array<std::u16string_view, 22> kSubdatasetPrefixes{u"HDF4_",
+                                                                  u"HDF5_",
+                                                                  u"HDF5:",
+                                                                  u"GRIB:",
+                                                                  u"NETCDF:",
+                                                                  u"NITF_IM",
+                                                                  u"OQMX_IM",
+                                                                  u"RADARSAT_2_CALIB:",
+                                                                  u"SENTINEL1_CALIB:",
+                                                                  u"RCM_CALIB:",
+                                                                  u"GTIFF_DIR",
+                                                                  u"NITF_TOC_ENTRY",
+                                                                  u"L1B_",
+                                                                  u"BAG:",
+                                                                  u"PDF:",
+                                                                  u"GPKG:",
+                                                                  u"JPEG:",
+                                                                  u"PDS4:",
+                                                                  u"S102:",
+                                                                  u"S104:",
+                                                                  u"S111:",
+                                                                  u"EMITL2MIN"};
 
 constexpr std::array<std::u16string_view, 3> kConnectionFileExtensions{u".qcs", u".wcs", u".qstac"};
 
@@ -107,7 +133,8 @@ RasterCatalogPath PrepareRasterCatalogPath(std::u16string_view path) {
   RasterCatalogPath prepared;
   if (text.view().starts_with(u'{') || text.FindNoCase(u".qstac") >= 0) {
     // An inline definition or a STAC connection keeps its Format.
-  } else if (text.FindNoCase(u"<WCS_GDAL>") >= 0 || text.FindNoCase(u"<GDAL_WMS>") >= 0 || BeginsNoCase(text, u"/vsi")) {
+  } else if (text.FindNoCase(u"<WCS_GDAL>") >= 0 || text.FindNoCase(u"<GDAL_WMS>") >= 0 ||
+             BeginsNoCase(text, u"/vsi")) {
     prepared.format = u"CACHE";
   } else {
     int32_t at = -1;

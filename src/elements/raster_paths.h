@@ -24,8 +24,8 @@ bool IsCloudStoragePath(std::u16string_view path);
 struct RasterSourceName {
   enum class Kind { kNone, kOrdinary, kSpecial };
   Kind kind = Kind::kNone;
-  std::u16string path;  // the trimmed path, the name of a special source
-  const char16_t* format = nullptr;           // "QFR" for an inline definition, else "CACHE"
+  std::u16string path;                       // the trimmed path, the name of a special source
+  const char16_t* format = nullptr;          // "QFR" for an inline definition, else "CACHE"
   const char16_t* factory_progid = nullptr;  // the workspace factory that opens a special source
 };
 // kNone for an empty path or an XML description, kOrdinary for a path the data element names itself.

@@ -242,6 +242,24 @@ inline constexpr GUID kDEFeatureDatasetIids[] = {kDEFeatureDataset,
                                                  kJsonObjectSerialize};
 inline constexpr GUID kDEFeatureDatasetTypeIids[] = {
     kDEFeatureDatasetType, kDEGeoDatasetType, kDEDatasetType, kDataElementType, kGxFilterInfo, kGPDataType, kClone};
+inline constexpr GUID kDEWorkspaceIids[] = {"{C7B1FC10-308F-4FB5-890C-8B5293EAD096}"_guid,
+                                            "{43C1D06B-0277-4B84-96F5-D4D3AB1173EA}"_guid,
+                                            "{E9D1755A-01AF-43D7-9C6C-B10EF3E6B785}"_guid,
+                                            "{C57BDF4C-6969-4ECE-ADA2-011DE8732DB8}"_guid,
+                                            kDataElement,
+                                            kDataElementImpl,
+                                            kMetadata,
+                                            kGpValue,
+                                            kGpDescribe,
+                                            kXmlSerialize,
+                                            kJsonObjectSerialize,
+                                            kClone,
+                                            kPersist,
+                                            kPersistStream,
+                                            kDocumentVersionSupportGen,
+                                            kXmlVersionSupport};
+inline constexpr GUID kDEWorkspaceTypeIids[] = {"{D23FDD2B-1986-4359-AC2B-D7BF7D582C5E}"_guid, kDataElementType,
+                                                kGxFilterInfo, kGPDataType, kClone};
 #undef TALD_GDB_TABLES
 #undef TALD_DATASETS
 #undef TALD_FEATURE_CLASSES
@@ -317,6 +335,8 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DETableType", "{D19DD6FC-2460-42C0-9197-5D2E840AC485}"_guid, iids::kDETableTypeIids},
     {u"DEFeatureDataset", "{6AC619FE-191F-432D-B1A3-28CE85A591AF}"_guid, iids::kDEFeatureDatasetIids},
     {u"DEFeatureDatasetType", "{B073022C-969E-4E42-BCB4-8CE637CA2332}"_guid, iids::kDEFeatureDatasetTypeIids},
+    {u"DEWorkspace", "{2127AF36-CAE1-427E-B1A8-BF0F1AD19F6E}"_guid, iids::kDEWorkspaceIids},
+    {u"DEWorkspaceType", "{DE546F38-3266-48D2-BFE8-61FA0BAEF5D1}"_guid, iids::kDEWorkspaceTypeIids},
 };
 
 }  // namespace tald::test

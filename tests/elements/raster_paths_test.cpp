@@ -15,11 +15,31 @@ namespace {
 using Kind = RasterSourceName::Kind;
 
 TEST(RasterPaths, SpecialSourcesByPrefixAndScheme) {
-  for (const std::u16string_view path :
-       {u"MEM:::ID=1", u"/vsizip/a.zip/b.tif", u"/VSICURL/http://h/x.tif", u"GDAL:x", u"gdal_json:{}", u"ecwp://h/i",
-        u"jpip://h", u"JPIPS://h", u"http://h/x", u"https://h/x", u"qcs://c/x", u"vrt://a.tif?bands=1",
-        u"/cloudStores/s/x", u"/enterpriseDatabases/db/x", u"s3://b/k", u"S3://B/K", u"gs://b", u"az://c",
-        u"oss://b", u"hdfs://n", u"webhdfs://n", u"wasb://c", u"wasbs://c", u"abfs://c", u"ABFSS://c"})
+  for (const std::u16string_view path : {u"MEM:::ID=1",
+                                         u"/vsizip/a.zip/b.tif",
+                                         u"/VSICURL/http://h/x.tif",
+                                         u"GDAL:x",
+                                         u"gdal_json:{}",
+                                         u"ecwp://h/i",
+                                         u"jpip://h",
+                                         u"JPIPS://h",
+                                         u"http://h/x",
+                                         u"https://h/x",
+                                         u"qcs://c/x",
+                                         u"vrt://a.tif?bands=1",
+                                         u"/cloudStores/s/x",
+                                         u"/enterpriseDatabases/db/x",
+                                         u"s3://b/k",
+                                         u"S3://B/K",
+                                         u"gs://b",
+                                         u"az://c",
+                                         u"oss://b",
+                                         u"hdfs://n",
+                                         u"webhdfs://n",
+                                         u"wasb://c",
+                                         u"wasbs://c",
+                                         u"abfs://c",
+                                         u"ABFSS://c"})
     EXPECT_TRUE(IsSpecialRasterSource(path)) << ToUtf8(path);
   for (const std::u16string_view path : {u"", u"C:\\data\\dem.tif", u"/data/dem.tif", u"s3:/b", u" s3://b",
                                          u"/rasterStores/x", u"{\"a\":1}", u"c:\\missing\\x.qcs\\dem"})
@@ -40,9 +60,8 @@ TEST(RasterPaths, SubdatasetPathsAreCaseSensitiveAndSkipDriveLetters) {
         u"GRIB:f.grb", u"NITF_IM:0:f.ntf", u"RADARSAT_2_CALIB:SIGMA0:p.xml", u"GTIFF_DIR:2:f.tif", u"S111:f.h5",
         u"EMITL2MIN:x", u"L1B_x:y"})
     EXPECT_TRUE(IsGdalSubdatasetPath(path)) << ToUtf8(path);
-  for (const std::u16string_view path :
-       {u"hdf5:C:\\data\\a.h5://group", u"netcdf:t.nc:temp", u"C:HDF5:x", u"C:\\HDF5:x", u"HDF5", u"GRIB",
-        u"BA:x", u"XYZ:f", u""})
+  for (const std::u16string_view path : {u"hdf5:C:\\data\\a.h5://group", u"netcdf:t.nc:temp", u"C:HDF5:x",
+                                         u"C:\\HDF5:x", u"HDF5", u"GRIB", u"BA:x", u"XYZ:f", u""})
     EXPECT_FALSE(IsGdalSubdatasetPath(path)) << ToUtf8(path);
 }
 
