@@ -3,6 +3,7 @@
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
+#include "elements/raster_catalogs.h"
 #include "elements/tables.h"
 #include "elements/workspaces.h"
 #include "messages/message.h"
@@ -55,6 +56,9 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
     Plain<DEWorkspace>(u"DEWorkspace"),
     Plain<DEWorkspaceType>(u"DEWorkspaceType"),
+    Plain<DERasterCatalog>(u"DERasterCatalog"),
+    Plain<DERasterCatalogInfo>(u"DERasterCatalogInfo"),
+    Plain<DERasterCatalogType>(u"DERasterCatalogType"),
 };
 }  // namespace
 

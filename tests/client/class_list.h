@@ -260,6 +260,59 @@ inline constexpr GUID kDEWorkspaceIids[] = {"{C7B1FC10-308F-4FB5-890C-8B5293EAD0
                                             kXmlVersionSupport};
 inline constexpr GUID kDEWorkspaceTypeIids[] = {"{D23FDD2B-1986-4359-AC2B-D7BF7D582C5E}"_guid, kDataElementType,
                                                 kGxFilterInfo, kGPDataType, kClone};
+inline constexpr GUID kDERasterCatalog = "{8F9C9DC8-9AB1-49ED-B1CC-C6FBFDE09567}"_guid;
+inline constexpr GUID kDERasterCatalogIids[] = {kDERasterCatalog,
+                                                TALD_FEATURE_CLASSES,
+                                                kDEGeoDataset,
+                                                kDETable,
+                                                kDETableInfo,
+                                                kDEDelayLoadIndex,
+                                                TALD_GDB_TABLES,
+                                                kDEEditorTracking,
+                                                kDEDatasets[0],
+                                                kDEDatasets[1],
+                                                kDEDatasets[2],
+                                                kDataElement,
+                                                kDataElementImpl,
+                                                kMetadata,
+                                                kGpValue,
+                                                kGpDescribe,
+                                                kXmlSerialize,
+                                                kClone,
+                                                kPersistStream,
+                                                kPersist,
+                                                kGeodatabaseVersionSupport,
+                                                kDEFeatureClassBaseImpl};
+inline constexpr GUID kDERasterCatalogInfoIids[] = {kDERasterCatalog,
+                                                    TALD_FEATURE_CLASSES,
+                                                    kDEGeoDataset,
+                                                    kDETable,
+                                                    kDETableInfo,
+                                                    TALD_GDB_TABLES,
+                                                    kDEEditorTracking,
+                                                    kDEDatasets[0],
+                                                    kDEDatasets[1],
+                                                    kDEDatasets[2],
+                                                    kDataElement,
+                                                    kDataElementImpl,
+                                                    kMetadata,
+                                                    kGpValue,
+                                                    kGpDescribe,
+                                                    kXmlSerialize,
+                                                    kClone,
+                                                    kPersistStream,
+                                                    kPersist,
+                                                    kGeodatabaseVersionSupport,
+                                                    kDocumentVersionSupportGen};
+inline constexpr GUID kDERasterCatalogTypeIids[] = {"{D3A432E3-8922-4835-9D23-400ABE0D36F6}"_guid,
+                                                    kDEFeatureClassType,
+                                                    kDEGeoDatasetType,
+                                                    kDETableType,
+                                                    kDEDatasetType,
+                                                    kDataElementType,
+                                                    kGxFilterInfo,
+                                                    kGPDataType,
+                                                    kClone};
 #undef TALD_GDB_TABLES
 #undef TALD_DATASETS
 #undef TALD_FEATURE_CLASSES
@@ -337,6 +390,9 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DEFeatureDatasetType", "{B073022C-969E-4E42-BCB4-8CE637CA2332}"_guid, iids::kDEFeatureDatasetTypeIids},
     {u"DEWorkspace", "{2127AF36-CAE1-427E-B1A8-BF0F1AD19F6E}"_guid, iids::kDEWorkspaceIids},
     {u"DEWorkspaceType", "{DE546F38-3266-48D2-BFE8-61FA0BAEF5D1}"_guid, iids::kDEWorkspaceTypeIids},
+    {u"DERasterCatalog", "{80207192-7CE8-4D06-9542-763E78518FFB}"_guid, iids::kDERasterCatalogIids},
+    {u"DERasterCatalogInfo", "{6B445CE3-EB63-4296-9A11-E6E1D1C05200}"_guid, iids::kDERasterCatalogInfoIids},
+    {u"DERasterCatalogType", "{46EE5B40-1292-4C56-B27C-A1F6DFBC0287}"_guid, iids::kDERasterCatalogTypeIids},
 };
 
 }  // namespace tald::test
