@@ -3,6 +3,7 @@
 #include "elements/browse_options.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
+#include "elements/raster_bands.h"
 #include "elements/raster_catalogs.h"
 #include "elements/tables.h"
 #include "elements/workspaces.h"
@@ -56,6 +57,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
     Plain<DEWorkspace>(u"DEWorkspace"),
     Plain<DEWorkspaceType>(u"DEWorkspaceType"),
+    Plain<DERasterBand>(u"DERasterBand"),
+    Plain<DERasterBandType>(u"DERasterBandType"),
     Plain<DERasterCatalog>(u"DERasterCatalog"),
     Plain<DERasterCatalogInfo>(u"DERasterCatalogInfo"),
     Plain<DERasterCatalogType>(u"DERasterCatalogType"),

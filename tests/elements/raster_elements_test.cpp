@@ -2,6 +2,9 @@
 // before the feature class part, their XML type names and when the Info variant can be saved.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "client_stream.h"
@@ -10,11 +13,16 @@
 #include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
+#include "varnholt/geodatabase.h"
+#include "varnholt/geometry.h"
 #include "varnholt/gp.h"
+#include "kvcore/variant.h"
 
 namespace tald::test {
 namespace {
 
+constexpr GUID kRasterBand = "{37C63B33-C7D6-4311-91D5-9E98A2A0E39A}"_guid;
+constexpr GUID kEnvelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"_guid;
 constexpr GUID kRasterCatalog = "{80207192-7CE8-4D06-9542-763E78518FFB}"_guid;
 constexpr GUID kRasterCatalogInfo = "{6B445CE3-EB63-4296-9A11-E6E1D1C05200}"_guid;
 constexpr GUID kRasterCatalogType = "{46EE5B40-1292-4C56-B27C-A1F6DFBC0287}"_guid;
@@ -23,6 +31,186 @@ class RasterElements : public ::testing::Test {
  protected:
   Apartment apartment_;
 };
+
+Variant Described(IUnknown* object, const char16_t* name) {
+  Variant value;
+  EXPECT_EQ(QueryOf<IGPDescribe>(object)->Describe(BString(name).get(), value.Out()), S_OK);
+  return value;
+}
+
+std::u16string TextOf(const Variant& value) {
+  EXPECT_EQ(value.type(), VT_BSTR);
+  return value.type() == VT_BSTR ? std::u16string(View(value.get().bstrVal)) : std::u16string();
+}
+
+ComPtr<IEnvelope> Envelope(double width, double height) {
+  auto envelope = Create<IEnvelope>(kEnvelope);
+  EXPECT_EQ(envelope->PutCoords(0, 0, width, height), S_OK);
+  return envelope;
+}
+
+TEST_F(RasterElements, BandDescribesItsGridAndTypes) {
+  auto band = Create<IDERasterBand2>(kRasterBand);
+  ASSERT_TRUE(band);
+  EXPECT_EQ(TextOf(Described(band.get(), u"PixelType")), u"U8");
+  EXPECT_EQ(TextOf(Described(band.get(), u"TableType")), u"Value");
+  EXPECT_EQ(Described(band.get(), u"Extent").type(), VT_NULL);
+  EXPECT_EQ(TextOf(Described(band.get(), u"ZExtent")), u"");
+  EXPECT_EQ(Described(band.get(), u"columncount").get().lVal, 0);
+  EXPECT_EQ(TextOf(Described(band.get(), u"OIDFieldName")), u"ObjectID");
+  ASSERT_EQ(band->put_PixelType(13), S_OK);
+  EXPECT_EQ(TextOf(Described(band.get(), u"PixelType")), u"UNKNOWN");
+  ASSERT_EQ(band->put_TableType(static_cast<taldRasterTable>(2)), S_OK);
+  EXPECT_EQ(TextOf(Described(band.get(), u"TableType")), u"Index");
+
+  // Cells across the extent, rounded to the nearest; a size that gives no finite count gives 0.
+  ASSERT_EQ(band.Query<IDEGeoDataset>()->putref_Extent(Envelope(100, 50).get()), S_OK);
+  const std::pair<double, LONG> columns[] = {{30, 3}, {40, 3}, {20, 5}, {0, 0}, {1e-300, 0}};
+  for (const auto& [cell, count] : columns) {
+    ASSERT_EQ(band->put_MeanCellWidth(cell), S_OK);
+    EXPECT_EQ(Described(band.get(), u"ColumnCount").get().lVal, count) << cell;
+  }
+  ASSERT_EQ(band->put_MeanCellHeight(20), S_OK);
+  EXPECT_EQ(Described(band.get(), u"RowCount").get().lVal, 3);
+  EXPECT_EQ(Described(band.get(), u"Extent").type(), VT_UNKNOWN);
+}
+
+TEST_F(RasterElements, BandStreamIsVersionThreeAndReadsOlderOnes) {
+  auto band = Create<IDERasterBand2>(kRasterBand);
+  ASSERT_EQ(band->put_IsInteger(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(band->put_MeanCellHeight(0.5), S_OK);
+  ASSERT_EQ(band->put_MeanCellWidth(2.0), S_OK);
+  ASSERT_EQ(band->put_Height(7), S_OK);
+  ASSERT_EQ(band->put_Width(9), S_OK);
+  ASSERT_EQ(band->put_PixelType(6), S_OK);
+  ASSERT_EQ(band->put_PrimaryField(4), S_OK);
+  ComPtr<IStream> stream = NewClientStream();
+  ASSERT_EQ(band.Query<IPersistStream>()->Save(stream.get(), TRUE), S_OK);
+  const std::vector<uint8_t> bytes = static_cast<ClientStream*>(stream.get())->data();
+  const std::vector<uint8_t> own{
+      0xFF, 0xFF,                                                               // IsInteger
+      0,    0,    0, 0, 0, 0, 0xE0, 0x3F,                                       // MeanCellHeight 0.5
+      0,    0,    0, 0, 0, 0, 0,    0x40,                                       // MeanCellWidth 2.0
+      7,    0,    0, 0, 9, 0, 0,    0,                                          // Height, Width
+      6,    0,    0, 0,                                                         // PixelType
+      0,    0,                                                                  // NoDataValue, empty
+      4,    0,    0, 0, 1, 0, 0,    0,                                          // PrimaryField, TableType
+      0,    0,    0, 0, 0, 0, 0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   // no extent
+      0,    0,    0, 0, 0, 0, 0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // no spatial reference
+  ASSERT_GT(bytes.size(), own.size() + 2);
+  EXPECT_EQ(bytes[0], 3);
+  EXPECT_EQ(bytes[1], 0);
+  EXPECT_TRUE(std::equal(own.begin(), own.end(), bytes.end() - static_cast<ptrdiff_t>(own.size())));
+  const std::vector<uint8_t> base(bytes.begin() + 2, bytes.end() - static_cast<ptrdiff_t>(own.size()));
+
+  const auto form = [&](uint8_t version, std::vector<uint8_t> no_data) {
+    std::vector<uint8_t> out{version, 0};
+    out.insert(out.end(), base.begin(), base.end());
+    out.insert(out.end(), own.begin(), own.begin() + 26);
+    if (version >= 3) out.insert(out.end(), own.begin() + 26, own.begin() + 30);
+    out.insert(out.end(), no_data.begin(), no_data.end());
+    out.insert(out.end(), own.begin() + 32, own.end());
+    return out;
+  };
+  // Version 2 leaves the pixel type as it was; version 1 holds the no-data value as a raw record.
+  std::vector<uint8_t> record(24, 0);
+  record[0] = VT_I4;
+  record[8] = 0x2A;
+  for (const auto& [stream_bytes, pixel, no_data] :
+       {std::tuple{form(2, {0, 0}), 3, Variant()}, std::tuple{form(1, record), 3, Variant(int32_t{42})},
+        std::tuple{bytes, 6, Variant()}}) {
+    auto loaded = Create<IDERasterBand2>(kRasterBand);
+    ASSERT_EQ(loaded.Query<IPersistStream>()->Load(NewClientStream(stream_bytes).get()), S_OK);
+    LONG type = 0;
+    loaded->get_PixelType(&type);
+    EXPECT_EQ(type, pixel);
+    Variant value;
+    loaded->get_NoDataValue(value.Out());
+    EXPECT_TRUE(value == no_data);
+    LONG width = 0;
+    loaded->get_Width(&width);
+    EXPECT_EQ(width, 9);
+  }
+  // A version-1 record that would point elsewhere, a newer version and a cut stream fail.
+  record[0] = VT_BSTR;
+  EXPECT_EQ(Create<IPersistStream>(kRasterBand)->Load(NewClientStream(form(1, record)).get()), E_FAIL);
+  std::vector<uint8_t> newer = bytes;
+  newer[0] = 4;
+  EXPECT_EQ(Create<IPersistStream>(kRasterBand)->Load(NewClientStream(newer).get()), E_FAIL);
+  std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+  EXPECT_EQ(Create<IPersistStream>(kRasterBand)->Load(NewClientStream(cut).get()), E_FAIL);
+}
+
+TEST_F(RasterElements, BandsCompareTheirOwnValuesAndShareTheirGeographyOnAssign) {
+  auto a = Create<IDERasterBand2>(kRasterBand);
+  auto b = Create<IDERasterBand2>(kRasterBand);
+  const auto equal = [](IUnknown* x, IUnknown* y) {
+    VARIANT_BOOL same = VARIANT_FALSE;
+    EXPECT_EQ(QueryOf<IClone>(x)->IsEqual(QueryOf<IClone>(y).get(), &same), S_OK);
+    return same == VARIANT_TRUE;
+  };
+  EXPECT_TRUE(equal(a.get(), b.get()));
+  ASSERT_EQ(b->put_NoDataValue(Variant(int32_t{0}).get()), S_OK);
+  EXPECT_FALSE(equal(a.get(), b.get()));
+  auto c = Create<IDERasterBand2>(kRasterBand);
+  auto d = Create<IDERasterBand2>(kRasterBand);
+  ASSERT_EQ(c->put_MeanCellWidth(std::nan("")), S_OK);
+  ASSERT_EQ(d->put_MeanCellWidth(std::nan("")), S_OK);
+  EXPECT_FALSE(equal(c.get(), d.get()));
+
+  auto extent = Envelope(10, 10);
+  ASSERT_EQ(a.Query<IDEGeoDataset>()->putref_Extent(extent.get()), S_OK);
+  ASSERT_EQ(a->put_Width(12), S_OK);
+  auto target = Create<IDERasterBand2>(kRasterBand);
+  ASSERT_EQ(target.Query<IClone>()->Assign(a.Query<IClone>().get()), S_OK);
+  ComPtr<IEnvelope> shared;
+  ASSERT_EQ(target.Query<IDEGeoDataset>()->get_Extent(shared.put()), S_OK);
+  EXPECT_EQ(shared.get(), extent.get());
+  LONG width = 0;
+  target->get_Width(&width);
+  EXPECT_EQ(width, 12);
+  EXPECT_EQ(target.Query<IClone>()->Assign(Create<IClone>(kRasterCatalog).get()), E_INVALIDARG);
+
+  ASSERT_EQ(a->putref_Fields(nullptr), S_OK);
+  ComPtr<IFields> fields;
+  EXPECT_EQ(a->get_Fields(fields.put()), S_OK);
+  EXPECT_FALSE(fields);
+}
+
+TEST_F(RasterElements, BandReadsItsXmlTexts) {
+  auto band = Create<IDERasterBand2>(kRasterBand);
+  ASSERT_EQ(band.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\dem.tif\\Band_1").get()), S_OK);
+  ASSERT_EQ(band.Query<IDataElement>()->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
+  struct Case {
+    const char16_t* pixel;
+    LONG pixel_type;
+    const char16_t* table;
+    taldRasterTable table_type;
+  };
+  for (const Case& c : {Case{u"s16", 6, u"taldRasterTableValue", taldRasterTableValue},
+                        Case{u"UNKNOWN", 3, u"TALDRASTERTABLEVALUE", taldRasterTableIndex},
+                        Case{u"", 3, u"taldRasterTableInvalid", taldRasterTableInvalid}}) {
+    auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
+    static_cast<ClientXmlData*>(data.get())->elements = {{u"CatalogPath", Variant(u"C:\\dem.tif")},
+                                                         {u"FullPropsRetrieved", Variant(true)},
+                                                         {u"PixelType", Variant(c.pixel)},
+                                                         {u"TableType", Variant(c.table)}};
+    ASSERT_EQ(band.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);
+    LONG pixel = 0;
+    taldRasterTable table = taldRasterTableIndex;
+    band->get_PixelType(&pixel);
+    band->get_TableType(&table);
+    EXPECT_EQ(pixel, c.pixel_type);
+    EXPECT_EQ(table, c.table_type);
+  }
+  auto written = MakeStub<ClientXmlData, IXMLSerializeData>();
+  ASSERT_EQ(band.Query<IXMLSerialize>()->Serialize(written.get()), S_OK);
+  auto* doc = static_cast<ClientXmlData*>(written.get());
+  EXPECT_EQ(doc->type_name, u"DERasterBand");
+  ASSERT_GE(doc->elements.size(), 10u);
+  EXPECT_EQ(doc->elements[doc->elements.size() - 10].name, u"IsInteger");
+  EXPECT_EQ(doc->elements.back().name, u"SpatialReference");
+}
 
 TEST_F(RasterElements, CatalogsAreRasterCatalogFeatureClasses) {
   for (const GUID& clsid : {kRasterCatalog, kRasterCatalogInfo}) {
