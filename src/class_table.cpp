@@ -5,6 +5,7 @@
 #include "elements/feature_datasets.h"
 #include "elements/raster_bands.h"
 #include "elements/raster_catalogs.h"
+#include "elements/raster_datasets.h"
 #include "elements/tables.h"
 #include "elements/workspaces.h"
 #include "messages/message.h"
@@ -59,6 +60,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEWorkspaceType>(u"DEWorkspaceType"),
     Plain<DERasterBand>(u"DERasterBand"),
     Plain<DERasterBandType>(u"DERasterBandType"),
+    Plain<DERasterDataset>(u"DERasterDataset"),
+    Plain<DERasterDatasetType>(u"DERasterDatasetType"),
     Plain<DERasterCatalog>(u"DERasterCatalog"),
     Plain<DERasterCatalogInfo>(u"DERasterCatalogInfo"),
     Plain<DERasterCatalogType>(u"DERasterCatalogType"),

@@ -1,5 +1,7 @@
 #include "elements/workspaces.h"
 
+#include "elements/base_part.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -7,14 +9,12 @@
 #include "elementkit/property.h"
 #include "frame/barrier.h"
 #include "kvcore/create.h"
-#include "kvcore/memory_stream.h"
 #include "kvcore/persist.h"
 #include "kvcore/stream_io.h"
 #include "kvcore/string.h"
 #include "kvcore/versions.h"
 #include "storekit/json_keys.h"
 #include "support/enum_texts.h"
-#include "support/kv_clone.h"
 #include "support/xml_elements.h"
 #include "varnholt/host_classes.h"
 
@@ -38,21 +38,6 @@ HRESULT TypeOfText(const BString& text, taldWorkspaceType& type) {
   if (!value) return E_FAIL;
   type = static_cast<taldWorkspaceType>(*value);
   return S_OK;
-}
-
-HRESULT FormBytes(IObjectStream* stream, std::vector<uint8_t>& bytes) {
-  STATSTG stat{};
-  RETURN_IF_FAILED(stream->Stat(&stat, STATFLAG_NONAME));
-  RETURN_IF_FAILED(detail::Rewind(stream));
-  return KvStreamReadInto(stream, stat.cbSize.QuadPart, bytes);
-}
-
-// The whole stream form of an object, saved at the current document version.
-HRESULT SavedForm(IPersistStream* object, std::vector<uint8_t>& bytes) {
-  ComPtr<IObjectStream> stream;
-  RETURN_IF_FAILED(CreateMemoryStream(nullptr, stream.put(), TRUE));
-  RETURN_IF_FAILED(object->Save(stream.get(), FALSE));
-  return FormBytes(stream.get(), bytes);
 }
 
 // A domain's JSON form: what StoreKit tells of a domain, its name.
@@ -440,12 +425,9 @@ HRESULT DEWorkspace::Assign(IClone* source) {
     ComPtr<IPersistStream> persist;
     if (!SameClass(source, value_clsid_, persist)) return E_INVALIDARG;
     std::vector<uint8_t> form;
-    RETURN_IF_FAILED(SavedForm(persist.get(), form));
+    RETURN_IF_FAILED(StreamFormOf(persist.get(), form));
     ComPtr<IObjectStream> stream;
-    RETURN_IF_FAILED(CreateMemoryStream(nullptr, stream.put(), TRUE));
-    if (form.size() < 2) return E_FAIL;
-    RETURN_IF_FAILED(stream->Write(form.data() + 2, static_cast<ULONG>(form.size() - 2), nullptr));
-    RETURN_IF_FAILED(detail::Rewind(stream.get()));
+    RETURN_IF_FAILED(FormAfterVersion(form, stream));
     RETURN_IF_FAILED(DataElement::Load(stream.get()));
     SetModified();
     return S_OK;
@@ -479,15 +461,9 @@ HRESULT DEWorkspace::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     if (!SameClass(other, value_clsid_, persist)) return S_OK;
     std::vector<uint8_t> mine;
     std::vector<uint8_t> theirs;
-    ComPtr<IObjectStream> base;
-    RETURN_IF_FAILED(CreateMemoryStream(nullptr, base.put(), TRUE));
-    RETURN_IF_FAILED(DataElement::Save(base.get(), FALSE));
-    RETURN_IF_FAILED(FormBytes(base.get(), mine));
-    RETURN_IF_FAILED(SavedForm(persist.get(), theirs));
-    // A base part is self-delimiting, so the other's equals mine exactly when it begins with mine.
-    *equal = theirs.size() >= mine.size() + 2 && std::equal(mine.begin(), mine.end(), theirs.begin() + 2)
-                 ? VARIANT_TRUE
-                 : VARIANT_FALSE;
+    RETURN_IF_FAILED(BasePartOf<DataElement>(this, mine));
+    RETURN_IF_FAILED(StreamFormOf(persist.get(), theirs));
+    *equal = HoldsBasePart(theirs, mine) ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
   });
 }

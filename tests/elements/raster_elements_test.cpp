@@ -13,7 +13,9 @@
 #include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
+#include "varnholt/collections.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/messages.h"
 #include "varnholt/geometry.h"
 #include "varnholt/gp.h"
 #include "kvcore/variant.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr GUID kRasterBand = "{37C63B33-C7D6-4311-91D5-9E98A2A0E39A}"_guid;
 constexpr GUID kEnvelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"_guid;
+constexpr GUID kRasterDataset = "{8295BB68-F200-4CA6-803F-979952D732BD}"_guid;
+constexpr GUID kRasterDatasetType = "{71414275-578C-466D-B0BE-699747D0D502}"_guid;
 constexpr GUID kRasterCatalog = "{80207192-7CE8-4D06-9542-763E78518FFB}"_guid;
 constexpr GUID kRasterCatalogInfo = "{6B445CE3-EB63-4296-9A11-E6E1D1C05200}"_guid;
 constexpr GUID kRasterCatalogType = "{46EE5B40-1292-4C56-B27C-A1F6DFBC0287}"_guid;
@@ -287,6 +291,129 @@ TEST_F(RasterElements, CatalogsNameTheirXmlTypeAndInfoSavesFromTheTenthRelease) 
   BString type_name;
   EXPECT_EQ(type->get_Name(&type_name), S_OK);
   EXPECT_EQ(type_name, u"DERasterCatalog");
+}
+
+std::u16string FormatOf(IDERasterDataset* raster) {
+  BString format;
+  EXPECT_EQ(raster->get_Format(&format), S_OK);
+  return std::u16string(format.view());
+}
+
+TEST_F(RasterElements, DatasetTakesItsCatalogPathAndFormatFromThePathRules) {
+  auto raster = Create<IDERasterDataset2>(kRasterDataset);
+  auto impl = raster.Query<IDataElementImpl>();
+  BString path;
+  ASSERT_EQ(impl->SetCatalogPath(BString(u"  Elevation https://h/dem.tif").get()), S_OK);
+  raster.Query<IDataElement>()->get_CatalogPath(&path);
+  EXPECT_EQ(path, u"https://h/dem.tif");
+  EXPECT_EQ(FormatOf(raster.get()), u"CACHE");
+  ASSERT_EQ(raster->put_Format(BString(u"TIFF").get()), S_OK);
+  ASSERT_EQ(impl->SetCatalogPath(BString(u"{\"url\":\"http://h\"}").get()), S_OK);
+  EXPECT_EQ(FormatOf(raster.get()), u"TIFF");
+
+  // No name for an empty path or an XML description; the out pointer stays as it was.
+  IName* untouched = reinterpret_cast<IName*>(&path);
+  IName* name = untouched;
+  ASSERT_EQ(impl->SetCatalogPath(BString(u"").get()), S_OK);
+  EXPECT_EQ(impl->get_FullName(&name), S_FALSE);
+  ASSERT_EQ(impl->SetCatalogPath(BString(u"<GDAL_WMS><Service/></GDAL_WMS>").get()), S_OK);
+  EXPECT_EQ(FormatOf(raster.get()), u"CACHE");
+  ASSERT_EQ(raster->put_Format(BString(u"TIFF").get()), S_OK);
+  EXPECT_EQ(impl->get_FullName(&name), S_FALSE);
+  EXPECT_EQ(name, untouched);
+  EXPECT_EQ(impl->get_FullName(nullptr), E_POINTER);
+  // A special source needs the host's raster dataset name; without it nothing is marked.
+  ASSERT_EQ(impl->SetCatalogPath(BString(u"/rasterStores/s/dem").get()), S_OK);
+  ComPtr<IName> full;
+  EXPECT_EQ(impl->get_FullName(full.put()), E_FAIL);
+  EXPECT_EQ(FormatOf(raster.get()), u"TIFF");
+}
+
+TEST_F(RasterElements, DatasetHoldsItsObjectsWithoutMarkingAndDescribesASingleChild) {
+  auto raster = Create<IDERasterDataset2>(kRasterDataset);
+  ComPtr<IMultidimensionalInfo> info;
+  EXPECT_EQ(raster.Query<IMultidimensionalInfoContainerPS>()->get_MdInfo(info.put()), S_FALSE);
+  EXPECT_FALSE(info);
+  ComPtr<IRasterStorageDef> storage;
+  EXPECT_EQ(raster.Query<IDERasterDatasetEx>()->get_StorageDef(storage.put()), S_OK);
+  EXPECT_FALSE(storage);
+  ASSERT_EQ(raster->put_DelegatedValidationText(BString(u"x").get()), S_OK);
+  EXPECT_EQ(raster.Query<IPersistStream>()->IsDirty(), S_FALSE);
+  ASSERT_EQ(raster->put_BandCount(3), S_OK);
+  EXPECT_EQ(raster.Query<IPersistStream>()->IsDirty(), S_OK);
+  EXPECT_EQ(Described(raster.get(), u"bandcount").get().lVal, 3);
+
+  // A name the dataset does not know is asked of its one band, not of two.
+  auto band = Create<IDERasterBand2>(kRasterBand);
+  ASSERT_EQ(band->put_Width(640), S_OK);
+  auto children = Create<IArray>("{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid);
+  ASSERT_EQ(children->Add(band.get()), S_OK);
+  ASSERT_EQ(raster.Query<IDataElement>()->putref_Children(children.get()), S_OK);
+  EXPECT_EQ(Described(raster.get(), u"Width").get().lVal, 640);
+  ASSERT_EQ(children->Add(Create<IUnknown>(kRasterBand).get()), S_OK);
+  ASSERT_EQ(raster.Query<IDataElement>()->putref_Children(children.get()), S_OK);
+  Variant value;
+  EXPECT_EQ(raster.Query<IGPDescribe>()->Describe(BString(u"Width").get(), value.Out()), S_FALSE);
+}
+
+TEST_F(RasterElements, DatasetComparesTextsWithoutCaseAndCarriesItsStream) {
+  auto a = Create<IDERasterDataset2>(kRasterDataset);
+  auto b = Create<IDERasterDataset2>(kRasterDataset);
+  ASSERT_EQ(a->put_Format(BString(u"TIFF").get()), S_OK);
+  ASSERT_EQ(b->put_Format(BString(u"tiff").get()), S_OK);
+  const auto equal = [](IUnknown* x, IUnknown* y) {
+    VARIANT_BOOL same = VARIANT_FALSE;
+    EXPECT_EQ(QueryOf<IClone>(x)->IsEqual(QueryOf<IClone>(y).get(), &same), S_OK);
+    return same == VARIANT_TRUE;
+  };
+  ASSERT_EQ(a->put_DelegatedValidationText(BString(u"only mine").get()), S_OK);
+  EXPECT_TRUE(equal(a.get(), b.get()));  // nor does the transient text count
+  ASSERT_EQ(b->put_BandCount(4), S_OK);
+  EXPECT_FALSE(equal(a.get(), b.get()));
+
+  ASSERT_EQ(a->put_BandCount(4), S_OK);
+  ASSERT_EQ(a->put_SensorType(BString(u"Landsat").get()), S_OK);
+  ComPtr<IStream> stream = NewClientStream();
+  ASSERT_EQ(a.Query<IPersistStream>()->Save(stream.get(), TRUE), S_OK);
+  std::vector<uint8_t> bytes = static_cast<ClientStream*>(stream.get())->data();
+  EXPECT_EQ(bytes[0], 4);  // the newest documents hold every group
+  auto loaded = Create<IDERasterDataset2>(kRasterDataset);
+  ASSERT_EQ(loaded.Query<IPersistStream>()->Load(NewClientStream(bytes).get()), S_OK);
+  EXPECT_TRUE(equal(a.get(), loaded.get()));
+  BString text;
+  loaded->get_DelegatedValidationText(&text);
+  EXPECT_EQ(text, u"");
+  bytes[0] = 5;
+  EXPECT_EQ(Create<IPersistStream>(kRasterDataset)->Load(NewClientStream(bytes).get()), E_FAIL);
+  EXPECT_EQ(a.Query<IClone>()->Assign(Create<IClone>(kRasterBand).get()), E_INVALIDARG);
+}
+
+TEST_F(RasterElements, DatasetXmlNeedsItsScalarsAndTypeDelegatesInlineDefinitions) {
+  auto raster = Create<IDERasterDataset2>(kRasterDataset);
+  ASSERT_EQ(raster.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\dem.tif").get()), S_OK);
+  ASSERT_EQ(raster.Query<IDataElement>()->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
+  auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
+  static_cast<ClientXmlData*>(data.get())->elements = {{u"CatalogPath", Variant(u"C:\\dem.tif")},
+                                                       {u"FullPropsRetrieved", Variant(true)},
+                                                       {u"Format", Variant(u"TIFF")},
+                                                       {u"CompressionType", Variant(u"LZW")},
+                                                       {u"SensorType", Variant(u"")},
+                                                       {u"BandCount", Variant(int32_t{3})}};
+  EXPECT_EQ(raster.Query<IXMLSerialize>()->Deserialize(data.get()), E_FAIL);
+  EXPECT_EQ(FormatOf(raster.get()), u"TIFF");
+  LONG bands = 0;
+  raster->get_BandCount(&bands);
+  EXPECT_EQ(bands, 3);
+
+  // A file on disk is validated as any element of the kind; an inline definition, or a value that asks for it,
+  // goes to the raster validation type (not part of this host, so its absence is the answer).
+  auto type = Create<IGPDataType>(kRasterDatasetType);
+  ComPtr<IGPMessage> message;
+  EXPECT_EQ(type->ValidateValue(raster.Query<IGPValue>().get(), nullptr, message.put()), S_OK);
+  ASSERT_EQ(raster.Query<IDataElement>()->put_CatalogPath(BString(u"  {\"rasterFunction\":1}").get()), S_OK);
+  EXPECT_TRUE(FAILED(type->ValidateValue(raster.Query<IGPValue>().get(), nullptr, message.put())));
+  EXPECT_EQ(type->ValidateValue(nullptr, nullptr, message.put()), E_INVALIDARG);
+  EXPECT_EQ(type->ValidateValue(raster.Query<IGPValue>().get(), nullptr, nullptr), E_POINTER);
 }
 
 }  // namespace
