@@ -160,9 +160,9 @@ TEST_F(WorkspaceElement, NewElementDescribesItsDefaults) {
   EXPECT_EQ(TextOf(Described(filled.get(), u"WorkspaceType")), u"RemoteDatabase");
   EXPECT_EQ(TextOf(Described(filled.get(), u"User")), u"U");
   EXPECT_EQ(Described(filled.get(), u"MaxAttributeRuleID").get().lVal, 9);
-  Domain a(u"a");
-  Domain b(u"b");
-  ASSERT_EQ(filled->putref_Domains(ArrayOf({static_cast<IDomain*>(&a), static_cast<IDomain*>(&b)}).get()), S_OK);
+  auto a = MakeStub<Domain, IDomain>(u"a");
+  auto b = MakeStub<Domain, IDomain>(u"b");
+  ASSERT_EQ(filled->putref_Domains(ArrayOf({a.get(), b.get()}).get()), S_OK);
   const Variant names = Described(filled.get(), u"Domains");
   auto list = QueryOf<IStringArray>(names.get().punkVal);
   ASSERT_TRUE(list);
@@ -186,9 +186,9 @@ TEST_F(WorkspaceElement, SettersMarkModifiedButTheMappersFillingDoesNot) {
 
   // A second entry that is no domain: the first is kept, the mark untouched.
   auto fresh = Create<IDEWorkspace3>(kWorkspace);
-  Domain a(u"a");
+  auto a = MakeStub<Domain, IDomain>(u"a");
   auto not_a_domain = Create<IUnknown>(kPropertySet);
-  EXPECT_EQ(fresh->putref_Domains(ArrayOf({static_cast<IDomain*>(&a), not_a_domain.get()}).get()), E_INVALIDARG);
+  EXPECT_EQ(fresh->putref_Domains(ArrayOf({a.get(), not_a_domain.get()}).get()), E_INVALIDARG);
   EXPECT_EQ(DomainNames(fresh.get()), std::vector<std::u16string>{u"a"});
   EXPECT_EQ(fresh.Query<IPersistStream>()->IsDirty(), S_FALSE);
   EXPECT_EQ(fresh->putref_Domains(nullptr), E_POINTER);
@@ -197,7 +197,7 @@ TEST_F(WorkspaceElement, SettersMarkModifiedButTheMappersFillingDoesNot) {
   ASSERT_EQ(fresh->get_Domains(domains.put()), S_OK);
   ComPtr<IUnknown> first;
   ASSERT_EQ(domains->get_Element(0, first.put()), S_OK);
-  EXPECT_EQ(QueryOf<IDomain>(first.get()).get(), static_cast<IDomain*>(&a));
+  EXPECT_EQ(QueryOf<IDomain>(first.get()).get(), a.get());
 }
 
 TEST_F(WorkspaceElement, SavesTheVersionItsDocumentAsksFor) {
@@ -288,8 +288,8 @@ TEST_F(WorkspaceElement, SavesTheVersionItsDocumentAsksFor) {
 
 TEST_F(WorkspaceElement, LoadReplacesTheDomainsAndClearsTheMark) {
   auto workspace = Filled();
-  Domain a(u"a");
-  ASSERT_EQ(workspace->putref_Domains(ArrayOf({static_cast<IDomain*>(&a)}).get()), S_OK);
+  auto a = MakeStub<Domain, IDomain>(u"a");
+  ASSERT_EQ(workspace->putref_Domains(ArrayOf({a.get()}).get()), S_OK);
   std::vector<uint8_t> bytes;
   ASSERT_EQ(SaveAt(Create<IUnknown>(kWorkspace).get(), taldMorvelVersionCurrent, bytes), S_OK);
   auto persist = workspace.Query<IPersistStream>();
@@ -351,8 +351,8 @@ TEST_F(WorkspaceElement, WritesItsXmlPartOnlyWhenFilled) {
 }
 
 TEST_F(WorkspaceElement, ReadsItsXmlPart) {
-  Domain held(u"held");
-  Domain read(u"read");
+  auto held = MakeStub<Domain, IDomain>(u"held");
+  auto read = MakeStub<Domain, IDomain>(u"read");
   auto properties = Create<IUnknown>(kPropertySet);
   const auto document = [&](bool with_properties) {
     auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
@@ -363,8 +363,7 @@ TEST_F(WorkspaceElement, ReadsItsXmlPart) {
                      {u"WorkspaceFactoryProgID", Variant(u"P")},
                      {u"ConnectionString", Variant(u"S")}};
     if (with_properties) doc->elements.push_back({u"ConnectionProperties", Variant(static_cast<IUnknown*>(nullptr))});
-    doc->elements.push_back(
-        {u"Domains", Variant(static_cast<IUnknown*>(ArrayOf({static_cast<IDomain*>(&read)}).get()))});
+    doc->elements.push_back({u"Domains", Variant(static_cast<IUnknown*>(ArrayOf({read.get()}).get()))});
     doc->elements.push_back({u"MinorVersion", Variant(int32_t{4})});
     return data;
   };
@@ -374,7 +373,7 @@ TEST_F(WorkspaceElement, ReadsItsXmlPart) {
   ASSERT_EQ(empty.Query<IXMLSerialize>()->Deserialize(document(false).get()), S_OK);
   ASSERT_EQ(workspace.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb").get()), S_OK);
   ASSERT_EQ(workspace->putref_ConnectionProperties(QueryOf<IPropertySet>(properties.get()).get()), S_OK);
-  ASSERT_EQ(workspace->putref_Domains(ArrayOf({static_cast<IDomain*>(&held)}).get()), S_OK);
+  ASSERT_EQ(workspace->putref_Domains(ArrayOf({held.get()}).get()), S_OK);
   auto xml = workspace.Query<IXMLSerialize>();
   EXPECT_EQ(xml->Deserialize(document(false).get()), E_FAIL);
   ASSERT_EQ(xml->Deserialize(document(true).get()), S_OK);
@@ -403,8 +402,8 @@ TEST_F(WorkspaceElement, ReadsItsXmlPart) {
 
 TEST_F(WorkspaceElement, WritesJsonButReadsOnlyTheBase) {
   auto workspace = Filled();
-  Domain a(u"a");
-  ASSERT_EQ(workspace->putref_Domains(ArrayOf({static_cast<IDomain*>(&a)}).get()), S_OK);
+  auto a = MakeStub<Domain, IDomain>(u"a");
+  ASSERT_EQ(workspace->putref_Domains(ArrayOf({a.get()}).get()), S_OK);
   ASSERT_EQ(workspace.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb").get()), S_OK);
   auto json = Create<IJSONObjectEx>(kJsonObject);
   ASSERT_EQ(workspace.Query<IJSONObjectSerialize>()->SerializeJSONObject(nullptr, json.get()), S_OK);
@@ -450,9 +449,9 @@ TEST_F(WorkspaceElement, WritesJsonButReadsOnlyTheBase) {
 
 TEST_F(WorkspaceElement, AssignAndIsEqualLeaveOutWhatTheySay) {
   auto source = Filled();
-  Domain a(u"a");
+  auto a = MakeStub<Domain, IDomain>(u"a");
   auto properties = Create<IPropertySet>(kPropertySet);
-  ASSERT_EQ(source->putref_Domains(ArrayOf({static_cast<IDomain*>(&a)}).get()), S_OK);
+  ASSERT_EQ(source->putref_Domains(ArrayOf({a.get()}).get()), S_OK);
   ASSERT_EQ(source->putref_ConnectionProperties(properties.get()), S_OK);
   ASSERT_EQ(source.Query<IDataElement>()->put_Name(BString(u"city").get()), S_OK);
 
