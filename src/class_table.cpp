@@ -7,6 +7,10 @@
 #include "elements/relationship_classes.h"
 #include "elements/tables.h"
 #include "elements/topologies.h"
+#include "elements/raster_bands.h"
+#include "elements/raster_catalogs.h"
+#include "elements/raster_datasets.h"
+#include "elements/workspaces.h"
 #include "messages/message.h"
 #include "messages/message_list.h"
 #include "messages/message_manager.h"
@@ -87,6 +91,15 @@ constexpr ClassEntry kClasses[] = {
     Plain<DERelationshipClass>(u"DERelationshipClass"),
     Plain<DERelationshipClassInfo>(u"DERelationshipClassInfo"),
     Plain<DERelationshipClassType>(u"DERelationshipClassType"),
+    Plain<DEWorkspace>(u"DEWorkspace"),
+    Plain<DEWorkspaceType>(u"DEWorkspaceType"),
+    Plain<DERasterBand>(u"DERasterBand"),
+    Plain<DERasterBandType>(u"DERasterBandType"),
+    Plain<DERasterDataset>(u"DERasterDataset"),
+    Plain<DERasterDatasetType>(u"DERasterDatasetType"),
+    Plain<DERasterCatalog>(u"DERasterCatalog"),
+    Plain<DERasterCatalogInfo>(u"DERasterCatalogInfo"),
+    Plain<DERasterCatalogType>(u"DERasterCatalogType"),
 };
 }  // namespace
 

@@ -83,6 +83,16 @@ TALD_JSON_KEY(isCOGOEnabled);
 TALD_JSON_KEY(splitModel);
 TALD_JSON_KEY(serverObjectType);
 TALD_JSON_KEY(url);
+TALD_JSON_KEY(workspaceType);
+TALD_JSON_KEY(workspaceFactoryProgId);
+TALD_JSON_KEY(connectionString);
+TALD_JSON_KEY(majorVersion);
+TALD_JSON_KEY(minorVersion);
+TALD_JSON_KEY(bugfixVersion);
+TALD_JSON_KEY(realm);
+TALD_JSON_KEY(user);
+TALD_JSON_KEY(maxAttributeRuleId);
+TALD_JSON_KEY(domains);
 
 // Domains, subtypes, field infos and controller memberships.
 TALD_JSON_KEY(domainName);
