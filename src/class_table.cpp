@@ -1,8 +1,10 @@
 #include "class_table.h"
 
 #include "elements/browse_options.h"
+#include "elements/catalog_datasets.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
+#include "elements/servers.h"
 #include "elements/tables.h"
 #include "messages/message.h"
 #include "messages/message_list.h"
@@ -52,6 +54,18 @@ constexpr ClassEntry kClasses[] = {
     Plain<DETableType>(u"DETableType"),
     Plain<DEFeatureDataset>(u"DEFeatureDataset"),
     Plain<DEFeatureDatasetType>(u"DEFeatureDatasetType"),
+    Plain<DEGeoDataServer>(u"DEGeoDataServer"),
+    Plain<DEGeoDataServerType>(u"DEGeoDataServerType"),
+    Plain<DEMapServer>(u"DEMapServer"),
+    Plain<DEMapServerType>(u"DEMapServerType"),
+    Plain<DEGlobeServer>(u"DEGlobeServer"),
+    Plain<DEGlobeServerType>(u"DEGlobeServerType"),
+    Plain<DEGPServer>(u"DEGPServer"),
+    Plain<DEGeometryServer>(u"DEGeometryServer"),
+    Plain<DEGPServerType>(u"DEGPServerType"),
+    Plain<DEServerConnection>(u"DEServerConnection"),
+    Plain<DEServerConnectionType>(u"DEServerConnectionType"),
+    Plain<DECatalogDataset>(u"DECatalogDataset"),
 };
 }  // namespace
 
