@@ -2,6 +2,7 @@
 
 #include "elements/browse_options.h"
 #include "elements/catalog_datasets.h"
+#include "elements/data_type_factories.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
 #include "elements/servers.h"
@@ -22,7 +23,12 @@
 namespace tald {
 
 namespace {
+constexpr std::array<const CATID*, 5> kDataTypeFactoryCategories = {&CATID_GPDataTypeFactories};
+
 constexpr ClassEntry kClasses[] = {
+    Singleton<DEFeatureDataTypeFactory>(u"DEFeatureDataTypeFactory", kDataTypeFactoryCategories),
+    Singleton<DEServerDataTypeFactory>(u"DEServerDataTypeFactory", kDataTypeFactoryCategories),
+    Plain<GPDataTypeName>(u"GPDataTypeName"),
     Plain<GPMessage>(u"GPMessage"),
     Plain<GPMessages>(u"GPMessages"),
     Singleton<GPMessageManager>(u"GPMessageManager"),

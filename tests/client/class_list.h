@@ -243,6 +243,15 @@ inline constexpr GUID kDEFeatureDatasetIids[] = {kDEFeatureDataset,
 inline constexpr GUID kDEFeatureDatasetTypeIids[] = {
     kDEFeatureDatasetType, kDEGeoDatasetType, kDEDatasetType, kDataElementType, kGxFilterInfo, kGPDataType, kClone};
 
+// The data-type factories and the name of a data type.
+inline constexpr GUID kDataTypeFactoryIids[] = {"{1AFF0D88-E9B8-4571-8DF1-217DCAF48A50}"_guid};
+inline constexpr GUID kGPDataTypeNameIids[] = {"{DF228952-8E0A-408E-9873-CE8341EF7D57}"_guid,
+                                               "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid,
+                                               "{17A47938-E1ED-4D82-A1D1-D274465FCBC4}"_guid,
+                                               kXmlSerialize,
+                                               kPersistStream,
+                                               kPersist};
+
 // Server resources, the server connection and the catalog dataset.
 inline constexpr GUID kDEServerObject = "{97FCF277-10A5-4DCD-B098-8A3934A258A1}"_guid;
 inline constexpr GUID kDEServerObjectType = "{F0600029-8EE8-4ACC-8AE9-F7791572807F}"_guid;
@@ -317,6 +326,11 @@ inline constexpr GUID kCommon[] = {kClone,
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
+    {u"DEFeatureDataTypeFactory", "{64A3EBFB-6DEC-45DF-86A5-5BE541C5DBB6}"_guid, iids::kDataTypeFactoryIids,
+     kSingleton | kDataTypeFactory},
+    {u"DEServerDataTypeFactory", "{1AA3C4DC-D9C2-4611-B8E2-CA5BEE93515D}"_guid, iids::kDataTypeFactoryIids,
+     kSingleton | kDataTypeFactory},
+    {u"GPDataTypeName", "{960CB02A-8CAF-442B-ACF7-6B6256FC19F9}"_guid, iids::kGPDataTypeNameIids},
     {u"GPMessage", "{FD0BB2D3-6C4E-43AF-B084-A806A6C8E66E}"_guid, iids::kGPMessage},
     {u"GPMessages", "{6D59957C-EAD2-491B-963C-2C41FEB79C2F}"_guid, iids::kGPMessages},
     {u"GPMessageManager", "{E1A80771-862A-494B-8AED-6D9125F5AFAC}"_guid, iids::kGPMessageManager, kSingleton},
