@@ -38,14 +38,12 @@ HRESULT DECatalogDataset::Describe(BSTR name, VARIANT* value) {
 HRESULT DECatalogDataset::Save(IStream* stream, BOOL clear_dirty) {
   RETURN_IF_NULL(stream, E_POINTER);
   return Barrier([&] {
-    const bool was_modified = modified_;
-    HRESULT hr = KvStreamWrite(stream, kStreamVersion);
-    if (SUCCEEDED(hr)) hr = DEGeoDataset::Save(stream, clear_dirty);
-    if (SUCCEEDED(hr)) hr = KvStreamWrite(stream, stored_number_);
-    if (SUCCEEDED(hr)) hr = KvStreamWrite(stream, static_cast<int32_t>(catalog_type_));
-    // The base clears the mark for its part; only a complete save may leave it cleared.
-    if (FAILED(hr)) modified_ = was_modified;
-    return hr;
+    return KeepingMarkOnFailure([&] {
+      RETURN_IF_FAILED(KvStreamWrite(stream, kStreamVersion));
+      RETURN_IF_FAILED(DEGeoDataset::Save(stream, clear_dirty));
+      RETURN_IF_FAILED(KvStreamWrite(stream, stored_number_));
+      return KvStreamWrite(stream, static_cast<int32_t>(catalog_type_));
+    });
   });
 }
 
@@ -56,19 +54,16 @@ HRESULT DECatalogDataset::Load(IStream* stream) {
     int16_t version = 0;
     RETURN_IF_FAILED(KvStreamRead(stream, &version));
     if (version > kStreamVersion) return E_FAIL;
-    const bool was_modified = modified_;
-    int32_t number = 0;
-    int32_t type = 0;
-    HRESULT hr = DEGeoDataset::Load(stream);
-    if (SUCCEEDED(hr)) hr = KvStreamRead(stream, &number);
-    if (SUCCEEDED(hr)) hr = KvStreamRead(stream, &type);
-    if (FAILED(hr)) {
-      modified_ = was_modified;
-      return hr;
-    }
-    stored_number_ = number;
-    catalog_type_ = static_cast<taldCatalogDatasetType>(type);
-    return S_OK;
+    return KeepingMarkOnFailure([&] {
+      int32_t number = 0;
+      int32_t type = 0;
+      RETURN_IF_FAILED(DEGeoDataset::Load(stream));
+      RETURN_IF_FAILED(KvStreamRead(stream, &number));
+      RETURN_IF_FAILED(KvStreamRead(stream, &type));
+      stored_number_ = number;
+      catalog_type_ = static_cast<taldCatalogDatasetType>(type);
+      return S_OK;
+    });
   });
 }
 

@@ -54,14 +54,12 @@ HRESULT DEServerConnection::Describe(BSTR name, VARIANT* value) {
 HRESULT DEServerConnection::Save(IStream* stream, BOOL clear_dirty) {
   RETURN_IF_NULL(stream, E_POINTER);
   return Barrier([&] {
-    const bool was_modified = modified_;
-    HRESULT hr = KvStreamWrite(stream, static_cast<int16_t>(kConnectionVersion));
-    if (SUCCEEDED(hr)) hr = DataElement::Save(stream, clear_dirty);
-    if (SUCCEEDED(hr)) hr = String(name_.view()).Write(stream);
-    if (SUCCEEDED(hr)) hr = String(url_.view()).Write(stream);
-    // The base clears the mark for its part; only a complete save may leave it cleared.
-    if (FAILED(hr)) modified_ = was_modified;
-    return hr;
+    return KeepingMarkOnFailure([&] {
+      RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int16_t>(kConnectionVersion)));
+      RETURN_IF_FAILED(DataElement::Save(stream, clear_dirty));
+      RETURN_IF_FAILED(String(name_.view()).Write(stream));
+      return String(url_.view()).Write(stream);
+    });
   });
 }
 
@@ -71,20 +69,17 @@ HRESULT DEServerConnection::Load(IStream* stream) {
     uint16_t version = 0;
     RETURN_IF_FAILED(KvStreamRead(stream, &version));
     if (version > kConnectionVersion) return E_FAIL;
-    const bool was_modified = modified_;
-    String name;
-    String url;
-    HRESULT hr = DataElement::Load(stream);
-    if (SUCCEEDED(hr)) hr = name.Read(stream);
-    if (SUCCEEDED(hr)) hr = url.Read(stream);
-    if (FAILED(hr)) {
-      modified_ = was_modified;
-      return hr;
-    }
-    name_ = BString(name.view());
-    url_ = BString(url.view());
-    modified_ = false;
-    return S_OK;
+    return KeepingMarkOnFailure([&] {
+      String name;
+      String url;
+      RETURN_IF_FAILED(DataElement::Load(stream));
+      RETURN_IF_FAILED(name.Read(stream));
+      RETURN_IF_FAILED(url.Read(stream));
+      name_ = BString(name.view());
+      url_ = BString(url.view());
+      modified_ = false;
+      return S_OK;
+    });
   });
 }
 

@@ -60,6 +60,16 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
 
   void SetModified() { modified_ = true; }
 
+  // A save or load of the base part followed by a class's own fields: the base part settles the modified mark
+  // for itself, so a failure after it puts the mark back as it was.
+  template <class Body>
+  HRESULT KeepingMarkOnFailure(Body&& body) {
+    const bool was_modified = modified_;
+    const HRESULT hr = body();
+    if (FAILED(hr)) modified_ = was_modified;
+    return hr;
+  }
+
   static HRESULT DescribeBoolean(VARIANT_BOOL value, VARIANT* out);
   static HRESULT DescribeLong(LONG value, VARIANT* out);
   static HRESULT DescribeDouble(double value, VARIANT* out);
