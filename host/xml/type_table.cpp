@@ -35,6 +35,15 @@ constexpr TypeRow kTypes[] = {
     {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
     {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},
     {u"GPSyncLayerOption", &CLSID_GPSyncLayerOption},
+    // The server resources, the server connection, the catalog dataset and the names of data types.
+    {u"DEGeoDataServer", &CLSID_DEGeoDataServer},
+    {u"DEGeometryServer", &CLSID_DEGeometryServer},
+    {u"DEGlobeServer", &CLSID_DEGlobeServer},
+    {u"DEGPServer", &CLSID_DEGPServer},
+    {u"DEMapServer", &CLSID_DEMapServer},
+    {u"DEServerConnection", &CLSID_DEServerConnection},
+    {u"DECatalogDataset", &CLSID_DECatalogDataset},
+    {u"GPDataTypeName", &CLSID_GPDataTypeName},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.

@@ -9,11 +9,13 @@
 #include "client_xml.h"
 #include "com_client.h"
 #include "varnholt/collections.h"
+#include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
 #include "varnholt/gp.h"
 #include "kvcore/variant.h"
 #include "varnholt/persistence.h"
+#include "varnholt/xml.h"
 
 namespace tald::test {
 namespace {
@@ -245,6 +247,30 @@ TEST_F(ServerElements, ConnectionXmlReadsItsNameBackAndEmptiesAMissingUrl) {
   EXPECT_EQ(empty->Serialize(nothing.get()), S_OK);
   EXPECT_EQ(static_cast<ClientXmlData*>(nothing.get())->type_name, u"");
   EXPECT_TRUE(static_cast<ClientXmlData*>(nothing.get())->elements.empty());
+}
+
+// In a real document the name stands twice, in the base part and after it; reading takes it back whole.
+TEST_F(ServerElements, ConnectionSurvivesARealDocument) {
+  auto connection = Connection(u"City", u"https://city.example/arcgis");
+  BString text;
+  ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(connection.get(), &text), S_OK);
+  const std::u16string document = text.str();
+  const size_t first = document.find(u"<Name>City</Name>");
+  ASSERT_NE(first, std::u16string::npos);
+  EXPECT_NE(document.find(u"<Name>City</Name>", first + 1), std::u16string::npos);
+  EXPECT_NE(document.find(u"<Name>City</Name><URL>https://city.example/arcgis</URL></DEServerConnection>"),
+            std::u16string::npos);
+
+  ComPtr<IUnknown> read;
+  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)
+                ->ReadObject(text.get(), nullptr, u"DEServerConnection"_bstr, read.put()),
+            S_OK);
+  auto copy = read.Query<IDEServerConnection>();
+  ASSERT_TRUE(copy);
+  BString name;
+  EXPECT_EQ(copy->get_Name(&name), S_OK);
+  EXPECT_EQ(name, u"City");
+  EXPECT_TRUE(Equal(connection.get(), copy.get()));
 }
 
 TEST_F(ServerElements, ConnectionStreamEndsWithNameAndUrl) {
