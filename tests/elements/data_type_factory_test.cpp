@@ -41,6 +41,11 @@ ComPtr<IUnknown> Opened(IUnknown* name) {
   return object;
 }
 
+// A name's table goes on after IName's three slots with the step that takes the identifier from the factory.
+struct INameTable : IName {
+  virtual HRESULT STDMETHODCALLTYPE RefreshFactoryCLSID() = 0;
+};
+
 class DataTypeFactories : public ::testing::Test {
  protected:
   Apartment apartment_;
@@ -132,6 +137,8 @@ TEST_F(DataTypeFactories, NamesCarryTheirTextsAndOpenTheFactorysType) {
   EXPECT_EQ(name->get_Factory(held.put()), S_OK);
   EXPECT_TRUE(SameObject(held.get(), factory.get()));
   EXPECT_EQ(Opened(name.get()).get(), QueryOf<IUnknown>(TypeOf(factory.get(), u"DETable").get()).get());
+  // Slot 6 asks the factory again for its identifier.
+  EXPECT_EQ(static_cast<INameTable*>(QueryOf<IName>(name.get()).get())->RefreshFactoryCLSID(), S_OK);
   EXPECT_EQ(factory->GetDataTypeName(BString(u"NoSuchType").get(), name.put()), E_FAIL);
 
   // A name without a factory has nothing to open with.
