@@ -89,6 +89,9 @@ class DEServerConnection : public DataElement,
   BString url_;
 };
 
+// A new host array with one filter of the class; null when the filter or the array can't be made.
+HRESULT ServerFilterArray(const CLSID& filter, IArray** filters);
+
 // The server Types answer their own marker and make one catalog filter; without it their filter list is null.
 template <const TypeClass& kType, class Base, class OwnMarker, class... Markers>
 class ServerType : public ElementType<kType, Base, OwnMarker, Markers...>, public OwnMarker {
@@ -97,30 +100,40 @@ class ServerType : public ElementType<kType, Base, OwnMarker, Markers...>, publi
   HRESULT STDMETHODCALLTYPE get_SaveGxObjectFilters(IArray** filters) override { return Filters(filters); }
 
  private:
-  static HRESULT Filters(IArray** filters);
+  static HRESULT Filters(IArray** filters) { return ServerFilterArray(kType.info.open_filters.front(), filters); }
 };
 
-HRESULT ServerFilterArray(const CLSID& filter, IArray** filters);
-
-template <const TypeClass& kType, class Base, class OwnMarker, class... Markers>
-HRESULT ServerType<kType, Base, OwnMarker, Markers...>::Filters(IArray** filters) {
-  return ServerFilterArray(kType.info.open_filters.front(), filters);
-}
-
-#define TALD_SERVER_TYPE_INFO(kind, filter, display)                              \
-  inline constexpr CLSID k##kind##Filter[] = {filter};                            \
-  inline constexpr DataTypeInfo k##kind##TypeInfo{                                \
-      u"DE" #kind,       CLSID_DE##kind##Type,     CLSID_DEServerDataTypeFactory, \
-      CLSID_DE##kind,    CLSID_DataElementControl, iid_of<IDE##kind##Type>,       \
-      iid_of<IDE##kind>, k##kind##Filter,          k##kind##Filter};              \
-  inline constexpr TypeClass k##kind##Type{k##kind##TypeInfo, u"DE" #kind "Type", display};
-
-TALD_SERVER_TYPE_INFO(GeoDataServer, "{1208F728-F2D1-4AF1-97C7-6E8FCEC94DD1}"_guid, 2297)
-TALD_SERVER_TYPE_INFO(GlobeServer, "{214F0F87-F421-4CFC-BE6F-3DE1EB4C6C98}"_guid, 2307)
-TALD_SERVER_TYPE_INFO(GPServer, "{AB49479B-2F39-44F8-89F8-246DFF78D276}"_guid, 2313)
-TALD_SERVER_TYPE_INFO(MapServer, "{D5222D62-3809-4863-8E81-FDB2C9047EB8}"_guid, 2304)
-TALD_SERVER_TYPE_INFO(ServerConnection, "{E0BBF5D7-5C0F-4EEB-B29D-0E84B32AC1BB}"_guid, 2319)
-#undef TALD_SERVER_TYPE_INFO
+// Each server Type names one catalog filter, for opening and for saving alike.
+inline constexpr CLSID kGeoDataServerFilter[] = {"{1208F728-F2D1-4AF1-97C7-6E8FCEC94DD1}"_guid};
+inline constexpr DataTypeInfo kGeoDataServerTypeInfo{
+    u"DEGeoDataServer",       CLSID_DEGeoDataServerType, CLSID_DEServerDataTypeFactory,
+    CLSID_DEGeoDataServer,    CLSID_DataElementControl,  iid_of<IDEGeoDataServerType>,
+    iid_of<IDEGeoDataServer>, kGeoDataServerFilter,      kGeoDataServerFilter};
+inline constexpr TypeClass kGeoDataServerType{kGeoDataServerTypeInfo, u"DEGeoDataServerType", 2297};
+inline constexpr CLSID kGlobeServerFilter[] = {"{214F0F87-F421-4CFC-BE6F-3DE1EB4C6C98}"_guid};
+inline constexpr DataTypeInfo kGlobeServerTypeInfo{
+    u"DEGlobeServer",       CLSID_DEGlobeServerType,  CLSID_DEServerDataTypeFactory,
+    CLSID_DEGlobeServer,    CLSID_DataElementControl, iid_of<IDEGlobeServerType>,
+    iid_of<IDEGlobeServer>, kGlobeServerFilter,       kGlobeServerFilter};
+inline constexpr TypeClass kGlobeServerType{kGlobeServerTypeInfo, u"DEGlobeServerType", 2307};
+inline constexpr CLSID kGPServerFilter[] = {"{AB49479B-2F39-44F8-89F8-246DFF78D276}"_guid};
+inline constexpr DataTypeInfo kGPServerTypeInfo{
+    u"DEGPServer",       CLSID_DEGPServerType,     CLSID_DEServerDataTypeFactory,
+    CLSID_DEGPServer,    CLSID_DataElementControl, iid_of<IDEGPServerType>,
+    iid_of<IDEGPServer>, kGPServerFilter,          kGPServerFilter};
+inline constexpr TypeClass kGPServerType{kGPServerTypeInfo, u"DEGPServerType", 2313};
+inline constexpr CLSID kMapServerFilter[] = {"{D5222D62-3809-4863-8E81-FDB2C9047EB8}"_guid};
+inline constexpr DataTypeInfo kMapServerTypeInfo{
+    u"DEMapServer",       CLSID_DEMapServerType,    CLSID_DEServerDataTypeFactory,
+    CLSID_DEMapServer,    CLSID_DataElementControl, iid_of<IDEMapServerType>,
+    iid_of<IDEMapServer>, kMapServerFilter,         kMapServerFilter};
+inline constexpr TypeClass kMapServerType{kMapServerTypeInfo, u"DEMapServerType", 2304};
+inline constexpr CLSID kServerConnectionFilter[] = {"{E0BBF5D7-5C0F-4EEB-B29D-0E84B32AC1BB}"_guid};
+inline constexpr DataTypeInfo kServerConnectionTypeInfo{
+    u"DEServerConnection",       CLSID_DEServerConnectionType, CLSID_DEServerDataTypeFactory,
+    CLSID_DEServerConnection,    CLSID_DataElementControl,     iid_of<IDEServerConnectionType>,
+    iid_of<IDEServerConnection>, kServerConnectionFilter,      kServerConnectionFilter};
+inline constexpr TypeClass kServerConnectionType{kServerConnectionTypeInfo, u"DEServerConnectionType", 2319};
 
 class DEGeoDataServerType
     : public ServerType<kGeoDataServerType, DEServerObjectTypeBase, IDEGeoDataServerType, IDEServerObjectType> {};
