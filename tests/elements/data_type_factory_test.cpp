@@ -46,6 +46,16 @@ struct INameTable : IName {
   virtual HRESULT STDMETHODCALLTYPE RefreshFactoryCLSID() = 0;
 };
 
+// Called by slot, as a client of another language would: the object is no C++ INameTable, so the sanitizer's
+// type check does not apply.
+#if defined(__GNUC__) && !defined(_WIN32)
+__attribute__((no_sanitize("vptr")))
+#endif
+HRESULT
+RefreshBySlot(IName* name) {
+  return reinterpret_cast<INameTable*>(name)->RefreshFactoryCLSID();
+}
+
 class DataTypeFactories : public ::testing::Test {
  protected:
   Apartment apartment_;
@@ -138,7 +148,7 @@ TEST_F(DataTypeFactories, NamesCarryTheirTextsAndOpenTheFactorysType) {
   EXPECT_TRUE(SameObject(held.get(), factory.get()));
   EXPECT_EQ(Opened(name.get()).get(), QueryOf<IUnknown>(TypeOf(factory.get(), u"DETable").get()).get());
   // Slot 6 asks the factory again for its identifier.
-  EXPECT_EQ(static_cast<INameTable*>(QueryOf<IName>(name.get()).get())->RefreshFactoryCLSID(), S_OK);
+  EXPECT_EQ(RefreshBySlot(QueryOf<IName>(name.get()).get()), S_OK);
   EXPECT_EQ(factory->GetDataTypeName(BString(u"NoSuchType").get(), name.put()), E_FAIL);
 
   // A name without a factory has nothing to open with.
