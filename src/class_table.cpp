@@ -1,10 +1,13 @@
 #include "class_table.h"
 
 #include "elements/browse_options.h"
+#include "elements/catalog_datasets.h"
+#include "elements/data_type_factories.h"
 #include "elements/element_helper.h"
 #include "elements/feature_datasets.h"
 #include "elements/geometric_networks.h"
 #include "elements/relationship_classes.h"
+#include "elements/servers.h"
 #include "elements/tables.h"
 #include "elements/topologies.h"
 #include "elements/raster_bands.h"
@@ -38,7 +41,12 @@
 namespace tald {
 
 namespace {
+constexpr std::array<const CATID*, 5> kDataTypeFactoryCategories = {&CATID_GPDataTypeFactories};
+
 constexpr ClassEntry kClasses[] = {
+    Singleton<DEFeatureDataTypeFactory>(u"DEFeatureDataTypeFactory", kDataTypeFactoryCategories),
+    Singleton<DEServerDataTypeFactory>(u"DEServerDataTypeFactory", kDataTypeFactoryCategories),
+    Plain<GPDataTypeName>(u"GPDataTypeName"),
     Plain<GPMessage>(u"GPMessage"),
     Plain<GPMessages>(u"GPMessages"),
     Singleton<GPMessageManager>(u"GPMessageManager"),
@@ -100,6 +108,18 @@ constexpr ClassEntry kClasses[] = {
     Plain<DERasterCatalog>(u"DERasterCatalog"),
     Plain<DERasterCatalogInfo>(u"DERasterCatalogInfo"),
     Plain<DERasterCatalogType>(u"DERasterCatalogType"),
+    Plain<DEGeoDataServer>(u"DEGeoDataServer"),
+    Plain<DEGeoDataServerType>(u"DEGeoDataServerType"),
+    Plain<DEMapServer>(u"DEMapServer"),
+    Plain<DEMapServerType>(u"DEMapServerType"),
+    Plain<DEGlobeServer>(u"DEGlobeServer"),
+    Plain<DEGlobeServerType>(u"DEGlobeServerType"),
+    Plain<DEGPServer>(u"DEGPServer"),
+    Plain<DEGeometryServer>(u"DEGeometryServer"),
+    Plain<DEGPServerType>(u"DEGPServerType"),
+    Plain<DEServerConnection>(u"DEServerConnection"),
+    Plain<DEServerConnectionType>(u"DEServerConnectionType"),
+    Plain<DECatalogDataset>(u"DECatalogDataset"),
 };
 }  // namespace
 

@@ -69,6 +69,15 @@ constexpr TypeRow kTypes[] = {
     {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
     // The attribute rule's events, a string list under the name its reader asks for.
     {u"ArrayOfTriggeringEvent", &CLSID_StringList},
+    // The server resources, the server connection, the catalog dataset and the names of data types.
+    {u"DEGeoDataServer", &CLSID_DEGeoDataServer},
+    {u"DEGeometryServer", &CLSID_DEGeometryServer},
+    {u"DEGlobeServer", &CLSID_DEGlobeServer},
+    {u"DEGPServer", &CLSID_DEGPServer},
+    {u"DEMapServer", &CLSID_DEMapServer},
+    {u"DEServerConnection", &CLSID_DEServerConnection},
+    {u"DECatalogDataset", &CLSID_DECatalogDataset},
+    {u"GPDataTypeName", &CLSID_GPDataTypeName},
 };
 
 // The host's object array reads every array of objects; its items carry their own types.

@@ -74,11 +74,15 @@ inline constexpr CLSID CLSID_DEGlobeServer = "{9ADF8E53-B3FC-4348-B0C1-27BF1A5F5
 inline constexpr CLSID CLSID_DEGlobeServerType = "{7EF7D3E7-D2EE-4B19-AF27-56DDEE7E0B14}"_guid;
 inline constexpr CLSID CLSID_DEGPServer = "{A8177ADA-390D-420C-A433-EE67DD2E8638}"_guid;
 inline constexpr CLSID CLSID_DEGeometryServer = "{1388334D-11A5-4BC0-8C5E-77F8123DA43B}"_guid;
+// The Type of the geometry server, of another module.
+inline constexpr CLSID CLSID_DEGeometryServerType = "{99E8C17A-259F-4A66-A3A1-E0A24E1B461B}"_guid;
 inline constexpr CLSID CLSID_DEGPServerType = "{8A479029-0746-4A99-B443-BBF390F82E0C}"_guid;
 inline constexpr CLSID CLSID_DEServerConnection = "{887D4940-9343-42A3-8C8F-5C41D4DCFAFD}"_guid;
 inline constexpr CLSID CLSID_DEServerConnectionType = "{0E88A630-36B2-4623-9A54-A1CF4D654D63}"_guid;
 inline constexpr CLSID CLSID_ResultPortionInfo = "{EF14FD40-8890-4674-9941-D00EB91B0E44}"_guid;
 inline constexpr CLSID CLSID_DECatalogDataset = "{74549FCD-9FEA-480F-A974-AE003684564D}"_guid;
+// The Type of the catalog dataset, of another module.
+inline constexpr CLSID CLSID_DECatalogDatasetType = "{E236778E-43EF-4043-9BA7-10E04BE1ECD3}"_guid;
 inline constexpr CLSID CLSID_GPHistoricalMarker = "{177BAF01-FF42-4E08-B1E9-866C4E61CD1E}"_guid;
 inline constexpr CLSID CLSID_GPWorkspaceExtension = "{8B233DBE-0591-459B-BFD1-468D2DB5267D}"_guid;
 inline constexpr CLSID CLSID_GPGenerateGeodatabaseParams = "{75C85E76-B3DF-4D03-A228-AEEAD620BC2B}"_guid;

@@ -95,6 +95,13 @@ HRESULT WithCategoryManager(const CLSID& clsid, const CATID& category, bool add)
              : manager->UnRegisterClassImplCategories(clsid, 1, list);
 }
 
+bool IsRegistered(const CLSID& clsid) {
+  LPOLESTR registered = nullptr;
+  if (FAILED(::ProgIDFromCLSID(clsid, &registered))) return false;
+  ::CoTaskMemFree(registered);
+  return true;
+}
+
 // Clears whatever registration of `clsid` exists, under any library prefix.
 bool RemoveClassRegistration(const std::u16string& name, const CLSID& clsid) {
   const size_t dot = name.find(u'.');
@@ -183,6 +190,8 @@ HRESULT RegisterClasses(std::span<const ClassEntry> entries, const RegistrationI
 HRESULT UnregisterClasses(std::span<const ClassEntry> entries, const RegistrationInfo& info) {
   try {
     for (const ClassEntry& entry : entries) {
+      // A class that isn't registered has nothing to withdraw, its categories included.
+      if (!IsRegistered(*entry.clsid)) continue;
       for (const CATID* category : entry.categories) {
         if (category && FAILED(WithCategoryManager(*entry.clsid, *category, false))) return E_FAIL;
       }

@@ -550,6 +550,57 @@ inline constexpr GUID kDERasterCatalogTypeIids[] = {"{D3A432E3-8922-4835-9D23-40
                                                     kGxFilterInfo,
                                                     kGPDataType,
                                                     kClone};
+
+// The data-type factories and the name of a data type.
+inline constexpr GUID kDataTypeFactoryIids[] = {"{1AFF0D88-E9B8-4571-8DF1-217DCAF48A50}"_guid};
+inline constexpr GUID kGPDataTypeNameIids[] = {"{DF228952-8E0A-408E-9873-CE8341EF7D57}"_guid,
+                                               "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid,
+                                               "{17A47938-E1ED-4D82-A1D1-D274465FCBC4}"_guid,
+                                               kXmlSerialize,
+                                               kPersistStream,
+                                               kPersist};
+
+// Server resources, the server connection and the catalog dataset.
+inline constexpr GUID kDEServerObject = "{97FCF277-10A5-4DCD-B098-8A3934A258A1}"_guid;
+inline constexpr GUID kDEServerObjectType = "{F0600029-8EE8-4ACC-8AE9-F7791572807F}"_guid;
+template <GUID kMarker>
+inline constexpr GUID kServerElement[] = {
+    kMarker,           kDEServerObject, kDataElement, kDataElementImpl, kMetadata,      kGpValue,
+    kGpDescribe,       kXmlSerialize,   kClone,       kPersist,         kPersistStream, kDocumentVersionSupportGen,
+    kXmlVersionSupport};
+template <GUID kMarker>
+inline constexpr GUID kServerType[] = {kMarker,       kDEServerObjectType, kDataElementType,
+                                       kGxFilterInfo, kGPDataType,         kClone};
+inline constexpr GUID kDEServerConnectionIids[] = {"{668AFA47-33F8-4902-9737-72F01C5FC6C4}"_guid,
+                                                   kDataElement,
+                                                   kDataElementImpl,
+                                                   kMetadata,
+                                                   kGpValue,
+                                                   kGpDescribe,
+                                                   kXmlSerialize,
+                                                   kClone,
+                                                   kPersist,
+                                                   kPersistStream,
+                                                   kDocumentVersionSupportGen,
+                                                   kXmlVersionSupport};
+inline constexpr GUID kDEServerConnectionTypeIids[] = {"{9EABF516-88A8-4F31-9693-785F23D94A34}"_guid, kDataElementType,
+                                                       kGxFilterInfo, kGPDataType, kClone};
+inline constexpr GUID kDECatalogDatasetIids[] = {"{E34817DE-986C-41B2-A189-95B5F3B76817}"_guid,
+                                                 kDataElement,
+                                                 kDataElementImpl,
+                                                 kDEDatasets[0],
+                                                 kDEDatasets[1],
+                                                 kDEDatasets[2],
+                                                 kDEGeoDataset,
+                                                 kMetadata,
+                                                 kGpValue,
+                                                 kXmlSerialize,
+                                                 kPersist,
+                                                 kPersistStream,
+                                                 kClone,
+                                                 kGpDescribe,
+                                                 kGeodatabaseVersionSupport,
+                                                 kDocumentVersionSupportGen};
 #undef TALD_GDB_TABLES
 #undef TALD_DATASETS
 #undef TALD_FEATURE_CLASSES
@@ -583,6 +634,11 @@ inline constexpr GUID kCommon[] = {kClone,
 }  // namespace iids
 
 inline constexpr ExpectedClass kVarnholtClasses[] = {
+    {u"DEFeatureDataTypeFactory", "{64A3EBFB-6DEC-45DF-86A5-5BE541C5DBB6}"_guid, iids::kDataTypeFactoryIids,
+     kSingleton | kDataTypeFactory},
+    {u"DEServerDataTypeFactory", "{1AA3C4DC-D9C2-4611-B8E2-CA5BEE93515D}"_guid, iids::kDataTypeFactoryIids,
+     kSingleton | kDataTypeFactory},
+    {u"GPDataTypeName", "{960CB02A-8CAF-442B-ACF7-6B6256FC19F9}"_guid, iids::kGPDataTypeNameIids},
     {u"GPMessage", "{FD0BB2D3-6C4E-43AF-B084-A806A6C8E66E}"_guid, iids::kGPMessage},
     {u"GPMessages", "{6D59957C-EAD2-491B-963C-2C41FEB79C2F}"_guid, iids::kGPMessages},
     {u"GPMessageManager", "{E1A80771-862A-494B-8AED-6D9125F5AFAC}"_guid, iids::kGPMessageManager, kSingleton},
@@ -656,6 +712,27 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DERasterCatalog", "{80207192-7CE8-4D06-9542-763E78518FFB}"_guid, iids::kDERasterCatalogIids},
     {u"DERasterCatalogInfo", "{6B445CE3-EB63-4296-9A11-E6E1D1C05200}"_guid, iids::kDERasterCatalogInfoIids},
     {u"DERasterCatalogType", "{46EE5B40-1292-4C56-B27C-A1F6DFBC0287}"_guid, iids::kDERasterCatalogTypeIids},
+    {u"DEGeoDataServer", "{D6E941E4-9EF4-438D-AE31-2FB082A2814D}"_guid,
+     iids::kServerElement<"{D8DE3B6C-8231-43CA-A442-D6536B755B3F}"_guid>},
+    {u"DEGeoDataServerType", "{64FF9C15-FC3F-40FE-B311-765B801F08AB}"_guid,
+     iids::kServerType<"{878BA0F9-A1B9-4D80-9F50-B8E5C9071B24}"_guid>},
+    {u"DEMapServer", "{69D74387-7684-458E-84A3-BD9E013669C0}"_guid,
+     iids::kServerElement<"{1EA10704-31F3-4106-B8CA-CD30773FBD13}"_guid>},
+    {u"DEMapServerType", "{0AC3C41D-FEF8-4DE7-A3A3-7E0E5FDDBF76}"_guid,
+     iids::kServerType<"{9904715E-E833-45BE-9259-21E2278EAB13}"_guid>},
+    {u"DEGlobeServer", "{9ADF8E53-B3FC-4348-B0C1-27BF1A5F5F39}"_guid,
+     iids::kServerElement<"{37F862C8-BD6C-4840-A0E9-5F0B5CAADBBD}"_guid>},
+    {u"DEGlobeServerType", "{7EF7D3E7-D2EE-4B19-AF27-56DDEE7E0B14}"_guid,
+     iids::kServerType<"{DC951E00-7D11-4BCF-8D9B-B9B861354DAB}"_guid>},
+    {u"DEGPServer", "{A8177ADA-390D-420C-A433-EE67DD2E8638}"_guid,
+     iids::kServerElement<"{10612C92-49BE-43B1-907D-81661A62DCB6}"_guid>},
+    {u"DEGeometryServer", "{1388334D-11A5-4BC0-8C5E-77F8123DA43B}"_guid,
+     iids::kServerElement<"{CE77B268-A9F3-4454-8B91-9B24BCE35448}"_guid>},
+    {u"DEGPServerType", "{8A479029-0746-4A99-B443-BBF390F82E0C}"_guid,
+     iids::kServerType<"{A287264F-E612-4E00-B0BF-12FBA71A4F90}"_guid>},
+    {u"DEServerConnection", "{887D4940-9343-42A3-8C8F-5C41D4DCFAFD}"_guid, iids::kDEServerConnectionIids},
+    {u"DEServerConnectionType", "{0E88A630-36B2-4623-9A54-A1CF4D654D63}"_guid, iids::kDEServerConnectionTypeIids},
+    {u"DECatalogDataset", "{74549FCD-9FEA-480F-A974-AE003684564D}"_guid, iids::kDECatalogDatasetIids},
 };
 
 }  // namespace tald::test

@@ -64,6 +64,15 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
   // For a class that writes `prefix` bytes of its own before the base part and its own fields after it:
   // equal when `other` is of the same class and its stream form holds this value's base part at that place.
   HRESULT IsEqualBasePart(IClone* other, size_t prefix, VARIANT_BOOL* equal);
+  // A save or load of the base part followed by a class's own fields: the base part settles the modified mark
+  // for itself, so a failure after it puts the mark back as it was.
+  template <class Body>
+  HRESULT KeepingMarkOnFailure(Body&& body) {
+    const bool was_modified = modified_;
+    const HRESULT hr = body();
+    if (FAILED(hr)) modified_ = was_modified;
+    return hr;
+  }
 
   static HRESULT DescribeBoolean(VARIANT_BOOL value, VARIANT* out);
   static HRESULT DescribeLong(LONG value, VARIANT* out);
