@@ -12,6 +12,7 @@
 #include "support/qualifier.h"
 #include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
+#include "values/replication/generate_parameters.h"
 #include "values/replication/sync_parameters.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
@@ -37,7 +38,9 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPSyncReplicas>(u"GPSyncReplicas"),
     Plain<GPSyncDatasets>(u"GPSyncDatasets"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
+    Plain<GPGenerateGeodatabaseParams>(u"GPGenerateGeodatabaseParams"),
     Plain<GPSyncGeodatabaseParams>(u"GPSyncGeodatabaseParams"),
+    Plain<GPGenerateLayerOption>(u"GPGenerateLayerOption"),
     Plain<GPSyncLayerOption>(u"GPSyncLayerOption"),
     Plain<GPGenerateLayerOptions>(u"GPGenerateLayerOptions"),
     Plain<GPSyncLayerOptions>(u"GPSyncLayerOptions"),

@@ -1,6 +1,7 @@
 #include "host/xml/type_table.h"
 
 #include "varnholt/classes.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/identity.h"
 
 namespace tald::host::xml {
@@ -33,6 +34,11 @@ constexpr TypeRow kTypes[] = {
     {u"GPGenerateLayerOptions", &CLSID_GPGenerateLayerOptions},
     {u"ArrayOfGPSyncLayerOption", &CLSID_GPSyncLayerOptions},
     {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
+    // The host's own geometry, which the replication values carry.
+    {u"Envelope", &CLSID_Envelope},
+    {u"SpatialReference", &CLSID_SpatialReference},
+    {u"GPGenerateGeodatabaseParams", &CLSID_GPGenerateGeodatabaseParams},
+    {u"GPGenerateLayerOption", &CLSID_GPGenerateLayerOption},
     {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},
     {u"GPSyncLayerOption", &CLSID_GPSyncLayerOption},
 };

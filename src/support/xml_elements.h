@@ -91,7 +91,8 @@ class XmlWriter {
   XmlWriter& Required(BSTR name, const T& value) {
     return Optional(name, value);
   }
-  // Written only when the value is set: a text that is not empty, a true flag, a held object.
+  // Written only when the value is set: a text that is not empty, a true flag, a held object, an enumeration
+  // other than zero.
   template <class T>
   XmlWriter& WhenSet(BSTR name, const T& value) {
     return IsSet(value) ? Optional(name, value) : *this;
@@ -125,6 +126,10 @@ class XmlWriter {
   template <class I>
   static bool IsSet(const XmlObject<I>& value) {
     return value.object != nullptr;
+  }
+  template <class E>
+  static bool IsSet(const XmlEnum<E>& value) {
+    return static_cast<int32_t>(value.value) != 0;
   }
 
   IXMLSerializeData* data_;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "elementkit/gp_value.h"
+#include "frame/object.h"
+#include "kvcore/xml_namespace.h"
 #include "support/persist_stream.h"
+#include "support/version_support.h"
 
 namespace tald {
 
@@ -16,6 +19,22 @@ class ValueRoot : public PersistStream<T, GPValue> {
  public:
   HRESULT STDMETHODCALLTYPE GetAsText(BSTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SetAsText(BSTR, IGPMessage**) override { return E_NOTIMPL; }
+};
+
+// Stream version 1 from document version 10 on; nothing before.
+inline constexpr int16_t kNewestValueSaveVersions[] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1};
+
+// A value that belongs to the newest documents only, with its own interface I: supported from the desktop
+// edition's last version on and streamed from the last save-version entry on.
+template <class T, class I>
+class NewestValue : public ValueRoot<T>,
+                    public I,
+                    public DocumentVersionSupport<taldMorvelVersionDesktop4>,
+                    public XmlVersionSupport<c_xml_ns_tald> {
+ public:
+  using Interfaces =
+      Answers<IGPValue, I, IXMLSerialize, IPersist, IPersistStream, IDocumentVersionSupport, IXMLVersionSupport>;
+  static constexpr const auto& kSaveVersions = kNewestValueSaveVersions;
 };
 
 }  // namespace tald
