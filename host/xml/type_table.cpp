@@ -37,6 +37,7 @@ constexpr TypeRow kTypes[] = {
     // The host's own geometry, which the replication values carry.
     {u"Envelope", &CLSID_Envelope},
     {u"SpatialReference", &CLSID_SpatialReference},
+    {u"GPReplicaOptions", &CLSID_GPReplicaOptions},
     {u"GPGenerateGeodatabaseParams", &CLSID_GPGenerateGeodatabaseParams},
     {u"GPGenerateLayerOption", &CLSID_GPGenerateLayerOption},
     {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},

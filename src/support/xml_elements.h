@@ -194,13 +194,19 @@ class XmlReader {
 };
 
 // IXMLSerialize for a class with one element list, `HRESULT Elements(auto&& xml)`, and its XML type
-// name kXmlType. A class whose reader starts from defaults says so in BeginLoad().
+// name kXmlType, in the module's namespace or, when the class sets kXmlInDocumentNamespace, in the
+// document's own. A class whose reader starts from defaults says so in BeginLoad().
 template <class T>
 class XmlSerializable : public IXMLSerialize {
  public:
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     if (!data) return E_POINTER;
-    return Self().Elements(XmlWriter(data, T::kXmlType));
+    if constexpr (requires { T::kXmlInDocumentNamespace; }) {
+      const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
+      return Self().Elements(XmlWriter(data, T::kXmlType, document_namespace.get()));
+    } else {
+      return Self().Elements(XmlWriter(data, T::kXmlType));
+    }
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
     if (!data) return E_POINTER;

@@ -80,6 +80,14 @@ inline constexpr GUID kDEBrowseOptions[] = {"{25E52C75-56A2-4631-9CA3-2DE46103EB
                                             kDocumentVersionSupportGen,
                                             kXmlVersionSupport};
 inline constexpr GUID kDEQualifier[] = {"{43D4528B-764A-422B-B893-37590DFF6CF7}"_guid};
+inline constexpr GUID kGPReplicaOptions[] = {"{F3101F64-9991-4A37-8B2F-0512CAEF4772}"_guid,
+                                             "{82513D22-0EDF-42B4-B63E-FB867574A5C4}"_guid,
+                                             kXmlSerialize,
+                                             kPersist,
+                                             kPersistStream,
+                                             kDocumentVersionSupport,
+                                             kXmlVersionSupport,
+                                             "{5A9736AB-A420-4DDC-AAB5-FA20A6FBB965}"_guid};
 inline constexpr GUID kResultPortionInfo[] = {"{DB5E4E17-E15F-4EB1-A600-75E66376159C}"_guid,
                                               kPersistStream,
                                               kPersist,
@@ -292,6 +300,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
      iids::kTypedCollection<"{12AE744E-EB1D-46F5-8E94-650EA55BC9F9}"_guid>},
     {u"GPReplicaDatasets", "{FC68EC62-CDA0-4497-9977-B45820268A43}"_guid,
      iids::kTypedCollection<"{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}"_guid>},
+    {u"GPReplicaOptions", "{5F18882D-8E9E-4A36-B566-071EE728298A}"_guid, iids::kGPReplicaOptions},
     {u"GPSyncReplicas", "{3F75AB9E-34C6-45A3-9468-18CD840990B5}"_guid,
      iids::kTypedCollection<"{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}"_guid>},
     {u"GPSyncDatasets", "{2C4B9C15-AE10-43CE-866E-2C97B42BCC97}"_guid,
