@@ -13,6 +13,7 @@
 #include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
 #include "values/replication/generate_parameters.h"
+#include "values/replication/replica_dataset.h"
 #include "values/replication/replica_options.h"
 #include "values/replication/sync_parameters.h"
 #include "values/schema/relationship_class_key.h"
@@ -35,6 +36,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<DataElements>(u"DataElements"),
     Plain<GPVersionInfos>(u"GPVersionInfos"),
     Plain<GPReplicas>(u"GPReplicas"),
+    Plain<GPReplicaDataset>(u"GPReplicaDataset"),
     Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
     Plain<GPReplicaOptions>(u"GPReplicaOptions"),
     Plain<GPSyncReplicas>(u"GPSyncReplicas"),

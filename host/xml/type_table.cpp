@@ -34,9 +34,11 @@ constexpr TypeRow kTypes[] = {
     {u"GPGenerateLayerOptions", &CLSID_GPGenerateLayerOptions},
     {u"ArrayOfGPSyncLayerOption", &CLSID_GPSyncLayerOptions},
     {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
-    // The host's own geometry, which the replication values carry.
+    // The host's own geometry and identifier lists, which the replication values carry.
     {u"Envelope", &CLSID_Envelope},
+    {u"ArrayOfInt", &CLSID_IntegerList},
     {u"SpatialReference", &CLSID_SpatialReference},
+    {u"GPReplicaDataset", &CLSID_GPReplicaDataset},
     {u"GPReplicaOptions", &CLSID_GPReplicaOptions},
     {u"GPGenerateGeodatabaseParams", &CLSID_GPGenerateGeodatabaseParams},
     {u"GPGenerateLayerOption", &CLSID_GPGenerateLayerOption},

@@ -79,6 +79,11 @@ inline constexpr bool kLenient = false;
 class XmlWriter {
  public:
   XmlWriter(IXMLSerializeData* data, BSTR type_name, BSTR type_namespace = c_bstr_xml_ns_tald);
+  // Under type_name in the document's own namespace.
+  static XmlWriter InDocumentNamespace(IXMLSerializeData* data, BSTR type_name) {
+    const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
+    return XmlWriter(data, type_name, document_namespace.get());
+  }
 
   // Written in every case; the reader takes them when present.
   template <class T>
@@ -96,6 +101,12 @@ class XmlWriter {
   template <class T>
   XmlWriter& WhenSet(BSTR name, const T& value) {
     return IsSet(value) ? Optional(name, value) : *this;
+  }
+
+  // Written only when the condition holds; the reader takes it whenever present.
+  template <class T>
+  XmlWriter& When(bool condition, BSTR name, const T& value) {
+    return condition ? Optional(name, value) : *this;
   }
 
   HRESULT Result() const { return result_; }
@@ -159,6 +170,10 @@ class XmlReader {
   XmlReader& WhenSet(BSTR name, T&& target) {
     return Optional(name, std::forward<T>(target));
   }
+  template <class T>
+  XmlReader& When(bool, BSTR name, T&& target) {
+    return Optional(name, std::forward<T>(target));
+  }
 
   HRESULT Result() const { return result_; }
   IXMLSerializeData* data() const { return data_; }
@@ -202,8 +217,7 @@ class XmlSerializable : public IXMLSerialize {
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     if (!data) return E_POINTER;
     if constexpr (requires { T::kXmlInDocumentNamespace; }) {
-      const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
-      return Self().Elements(XmlWriter(data, T::kXmlType, document_namespace.get()));
+      return Self().Elements(XmlWriter::InDocumentNamespace(data, T::kXmlType));
     } else {
       return Self().Elements(XmlWriter(data, T::kXmlType));
     }

@@ -80,6 +80,16 @@ inline constexpr GUID kDEBrowseOptions[] = {"{25E52C75-56A2-4631-9CA3-2DE46103EB
                                             kDocumentVersionSupportGen,
                                             kXmlVersionSupport};
 inline constexpr GUID kDEQualifier[] = {"{43D4528B-764A-422B-B893-37590DFF6CF7}"_guid};
+inline constexpr GUID kGPReplicaDataset[] = {kGpValue,
+                                             "{7B913E1B-4DE7-4D37-82FC-81E458964CD6}"_guid,
+                                             "{A2FF6696-842F-442D-A5B4-03985379A578}"_guid,
+                                             kXmlSerialize,
+                                             kPersistStream,
+                                             kPersist,
+                                             kDocumentVersionSupport,
+                                             kXmlVersionSupport,
+                                             "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}"_guid,
+                                             "{2B6A5C0E-91F9-41D3-92F1-137FEFCC7C93}"_guid};
 inline constexpr GUID kGPReplicaOptions[] = {"{F3101F64-9991-4A37-8B2F-0512CAEF4772}"_guid,
                                              "{82513D22-0EDF-42B4-B63E-FB867574A5C4}"_guid,
                                              kXmlSerialize,
@@ -298,6 +308,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
      iids::kTypedCollection<"{96CD2DFF-41C3-4D2C-9619-0A96E21AE341}"_guid>},
     {u"GPReplicas", "{CE61437F-0CAE-4148-AF5B-CD8832213CF1}"_guid,
      iids::kTypedCollection<"{12AE744E-EB1D-46F5-8E94-650EA55BC9F9}"_guid>},
+    {u"GPReplicaDataset", "{72477E3C-85CE-49DE-AA3E-5D55909C22EA}"_guid, iids::kGPReplicaDataset},
     {u"GPReplicaDatasets", "{FC68EC62-CDA0-4497-9977-B45820268A43}"_guid,
      iids::kTypedCollection<"{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}"_guid>},
     {u"GPReplicaOptions", "{5F18882D-8E9E-4A36-B566-071EE728298A}"_guid, iids::kGPReplicaOptions},

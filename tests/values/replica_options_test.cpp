@@ -204,9 +204,9 @@ TEST(ReplicaOptions, SurviveARealDocument) {
             u"<ResolveDatasetNameConflicts>false</ResolveDatasetNameConflicts>"
             u"<ReturnAllExpandedDatasets>false</ReturnAllExpandedDatasets></GPReplicaOptions>");
   ComPtr<IUnknown> read;
-  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(text.get(), nullptr, u"GPReplicaOptions"_bstr,
-                                                                   read.put()),
-            S_OK);
+  ASSERT_EQ(
+      Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(text.get(), nullptr, u"GPReplicaOptions"_bstr, read.put()),
+      S_OK);
   auto copy = read.Query<IGPReplicaOptions2>();
   ASSERT_TRUE(copy);
   VARIANT_BOOL flag = VARIANT_TRUE;

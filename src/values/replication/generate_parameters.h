@@ -44,10 +44,7 @@ class GPGenerateLayerOption : public NewestValue<GPGenerateLayerOption, IGPGener
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] {
-      const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
-      return Elements(XmlWriter(data, u"GPGenerateLayerOption"_bstr, document_namespace.get()));
-    });
+    return Barrier([&] { return Elements(XmlWriter::InDocumentNamespace(data, u"GPGenerateLayerOption"_bstr)); });
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);

@@ -34,9 +34,7 @@ class GPReplicaOptions : public IGPReplicaOptions2,
   HRESULT STDMETHODCALLTYPE put_IsChildFirstSender(VARIANT_BOOL v) override {
     return Store(v, child_first_sender_, dirty_);
   }
-  HRESULT STDMETHODCALLTYPE get_IsChildFirstSender(VARIANT_BOOL* v) override {
-    return HandOut(child_first_sender_, v);
-  }
+  HRESULT STDMETHODCALLTYPE get_IsChildFirstSender(VARIANT_BOOL* v) override { return HandOut(child_first_sender_, v); }
   HRESULT STDMETHODCALLTYPE put_AccessType(taldReplicaAccessType v) override { return Store(v, access_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_AccessType(taldReplicaAccessType* v) override { return HandOut(access_, v); }
   HRESULT STDMETHODCALLTYPE put_ChildReconcilePolicy(taldReconcilePolicyType v) override {

@@ -32,10 +32,7 @@ class GPSyncLayerOption : public NewestValue<GPSyncLayerOption, IGPSyncLayerOpti
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] {
-      const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
-      return Elements(XmlWriter(data, u"GPSyncLayerOption"_bstr, document_namespace.get()));
-    });
+    return Barrier([&] { return Elements(XmlWriter::InDocumentNamespace(data, u"GPSyncLayerOption"_bstr)); });
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);
