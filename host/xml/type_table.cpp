@@ -40,6 +40,7 @@ constexpr TypeRow kTypes[] = {
     {u"SpatialReference", &CLSID_SpatialReference},
     {u"GPReplicaDataset", &CLSID_GPReplicaDataset},
     {u"GPReplicaOptions", &CLSID_GPReplicaOptions},
+    {u"GPSyncDataset", &CLSID_GPSyncDataset},
     {u"GPGenerateGeodatabaseParams", &CLSID_GPGenerateGeodatabaseParams},
     {u"GPGenerateLayerOption", &CLSID_GPGenerateLayerOption},
     {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},

@@ -61,6 +61,12 @@ struct EmptyWhenAbsent {
   BString& text;
 };
 
+// A 64-bit number (a generation) as a VT_I8 variant element. It is read by the variant's own type: a number of
+// any kind that converts, else DISP_E_TYPEMISMATCH with the value kept.
+struct XmlInt64Variant {
+  LONGLONG& value;
+};
+
 // An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails,
 // or, when the enumeration is lenient, simply reads as the fallback value.
 template <class E>
@@ -121,6 +127,7 @@ class XmlWriter {
   HRESULT Add(BSTR name, double value) { return data_->AddDouble(name, value); }
   HRESULT Add(BSTR name, Date value) { return data_->AddDate(name, value.value); }
   HRESULT Add(BSTR name, const VARIANT& value) { return data_->AddVariant(name, value); }
+  HRESULT Add(BSTR name, const XmlInt64Variant& value);
   template <class E>
   HRESULT Add(BSTR name, const XmlEnum<E>& value) {
     return AddEnum(name, static_cast<int32_t>(value.value), value.texts);
@@ -187,6 +194,7 @@ class XmlReader {
   HRESULT Read(BSTR name, double& target) { return ReadOptionalDouble(data_, name, target); }
   HRESULT Read(BSTR name, Date& target) { return ReadOptionalDate(data_, name, target); }
   HRESULT Read(BSTR name, VARIANT& target) { return ReadOptionalVariant(data_, name, target); }
+  HRESULT Read(BSTR name, XmlInt64Variant target);
   template <class E>
   HRESULT Read(BSTR name, XmlEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);

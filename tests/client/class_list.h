@@ -90,6 +90,10 @@ inline constexpr GUID kGPReplicaDataset[] = {kGpValue,
                                              kXmlVersionSupport,
                                              "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}"_guid,
                                              "{2B6A5C0E-91F9-41D3-92F1-137FEFCC7C93}"_guid};
+inline constexpr GUID kGPSyncDataset[] = {kGpValue,           "{3F205918-B0B9-48D2-9140-854BD7877201}"_guid,
+                                          kXmlSerialize,      kPersist,
+                                          kPersistStream,     kDocumentVersionSupport,
+                                          kXmlVersionSupport, "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}"_guid};
 inline constexpr GUID kGPReplicaOptions[] = {"{F3101F64-9991-4A37-8B2F-0512CAEF4772}"_guid,
                                              "{82513D22-0EDF-42B4-B63E-FB867574A5C4}"_guid,
                                              kXmlSerialize,
@@ -314,6 +318,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"GPReplicaOptions", "{5F18882D-8E9E-4A36-B566-071EE728298A}"_guid, iids::kGPReplicaOptions},
     {u"GPSyncReplicas", "{3F75AB9E-34C6-45A3-9468-18CD840990B5}"_guid,
      iids::kTypedCollection<"{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}"_guid>},
+    {u"GPSyncDataset", "{BD36DB40-DCC5-4C14-9FE5-FD77B641F1FF}"_guid, iids::kGPSyncDataset},
     {u"GPSyncDatasets", "{2C4B9C15-AE10-43CE-866E-2C97B42BCC97}"_guid,
      iids::kTypedCollection<"{3BDD5E0F-861D-4211-B9CE-E055F0EDA316}"_guid>},
     {u"ResultPortionInfo", "{EF14FD40-8890-4674-9941-D00EB91B0E44}"_guid, iids::kResultPortionInfo},

@@ -43,9 +43,12 @@ TEST(ReplicaDataset, WhichElementsADatasetWrites) {
   EXPECT_EQ(xml.type_name, u"GPReplicaDataset");
   EXPECT_EQ(xml.type_namespace, u"urn:varnholt:schema:12.3");
   const std::vector<std::pair<std::u16string, Variant>> fresh = {
-      {u"DatasetName", Variant(u"")},         {u"DatasetType", Variant(u"taldDTAny")},
-      {u"RowsType", Variant(u"taldRowsTypeAll")}, {u"IsPrivate", Variant(false)},
-      {u"UseGeometry", Variant(true)},        {u"DatasetID", Variant(int32_t{-1})},
+      {u"DatasetName", Variant(u"")},
+      {u"DatasetType", Variant(u"taldDTAny")},
+      {u"RowsType", Variant(u"taldRowsTypeAll")},
+      {u"IsPrivate", Variant(false)},
+      {u"UseGeometry", Variant(true)},
+      {u"DatasetID", Variant(int32_t{-1})},
   };
   ASSERT_EQ(xml.elements.size(), fresh.size());
   for (size_t i = 0; i < fresh.size(); ++i) {
@@ -218,9 +221,9 @@ TEST(ReplicaDataset, SurvivesARealDocument) {
             u"<SelectionIDs xsi:type=\"ArrayOfInt\"><Int>4</Int><Int>9</Int></SelectionIDs>"
             u"<DatasetID>-1</DatasetID><LayerID>2</LayerID></GPReplicaDataset>");
   ComPtr<IUnknown> read;
-  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(text.get(), nullptr, u"GPReplicaDataset"_bstr,
-                                                                   read.put()),
-            S_OK);
+  ASSERT_EQ(
+      Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(text.get(), nullptr, u"GPReplicaDataset"_bstr, read.put()),
+      S_OK);
   auto copy = read.Query<IGPReplicaDataset2>();
   ASSERT_TRUE(copy);
   ComPtr<ILongArray> ids;

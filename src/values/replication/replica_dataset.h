@@ -28,9 +28,9 @@ class GPReplicaDataset : public ValueRoot<GPReplicaDataset>,
  public:
   static constexpr const CLSID& kClsid = CLSID_GPReplicaDataset;
   static constexpr const char16_t* kClassName = u"GPReplicaDataset";
-  using Interfaces = Answers<IGPValue, IGPReplicaDataset, IGPReplicaDataset2, IXMLSerialize, IPersistStream, IPersist,
-                             IDocumentVersionSupport, IXMLVersionSupport, IReplicaFSLayerInfoImpl,
-                             IGPReplicaDatasetImpl>;
+  using Interfaces =
+      Answers<IGPValue, IGPReplicaDataset, IGPReplicaDataset2, IXMLSerialize, IPersistStream, IPersist,
+              IDocumentVersionSupport, IXMLVersionSupport, IReplicaFSLayerInfoImpl, IGPReplicaDatasetImpl>;
   // The relationship classes' names from stream version 2 on, the target and parent from 3 on.
   static constexpr int16_t kSaveVersions[] = {-1, -1, 2, 2, 3};
 
