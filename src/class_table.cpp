@@ -16,6 +16,7 @@
 #include "values/replication/replica_dataset.h"
 #include "values/replication/replica_options.h"
 #include "values/replication/sync_dataset.h"
+#include "values/replication/sync_replica.h"
 #include "values/replication/sync_parameters.h"
 #include "values/schema/relationship_class_key.h"
 #include "values/schema/result_portion_info.h"
@@ -40,6 +41,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPReplicaDataset>(u"GPReplicaDataset"),
     Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
     Plain<GPReplicaOptions>(u"GPReplicaOptions"),
+    Plain<GPSyncReplica>(u"GPSyncReplica"),
     Plain<GPSyncReplicas>(u"GPSyncReplicas"),
     Plain<GPSyncDataset>(u"GPSyncDataset"),
     Plain<GPSyncDatasets>(u"GPSyncDatasets"),

@@ -41,6 +41,7 @@ constexpr TypeRow kTypes[] = {
     {u"GPReplicaDataset", &CLSID_GPReplicaDataset},
     {u"GPReplicaOptions", &CLSID_GPReplicaOptions},
     {u"GPSyncDataset", &CLSID_GPSyncDataset},
+    {u"GPSyncReplica", &CLSID_GPSyncReplica},
     {u"GPGenerateGeodatabaseParams", &CLSID_GPGenerateGeodatabaseParams},
     {u"GPGenerateLayerOption", &CLSID_GPGenerateLayerOption},
     {u"GPSyncGeodatabaseParams", &CLSID_GPSyncGeodatabaseParams},

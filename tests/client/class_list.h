@@ -94,6 +94,10 @@ inline constexpr GUID kGPSyncDataset[] = {kGpValue,           "{3F205918-B0B9-48
                                           kXmlSerialize,      kPersist,
                                           kPersistStream,     kDocumentVersionSupport,
                                           kXmlVersionSupport, "{93AAC4C6-B832-4C42-A2B8-2BE445E423C4}"_guid};
+inline constexpr GUID kGPSyncReplica[] = {kGpValue,           "{BDE719BE-0FC6-4FC1-9A6E-9D3E84B1897E}"_guid,
+                                          kXmlSerialize,      kPersist,
+                                          kPersistStream,     kDocumentVersionSupport,
+                                          kXmlVersionSupport, "{BCD9CFC7-3C96-48C5-ABE6-91029A4B94F2}"_guid};
 inline constexpr GUID kGPReplicaOptions[] = {"{F3101F64-9991-4A37-8B2F-0512CAEF4772}"_guid,
                                              "{82513D22-0EDF-42B4-B63E-FB867574A5C4}"_guid,
                                              kXmlSerialize,
@@ -316,6 +320,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"GPReplicaDatasets", "{FC68EC62-CDA0-4497-9977-B45820268A43}"_guid,
      iids::kTypedCollection<"{871E789A-BB4D-4CF6-822E-6B6BEFA4E76E}"_guid>},
     {u"GPReplicaOptions", "{5F18882D-8E9E-4A36-B566-071EE728298A}"_guid, iids::kGPReplicaOptions},
+    {u"GPSyncReplica", "{D9005BC6-4041-4688-9671-99F2214CB7B4}"_guid, iids::kGPSyncReplica},
     {u"GPSyncReplicas", "{3F75AB9E-34C6-45A3-9468-18CD840990B5}"_guid,
      iids::kTypedCollection<"{1B1C3C78-9E65-4D5C-AEB7-73B047D795B3}"_guid>},
     {u"GPSyncDataset", "{BD36DB40-DCC5-4C14-9FE5-FD77B641F1FF}"_guid, iids::kGPSyncDataset},

@@ -59,11 +59,11 @@ TEST(SyncDataset, WhichElementsADatasetWrites) {
   ASSERT_EQ(dataset->put_LayerID(0), S_OK);
   ASSERT_EQ(dataset->put_IsAttachment(VARIANT_TRUE), S_OK);
   auto full = Written(dataset.get());
-  EXPECT_EQ(Names(full), (std::vector<std::u16string>{
-                             u"DatasetID", u"DatasetName", u"DatasetType", u"LayerID", u"Direction",
-                             u"ReplicaServerGen", u"ReplicaClientDownloadGen", u"ReplicaClientUploadGen",
-                             u"ReplicaClientAcknowledgeUploadGen", u"UseGeometry", u"RelExtractDirection",
-                             u"IncludeRelated", u"QueryOption", u"IsAttachment", u"ReplicaServerSibGen"}));
+  EXPECT_EQ(Names(full),
+            (std::vector<std::u16string>{u"DatasetID", u"DatasetName", u"DatasetType", u"LayerID", u"Direction",
+                                         u"ReplicaServerGen", u"ReplicaClientDownloadGen", u"ReplicaClientUploadGen",
+                                         u"ReplicaClientAcknowledgeUploadGen", u"UseGeometry", u"RelExtractDirection",
+                                         u"IncludeRelated", u"QueryOption", u"IsAttachment", u"ReplicaServerSibGen"}));
   EXPECT_EQ(ElementsOf(full)[5].value, Variant(int64_t{5}));
   EXPECT_EQ(ElementsOf(full)[5].value.type(), VT_I8);
   EXPECT_EQ(ElementsOf(full)[6].value, Variant(int64_t{0}));

@@ -27,8 +27,8 @@ class GPSyncDataset : public ValueRoot<GPSyncDataset>,
  public:
   static constexpr const CLSID& kClsid = CLSID_GPSyncDataset;
   static constexpr const char16_t* kClassName = u"GPSyncDataset";
-  using Interfaces = Answers<IGPValue, IGPSyncDataset, IXMLSerialize, IPersist, IPersistStream,
-                             IDocumentVersionSupport, IXMLVersionSupport, IReplicaFSLayerInfoImpl>;
+  using Interfaces = Answers<IGPValue, IGPSyncDataset, IXMLSerialize, IPersist, IPersistStream, IDocumentVersionSupport,
+                             IXMLVersionSupport, IReplicaFSLayerInfoImpl>;
   // The server's sibling generation from stream version 2 (document version 8) on.
   static constexpr int16_t kSaveVersions[] = {-1, -1, -1, -1, -1, 1, 1, 1, 2};
 
@@ -85,7 +85,8 @@ class GPSyncDataset : public ValueRoot<GPSyncDataset>,
       const taldMorvelVersion version = XmlNamespaceUtil::MapNamespaceToVersion(document_namespace.view());
       XmlWriter xml(data, u"GPSyncDataset"_bstr, document_namespace.get());
       RETURN_IF_FAILED(Elements(xml));
-      return xml.When(version >= taldMorvelVersion104 && server_sib_gen_ >= 0, kSibGen, XmlInt64Variant{server_sib_gen_})
+      return xml
+          .When(version >= taldMorvelVersion104 && server_sib_gen_ >= 0, kSibGen, XmlInt64Variant{server_sib_gen_})
           .Result();
     });
   }
