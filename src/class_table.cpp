@@ -13,6 +13,7 @@
 #include "support/typed_collections.h"
 #include "values/replication/preplanned_map_area_infos.h"
 #include "values/replication/generate_parameters.h"
+#include "values/replication/replica.h"
 #include "values/replication/replica_dataset.h"
 #include "values/replication/replica_options.h"
 #include "values/replication/sync_dataset.h"
@@ -37,6 +38,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEQualifier>(u"DEQualifier"),
     Plain<DataElements>(u"DataElements"),
     Plain<GPVersionInfos>(u"GPVersionInfos"),
+    Plain<GPReplica>(u"GPReplica"),
     Plain<GPReplicas>(u"GPReplicas"),
     Plain<GPReplicaDataset>(u"GPReplicaDataset"),
     Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),

@@ -38,6 +38,7 @@ constexpr TypeRow kTypes[] = {
     {u"Envelope", &CLSID_Envelope},
     {u"ArrayOfInt", &CLSID_IntegerList},
     {u"SpatialReference", &CLSID_SpatialReference},
+    {u"GPReplica", &CLSID_GPReplica},
     {u"GPReplicaDataset", &CLSID_GPReplicaDataset},
     {u"GPReplicaOptions", &CLSID_GPReplicaOptions},
     {u"GPSyncDataset", &CLSID_GPSyncDataset},

@@ -149,12 +149,12 @@ TEST(SyncReplica, ElementsByModelAndDocumentVersion) {
   ASSERT_EQ(replica->put_ReplicaServerSibGen(0), S_OK);
   auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
   ASSERT_EQ(replica.Query<IXMLSerialize>()->Serialize(data.get()), S_OK);
-  EXPECT_EQ(Names(data), (std::vector<std::u16string>{
-                             u"ReplicaName", u"ID", u"ReplicaID", u"Role", u"SyncModel", u"Direction",
-                             u"ReplicaServerGen", u"ReplicaClientDownloadGen", u"ReplicaClientUploadGen",
-                             u"ReplicaClientAcknowledgeUploadGen", u"ReturnsAttachments", u"SpatialRelation",
-                             u"GPSyncDatasets", u"AttachmentsSyncDirection", u"TargetType", u"ReplicaServerSibGen",
-                             u"SyncDataOptions", u"SupportsReplicaTracking"}));
+  EXPECT_EQ(Names(data),
+            (std::vector<std::u16string>{
+                u"ReplicaName", u"ID", u"ReplicaID", u"Role", u"SyncModel", u"Direction", u"ReplicaServerGen",
+                u"ReplicaClientDownloadGen", u"ReplicaClientUploadGen", u"ReplicaClientAcknowledgeUploadGen",
+                u"ReturnsAttachments", u"SpatialRelation", u"GPSyncDatasets", u"AttachmentsSyncDirection",
+                u"TargetType", u"ReplicaServerSibGen", u"SyncDataOptions", u"SupportsReplicaTracking"}));
 
   // Another model: no generations, and a reader ignores them; the reader derives what the document lacks.
   ASSERT_EQ(replica->put_SyncModel(taldSyncModelPerLayer), S_OK);
@@ -182,8 +182,9 @@ TEST(SyncReplica, ElementsByModelAndDocumentVersion) {
   BString text;
   ASSERT_EQ(writer->WriteObject(replica.get(), &text), S_OK);
   const std::u16string document = text.str();
-  EXPECT_TRUE(document.ends_with(u"<AttachmentsSyncDirection>taldAttachmentsSyncDirectionUpload"
-                                 u"</AttachmentsSyncDirection></GPSyncReplica>"))
+  EXPECT_TRUE(
+      document.ends_with(u"<AttachmentsSyncDirection>taldAttachmentsSyncDirectionUpload"
+                         u"</AttachmentsSyncDirection></GPSyncReplica>"))
       << std::string(document.begin(), document.end());
   EXPECT_NE(document.find(u"<GPSyncDatasets xsi:nil=\"true\""), std::u16string::npos);
 }

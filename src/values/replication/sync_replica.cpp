@@ -80,8 +80,7 @@ HRESULT GPSyncReplica::Read(IXMLSerializeData* data) {
       .Optional(u"GPSyncDatasets"_bstr, XmlObject<IGPSyncDatasets>{datasets_, u"ArrayOfGPSyncDataset"_bstr})
       .Optional(u"SpatialReference"_bstr, XmlObject<ISpatialReference>{spatial_reference_, u"SpatialReference"_bstr});
   RETURN_IF_FAILED(xml.Result());
-  attachments_direction_ =
-      attachments_ ? taldAttachmentsSyncDirectionBidirectional : taldAttachmentsSyncDirectionNone;
+  attachments_direction_ = attachments_ ? taldAttachmentsSyncDirectionBidirectional : taldAttachmentsSyncDirectionNone;
   target_ = taldReplicaTargetGeodatabase;
   xml.Optional(u"AttachmentsSyncDirection"_bstr,
                XmlEnum{attachments_direction_, texts::kAttachmentsSyncDirection, kLenient})

@@ -28,8 +28,8 @@ class GPSyncReplica : public ValueRoot<GPSyncReplica>,
  public:
   static constexpr const CLSID& kClsid = CLSID_GPSyncReplica;
   static constexpr const char16_t* kClassName = u"GPSyncReplica";
-  using Interfaces = Answers<IGPValue, IGPSyncReplica, IXMLSerialize, IPersist, IPersistStream,
-                             IDocumentVersionSupport, IXMLVersionSupport, ISyncDataOptionsImpl>;
+  using Interfaces = Answers<IGPValue, IGPSyncReplica, IXMLSerialize, IPersist, IPersistStream, IDocumentVersionSupport,
+                             IXMLVersionSupport, ISyncDataOptionsImpl>;
   static constexpr int16_t kSaveVersions[] = {-1, -1, -1, -1, -1, 1, 1, 2, 3, 3, 4, 5};
   // The identifier is given once.
   static constexpr HRESULT kIdAlreadySet = static_cast<HRESULT>(0x80040203);
