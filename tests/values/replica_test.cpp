@@ -123,10 +123,21 @@ TEST(Replica, ElementsByDocumentVersion) {
   ASSERT_EQ(replica->put_MyTime(Variant(2.0, VT_DATE).get()), S_OK);
   ASSERT_EQ(replica->put_ServiceName(u"S"_bstr), S_OK);
   ASSERT_EQ(replica->put_ReplicaServerSibGen(0), S_OK);
-  const std::vector<std::u16string> older = {
-      u"Name",           u"ID",        u"ReplicaVersion", u"GUID",    u"Role", u"AccessType", u"MyGenerationNumber",
-      u"SibGenerationNumber", u"SibMyGenerationNumber", u"ReplicaState", u"GPReplicaDescription",
-      u"ReconcilePolicy", u"MyTime",   u"SibTime",        u"SibMyTime"};
+  const std::vector<std::u16string> older = {u"Name",
+                                             u"ID",
+                                             u"ReplicaVersion",
+                                             u"GUID",
+                                             u"Role",
+                                             u"AccessType",
+                                             u"MyGenerationNumber",
+                                             u"SibGenerationNumber",
+                                             u"SibMyGenerationNumber",
+                                             u"ReplicaState",
+                                             u"GPReplicaDescription",
+                                             u"ReconcilePolicy",
+                                             u"MyTime",
+                                             u"SibTime",
+                                             u"SibMyTime"};
   auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
   ASSERT_EQ(writer->put_DocumentNamespace(u"urn:varnholt:schema:10.2"_bstr), S_OK);
   BString text;

@@ -89,8 +89,7 @@ HRESULT GPReplica::Read(IXMLSerializeData* data) {
   if (creation_utc.value != -1) creation_utc_ = Variant(creation_utc.value, VT_DATE);
   if (last_sync.value != -1) last_sync_ = Variant(last_sync.value, VT_DATE);
   RETURN_IF_FAILED(xml.Result());
-  attachments_direction_ =
-      attachments_ ? taldAttachmentsSyncDirectionBidirectional : taldAttachmentsSyncDirectionNone;
+  attachments_direction_ = attachments_ ? taldAttachmentsSyncDirectionBidirectional : taldAttachmentsSyncDirectionNone;
   xml.Optional(u"AttachmentsSyncDirection"_bstr,
                XmlEnum{attachments_direction_, texts::kAttachmentsSyncDirection, kLenient});
   RETURN_IF_FAILED(xml.Result());

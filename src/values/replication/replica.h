@@ -29,17 +29,12 @@ class GPReplica : public ValueRoot<GPReplica>,
   using Interfaces = Answers<IGPValue, IGPReplica, IGPReplica2, IGPReplica3, IXMLSerialize, IPersistStream, IPersist,
                              IDocumentVersionSupport, IXMLVersionSupport, ISyncDataOptionsImpl>;
   static constexpr int16_t kSaveVersions[] = {-1, -1, 1, 1, 2, 2, 2, 3, 4};
-  // The identifier is given once.
-  static constexpr HRESULT kIdAlreadySet = static_cast<HRESULT>(0x80040203);
 
   // Filling from a live replica needs the host's geodatabase; not yet available.
   HRESULT STDMETHODCALLTYPE InitFromReplica(IUnknown*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR v) override { return Store(v, name_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* v) override { return HandOut(name_, v); }
-  HRESULT STDMETHODCALLTYPE put_ID(LONG v) override {
-    if (id_ != -1) return kIdAlreadySet;
-    return Store(v, id_, dirty_);
-  }
+  HRESULT STDMETHODCALLTYPE put_ID(LONG v) override { return StoreId(v, id_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_ID(LONG* v) override { return HandOut(id_, v); }
   HRESULT STDMETHODCALLTYPE put_GUID(BSTR v) override { return Store(v, guid_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_GUID(BSTR* v) override { return HandOut(guid_, v); }
@@ -174,11 +169,8 @@ class GPReplica : public ValueRoot<GPReplica>,
   // A date and a double share their bytes.
   static double DateValue(const Variant& date) { return IsDate(date.type()) ? date.get().dblVal : 0.0; }
 
-  // Copied deeply, as it comes.
   HRESULT StoreVariant(const VARIANT& value, Variant& field, bool marks) {
-    Variant copy;
-    RETURN_IF_FAILED(::VariantCopy(copy.Out(), &value));
-    field = std::move(copy);
+    RETURN_IF_FAILED(tald::StoreVariant(value, field));
     if (marks) dirty_ = true;
     return S_OK;
   }

@@ -31,15 +31,10 @@ class GPSyncReplica : public ValueRoot<GPSyncReplica>,
   using Interfaces = Answers<IGPValue, IGPSyncReplica, IXMLSerialize, IPersist, IPersistStream, IDocumentVersionSupport,
                              IXMLVersionSupport, ISyncDataOptionsImpl>;
   static constexpr int16_t kSaveVersions[] = {-1, -1, -1, -1, -1, 1, 1, 2, 3, 3, 4, 5};
-  // The identifier is given once.
-  static constexpr HRESULT kIdAlreadySet = static_cast<HRESULT>(0x80040203);
 
   HRESULT STDMETHODCALLTYPE put_ReplicaName(BSTR v) override { return Store(v, name_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_ReplicaName(BSTR* v) override { return HandOut(name_, v); }
-  HRESULT STDMETHODCALLTYPE put_ID(LONG v) override {
-    if (id_ != -1) return kIdAlreadySet;
-    return Store(v, id_, dirty_);
-  }
+  HRESULT STDMETHODCALLTYPE put_ID(LONG v) override { return StoreId(v, id_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_ID(LONG* v) override { return HandOut(id_, v); }
   HRESULT STDMETHODCALLTYPE put_ReplicaID(BSTR v) override { return Store(v, replica_id_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_ReplicaID(BSTR* v) override { return HandOut(replica_id_, v); }
@@ -153,11 +148,9 @@ class GPSyncReplica : public ValueRoot<GPSyncReplica>,
 
  private:
   static double DateValue(const Variant& date) { return date.type() == VT_DATE ? date.get().date : 0.0; }
-  // A date is copied as it comes, deeply; it marks the replica changed.
+  // A date is copied as it comes; it marks the replica changed.
   HRESULT StoreDate(const VARIANT& value, Variant& field) {
-    Variant copy;
-    RETURN_IF_FAILED(::VariantCopy(copy.Out(), &value));
-    field = std::move(copy);
+    RETURN_IF_FAILED(StoreVariant(value, field));
     dirty_ = true;
     return S_OK;
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "elementkit/gp_value.h"
+#include "frame/accessors.h"
+#include "kvcore/variant.h"
 #include "frame/object.h"
 #include "kvcore/xml_namespace.h"
 #include "support/persist_stream.h"
@@ -20,6 +22,21 @@ class ValueRoot : public PersistStream<T, GPValue> {
   HRESULT STDMETHODCALLTYPE GetAsText(BSTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SetAsText(BSTR, IGPMessage**) override { return E_NOTIMPL; }
 };
+
+// A replica's identifier is given once: a put while one is held answers this and changes nothing.
+inline constexpr HRESULT kIdAlreadySet = static_cast<HRESULT>(0x80040203);
+inline HRESULT StoreId(LONG value, LONG& id, bool& dirty) {
+  if (id != -1) return kIdAlreadySet;
+  return Store(value, id, dirty);
+}
+
+// A date or loose value, copied deeply as it comes.
+inline HRESULT StoreVariant(const VARIANT& value, Variant& field) {
+  Variant copy;
+  RETURN_IF_FAILED(::VariantCopy(copy.Out(), &value));
+  field = std::move(copy);
+  return S_OK;
+}
 
 // Stream version 1 from document version 10 on; nothing before.
 inline constexpr int16_t kNewestValueSaveVersions[] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1};
