@@ -15,6 +15,7 @@
 #include "values/replication/generate_parameters.h"
 #include "values/replication/replica.h"
 #include "values/replication/replica_dataset.h"
+#include "values/replication/replica_description.h"
 #include "values/replication/replica_options.h"
 #include "values/replication/sync_dataset.h"
 #include "values/replication/sync_replica.h"
@@ -41,6 +42,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<GPReplica>(u"GPReplica"),
     Plain<GPReplicas>(u"GPReplicas"),
     Plain<GPReplicaDataset>(u"GPReplicaDataset"),
+    Plain<GPReplicaDescription>(u"GPReplicaDescription"),
     Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
     Plain<GPReplicaOptions>(u"GPReplicaOptions"),
     Plain<GPSyncReplica>(u"GPSyncReplica"),

@@ -40,6 +40,7 @@ constexpr TypeRow kTypes[] = {
     {u"SpatialReference", &CLSID_SpatialReference},
     {u"GPReplica", &CLSID_GPReplica},
     {u"GPReplicaDataset", &CLSID_GPReplicaDataset},
+    {u"GPReplicaDescription", &CLSID_GPReplicaDescription},
     {u"GPReplicaOptions", &CLSID_GPReplicaOptions},
     {u"GPSyncDataset", &CLSID_GPSyncDataset},
     {u"GPSyncReplica", &CLSID_GPSyncReplica},
