@@ -17,9 +17,7 @@
 namespace tald::test {
 namespace {
 
-ComPtr<IGPReplicaDescription2> NewDescription() {
-  return Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription);
-}
+ComPtr<IGPReplicaDescription2> NewDescription() { return Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription); }
 
 std::vector<std::u16string> Names(const ComPtr<IXMLSerializeData>& data) {
   std::vector<std::u16string> names;
@@ -33,10 +31,10 @@ TEST(ReplicaDescription, ElementsByDocumentVersion) {
   auto& xml = *static_cast<ClientXmlData*>(data.get());
   ASSERT_EQ(description.Query<IXMLSerialize>()->Serialize(data.get()), S_OK);
   EXPECT_EQ(xml.type_name, u"GPReplicaDescription");
-  EXPECT_EQ(Names(data), (std::vector<std::u16string>{u"ModelType", u"SingleGeneration", u"SpatialRelation",
-                                                      u"GPReplicaDatasets", u"TransferRelatedObjects",
-                                                      u"IgnoreWhereClauseForDeletes",
-                                                      u"IgnoreEditsOutsideFilterForUpdates", u"SyncDataOptions"}));
+  EXPECT_EQ(Names(data),
+            (std::vector<std::u16string>{u"ModelType", u"SingleGeneration", u"SpatialRelation", u"GPReplicaDatasets",
+                                         u"TransferRelatedObjects", u"IgnoreWhereClauseForDeletes",
+                                         u"IgnoreEditsOutsideFilterForUpdates", u"SyncDataOptions"}));
   EXPECT_EQ(xml.elements[0].value, Variant(u"taldReplicaFullModel"));
   EXPECT_EQ(xml.elements[2].value, Variant(u"taldSpatialRelIntersects"));
 

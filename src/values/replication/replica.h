@@ -139,12 +139,10 @@ class GPReplica : public ValueRoot<GPReplica>,
   }
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] { return Write(data); });
+    return OnXml(data, [this](IXMLSerializeData* d) { return Write(d); });
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] { return Read(data); });
+    return OnXml(data, [this](IXMLSerializeData* d) { return Read(d); });
   }
 
   // A stream older than version 4 leaves the server's sibling generation unset.

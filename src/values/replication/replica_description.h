@@ -62,9 +62,7 @@ class GPReplicaDescription : public ValueRoot<GPReplicaDescription>,
   HRESULT STDMETHODCALLTYPE get_IgnoreWhereClauseForDeletes(VARIANT_BOOL* v) override {
     return HandOut(ignore_where_, v);
   }
-  HRESULT STDMETHODCALLTYPE put_IgnoreWhereClauseForDeletes(VARIANT_BOOL v) override {
-    return Store(v, ignore_where_);
-  }
+  HRESULT STDMETHODCALLTYPE put_IgnoreWhereClauseForDeletes(VARIANT_BOOL v) override { return Store(v, ignore_where_); }
   HRESULT STDMETHODCALLTYPE get_IgnoreEditsOutsideFilterForUpdates(VARIANT_BOOL* v) override {
     return HandOut(ignore_outside_, v);
   }
@@ -114,12 +112,10 @@ class GPReplicaDescription : public ValueRoot<GPReplicaDescription>,
   HRESULT STDMETHODCALLTYPE get_SyncDataOptions(LONGLONG* v) override { return HandOut(options_, v); }
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] { return Write(data); });
+    return OnXml(data, [this](IXMLSerializeData* d) { return Write(d); });
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] { return Read(data); });
+    return OnXml(data, [this](IXMLSerializeData* d) { return Read(d); });
   }
 
   // Cleared even when the stream then turns out too new.

@@ -107,12 +107,10 @@ class GPSyncReplica : public ValueRoot<GPSyncReplica>,
   HRESULT STDMETHODCALLTYPE get_SyncDataOptions(LONGLONG* v) override { return HandOut(options_, v); }
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] { return Write(data); });
+    return OnXml(data, [this](IXMLSerializeData* d) { return Write(d); });
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
-    RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] { return Read(data); });
+    return OnXml(data, [this](IXMLSerializeData* d) { return Read(d); });
   }
 
   void BeginLoad() { options_ = 0; }

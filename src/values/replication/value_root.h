@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elementkit/gp_value.h"
+#include "frame/barrier.h"
 #include "frame/accessors.h"
 #include "kvcore/variant.h"
 #include "frame/object.h"
@@ -22,6 +23,14 @@ class ValueRoot : public PersistStream<T, GPValue> {
   HRESULT STDMETHODCALLTYPE GetAsText(BSTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SetAsText(BSTR, IGPMessage**) override { return E_NOTIMPL; }
 };
+
+// The XML operations of a class whose writer and reader are two functions: a null data object is refused
+// and no exception leaves.
+template <class Body>
+HRESULT OnXml(IXMLSerializeData* data, Body&& body) {
+  RETURN_IF_NULL(data, E_POINTER);
+  return Barrier([&] { return body(data); });
+}
 
 // A replica's identifier is given once: a put while one is held answers this and changes nothing.
 inline constexpr HRESULT kIdAlreadySet = static_cast<HRESULT>(0x80040203);
