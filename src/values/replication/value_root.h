@@ -42,7 +42,7 @@ inline HRESULT StoreId(LONG value, LONG& id, bool& dirty) {
 // A date or loose value, copied deeply as it comes.
 inline HRESULT StoreVariant(const VARIANT& value, Variant& field) {
   Variant copy;
-  RETURN_IF_FAILED(::VariantCopy(copy.Out(), &value));
+  RETURN_IF_FAILED(::VariantCopy(copy.Out(), const_cast<VARIANT*>(&value)));  // the source is only read
   field = std::move(copy);
   return S_OK;
 }
