@@ -25,6 +25,13 @@
 #include "values/schema/domains.h"
 #include "values/schema/field_info.h"
 #include "values/schema/memberships.h"
+#include "values/replication/generate_parameters.h"
+#include "values/replication/replica.h"
+#include "values/replication/replica_dataset.h"
+#include "values/replication/replica_description.h"
+#include "values/replication/replica_options.h"
+#include "values/replication/sync_dataset.h"
+#include "values/replication/sync_replica.h"
 #include "values/replication/sync_parameters.h"
 #include "values/schema/attribute_rule.h"
 #include "values/schema/editing_template.h"
@@ -66,15 +73,23 @@ constexpr ClassEntry kClasses[] = {
     Plain<DEQualifier>(u"DEQualifier"),
     Plain<DataElements>(u"DataElements"),
     Plain<GPVersionInfos>(u"GPVersionInfos"),
+    Plain<GPReplica>(u"GPReplica"),
     Plain<GPReplicas>(u"GPReplicas"),
+    Plain<GPReplicaDataset>(u"GPReplicaDataset"),
+    Plain<GPReplicaDescription>(u"GPReplicaDescription"),
     Plain<GPReplicaDatasets>(u"GPReplicaDatasets"),
+    Plain<GPReplicaOptions>(u"GPReplicaOptions"),
+    Plain<GPSyncReplica>(u"GPSyncReplica"),
     Plain<GPSyncReplicas>(u"GPSyncReplicas"),
+    Plain<GPSyncDataset>(u"GPSyncDataset"),
     Plain<GPSyncDatasets>(u"GPSyncDatasets"),
     Plain<GPVersionInfo>(u"GPVersionInfo"),
     Plain<ResultPortionInfo>(u"ResultPortionInfo"),
     Plain<GPHistoricalMarker>(u"GPHistoricalMarker"),
     Plain<GPWorkspaceExtension>(u"GPWorkspaceExtension"),
+    Plain<GPGenerateGeodatabaseParams>(u"GPGenerateGeodatabaseParams"),
     Plain<GPSyncGeodatabaseParams>(u"GPSyncGeodatabaseParams"),
+    Plain<GPGenerateLayerOption>(u"GPGenerateLayerOption"),
     Plain<GPSyncLayerOption>(u"GPSyncLayerOption"),
     Plain<GPGenerateLayerOptions>(u"GPGenerateLayerOptions"),
     Plain<GPSyncLayerOptions>(u"GPSyncLayerOptions"),

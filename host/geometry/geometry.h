@@ -22,7 +22,9 @@ namespace tald::host {
 inline constexpr CLSID CLSID_Envelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"_guid;
 inline constexpr CLSID CLSID_GeometryJSONConverter = "{AD041A31-21A7-4FB7-9309-3836A7333E6C}"_guid;
 
+// An envelope is also the simplest geometry a value can be cut to.
 class Envelope : public IEnvelope,
+                 public IGeometry,
                  public PersistBase<Envelope>,
                  public StreamClone<Envelope>,
                  public IXMLSerialize,
@@ -30,7 +32,8 @@ class Envelope : public IEnvelope,
  public:
   static constexpr CLSID kClsid = CLSID_Envelope;
   static constexpr const char16_t* kClassName = u"Envelope";
-  using Interfaces = Answers<IEnvelope, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces =
+      Answers<IEnvelope, IGeometry, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
   HRESULT STDMETHODCALLTYPE get_IsEmpty(VARIANT_BOOL* empty) override;
   HRESULT STDMETHODCALLTYPE SetEmpty() override;

@@ -1,5 +1,8 @@
 #include "support/xml_elements.h"
 
+#include "frame/barrier.h"
+#include "kvcore/variant.h"
+
 namespace tald {
 
 namespace {
@@ -139,6 +142,20 @@ HRESULT XmlReader::ReadEnum(BSTR name, int32_t& value, const EnumTexts& texts, b
     return S_OK;
   }
   return read;
+}
+
+HRESULT XmlWriter::Add(BSTR name, const XmlInt64Variant& value) {
+  return data_->AddVariant(name, Variant(int64_t{value.value}).get());
+}
+
+HRESULT XmlReader::Read(BSTR name, XmlInt64Variant target) {
+  Variant read;
+  const HRESULT hr = ReadOptionalVariant(data_, name, *read.Out());
+  if (hr != S_OK) return hr;
+  if (!Variant::IsNumber(read.type())) return DISP_E_TYPEMISMATCH;
+  RETURN_IF_FAILED(read.ChangeType(VT_I8));
+  target.value = read.get().llVal;
+  return S_OK;
 }
 
 }  // namespace tald

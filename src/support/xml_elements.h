@@ -71,6 +71,12 @@ struct EmptyWhenAbsent {
   BString& text;
 };
 
+// A 64-bit number (a generation) as a VT_I8 variant element. It is read by the variant's own type: a number of
+// any kind that converts, else DISP_E_TYPEMISMATCH with the value kept.
+struct XmlInt64Variant {
+  LONGLONG& value;
+};
+
 // An enumeration written as its symbolic text; a text it doesn't know reads as the fallback value and fails,
 // or, when the enumeration is lenient, simply reads as the fallback value. With `empty_keeps`, an empty
 // text leaves the value as it was, as an absent element does.
@@ -93,6 +99,11 @@ inline constexpr bool kLenient = false;
 class XmlWriter {
  public:
   XmlWriter(IXMLSerializeData* data, BSTR type_name, BSTR type_namespace = c_bstr_xml_ns_tald);
+  // Under type_name in the document's own namespace.
+  static XmlWriter InDocumentNamespace(IXMLSerializeData* data, BSTR type_name) {
+    const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
+    return XmlWriter(data, type_name, document_namespace.get());
+  }
 
   // Written in every case; the reader takes them when present.
   template <class T>
@@ -105,10 +116,17 @@ class XmlWriter {
   XmlWriter& Required(BSTR name, const T& value) {
     return Optional(name, value);
   }
-  // Written only when the value is set: a text that is not empty, a true flag, a held object.
+  // Written only when the value is set: a text that is not empty, a true flag, a held object, an enumeration
+  // other than zero.
   template <class T>
   XmlWriter& WhenSet(BSTR name, const T& value) {
     return IsSet(value) ? Optional(name, value) : *this;
+  }
+
+  // Written only when the condition holds; the reader takes it whenever present.
+  template <class T>
+  XmlWriter& When(bool condition, BSTR name, const T& value) {
+    return condition ? Optional(name, value) : *this;
   }
 
   HRESULT Result() const { return result_; }
@@ -124,6 +142,7 @@ class XmlWriter {
   HRESULT Add(BSTR name, Date value) { return data_->AddDate(name, value.value); }
   HRESULT Add(BSTR name, const VARIANT& value) { return data_->AddVariant(name, value); }
   HRESULT Add(BSTR name, const Variant& value) { return data_->AddVariant(name, value.get()); }
+  HRESULT Add(BSTR name, const XmlInt64Variant& value);
   template <class E>
   HRESULT Add(BSTR name, const XmlEnum<E>& value) {
     return AddEnum(name, static_cast<int32_t>(value.value), value.texts);
@@ -144,6 +163,10 @@ class XmlWriter {
     return value.object != nullptr;
   }
   static bool IsSet(const XmlDate& value) { return value.value.type() == VT_DATE; }
+  template <class E>
+  static bool IsSet(const XmlEnum<E>& value) {
+    return static_cast<int32_t>(value.value) != 0;
+  }
 
   IXMLSerializeData* data_;
   HRESULT result_;
@@ -172,6 +195,10 @@ class XmlReader {
   XmlReader& WhenSet(BSTR name, T&& target) {
     return Optional(name, std::forward<T>(target));
   }
+  template <class T>
+  XmlReader& When(bool, BSTR name, T&& target) {
+    return Optional(name, std::forward<T>(target));
+  }
 
   HRESULT Result() const { return result_; }
   IXMLSerializeData* data() const { return data_; }
@@ -186,6 +213,7 @@ class XmlReader {
   HRESULT Read(BSTR name, Date& target) { return ReadOptionalDate(data_, name, target); }
   HRESULT Read(BSTR name, VARIANT& target) { return ReadOptionalVariant(data_, name, target); }
   HRESULT Read(BSTR name, Variant& target);
+  HRESULT Read(BSTR name, XmlInt64Variant target);
   template <class E>
   HRESULT Read(BSTR name, XmlEnum<E> target) {
     auto value = static_cast<int32_t>(target.value);
@@ -209,13 +237,18 @@ class XmlReader {
 };
 
 // IXMLSerialize for a class with one element list, `HRESULT Elements(auto&& xml)`, and its XML type
-// name kXmlType. A class whose reader starts from defaults says so in BeginLoad().
+// name kXmlType, in the module's namespace or, when the class sets kXmlInDocumentNamespace, in the
+// document's own. A class whose reader starts from defaults says so in BeginLoad().
 template <class T>
 class XmlSerializable : public IXMLSerialize {
  public:
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     if (!data) return E_POINTER;
-    return Self().Elements(XmlWriter(data, T::kXmlType));
+    if constexpr (requires { T::kXmlInDocumentNamespace; }) {
+      return Self().Elements(XmlWriter::InDocumentNamespace(data, T::kXmlType));
+    } else {
+      return Self().Elements(XmlWriter(data, T::kXmlType));
+    }
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
     if (!data) return E_POINTER;

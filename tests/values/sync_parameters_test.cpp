@@ -7,8 +7,7 @@
 #include "client_stream.h"
 #include "client_xml.h"
 #include "com_client.h"
-#include "kvcore/memory_stream.h"
-#include "kvcore/stream_io.h"
+#include "saved_bytes.h"
 #include "varnholt/classes.h"
 #include "varnholt/replication.h"
 #include "varnholt/streams.h"
@@ -21,22 +20,6 @@ ComPtr<IGPSyncLayerOption> Layer(LONG id, taldSyncDirection direction) {
   auto layer = Create<IGPSyncLayerOption>(CLSID_GPSyncLayerOption);
   EXPECT_EQ(layer->SetAll(id, direction), S_OK);
   return layer;
-}
-
-// The bytes an object saves for a document version, or the answer when it saves none.
-std::vector<uint8_t> Saved(IUnknown* object, taldMorvelVersion version, HRESULT* answer = nullptr) {
-  ComPtr<IObjectStream> stream;
-  EXPECT_EQ(CreateMemoryStream(nullptr, stream.put(), TRUE), S_OK);
-  EXPECT_EQ(stream.Query<IDocumentVersion>()->put_DocumentVersion(version), S_OK);
-  const HRESULT hr = QueryOf<IPersistStream>(object)->Save(stream.get(), TRUE);
-  if (answer) *answer = hr;
-  STATSTG stat{};
-  EXPECT_EQ(stream->Stat(&stat, STATFLAG_NONAME), S_OK);
-  LARGE_INTEGER start{};
-  EXPECT_EQ(stream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
-  std::vector<uint8_t> bytes;
-  EXPECT_EQ(KvStreamReadInto(stream.get(), stat.cbSize.QuadPart, bytes), S_OK);
-  return bytes;
 }
 
 TEST(SyncParameters, StreamOnlyForTheNewestDocuments) {

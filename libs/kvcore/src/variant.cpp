@@ -143,9 +143,7 @@ HRESULT Variant::ChangeType(VARTYPE type) {
 
 // ---- comparison -------------------------------------------------------------------------------
 
-namespace {
-
-bool IsNumber(VARTYPE vt) {
+bool Variant::IsNumber(VARTYPE vt) {
   switch (vt) {
     case VT_I1:
     case VT_UI1:
@@ -166,6 +164,8 @@ bool IsNumber(VARTYPE vt) {
       return false;
   }
 }
+
+namespace {
 
 // A number's value; long double holds every 64-bit integer and every double exactly.
 long double NumberOf(const VARIANT& v) {

@@ -8,7 +8,6 @@
 #include "frame/object.h"
 #include "kvcore/xml_namespace.h"
 #include "storekit/replication_texts.h"
-#include "support/version_support.h"
 #include "support/xml_elements.h"
 #include "values/replication/value_root.h"
 #include "varnholt/classes.h"
@@ -16,19 +15,10 @@
 
 namespace tald {
 
-// Stream version 1 from document version 10 on; nothing before.
-inline constexpr int16_t kNewestValueSaveVersions[] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1};
-
-class GPSyncLayerOption : public ValueRoot<GPSyncLayerOption>,
-                          public IGPSyncLayerOption,
-                          public DocumentVersionSupport<taldMorvelVersionDesktop4>,
-                          public XmlVersionSupport<c_xml_ns_tald> {
+class GPSyncLayerOption : public NewestValue<GPSyncLayerOption, IGPSyncLayerOption> {
  public:
   static constexpr const CLSID& kClsid = CLSID_GPSyncLayerOption;
   static constexpr const char16_t* kClassName = u"GPSyncLayerOption";
-  using Interfaces = Answers<IGPValue, IGPSyncLayerOption, IXMLSerialize, IPersist, IPersistStream,
-                             IDocumentVersionSupport, IXMLVersionSupport>;
-  static constexpr const auto& kSaveVersions = kNewestValueSaveVersions;
 
   HRESULT STDMETHODCALLTYPE get_LayerID(LONG* id) override { return HandOut(layer_id_, id); }
   HRESULT STDMETHODCALLTYPE put_LayerID(LONG id) override { return Store(id, layer_id_); }
@@ -42,10 +32,7 @@ class GPSyncLayerOption : public ValueRoot<GPSyncLayerOption>,
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);
-    return Barrier([&] {
-      const BString document_namespace = XmlNamespaceUtil::GetDocumentNamespace(data);
-      return Elements(XmlWriter(data, u"GPSyncLayerOption"_bstr, document_namespace.get()));
-    });
+    return Barrier([&] { return Elements(XmlWriter::InDocumentNamespace(data, u"GPSyncLayerOption"_bstr)); });
   }
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);
@@ -69,16 +56,10 @@ class GPSyncLayerOption : public ValueRoot<GPSyncLayerOption>,
   taldSyncDirection direction_ = taldSyncDirectionBidirectional;
 };
 
-class GPSyncGeodatabaseParams : public ValueRoot<GPSyncGeodatabaseParams>,
-                                public IGPSyncGeodatabaseParams,
-                                public DocumentVersionSupport<taldMorvelVersionDesktop4>,
-                                public XmlVersionSupport<c_xml_ns_tald> {
+class GPSyncGeodatabaseParams : public NewestValue<GPSyncGeodatabaseParams, IGPSyncGeodatabaseParams> {
  public:
   static constexpr const CLSID& kClsid = CLSID_GPSyncGeodatabaseParams;
   static constexpr const char16_t* kClassName = u"GPSyncGeodatabaseParams";
-  using Interfaces = Answers<IGPValue, IGPSyncGeodatabaseParams, IXMLSerialize, IPersist, IPersistStream,
-                             IDocumentVersionSupport, IXMLVersionSupport>;
-  static constexpr const auto& kSaveVersions = kNewestValueSaveVersions;
 
   // Without a list, E_POINTER.
   HRESULT STDMETHODCALLTYPE get_LayerOptions(IGPSyncLayerOptions** options) override {

@@ -67,6 +67,8 @@ class Variant {
   // codes with their own kind, interfaces by object identity, arrays element by element.
   friend bool operator==(const Variant& a, const Variant& b) { return Equal(a.v_, b.v_); }
   static bool Equal(const VARIANT& a, const VARIANT& b);
+  // Integers, floating-point numbers, currency and decimals.
+  static bool IsNumber(VARTYPE vt);
 
   // Stream form: the 16-bit VARTYPE, then the value: nothing for VT_EMPTY and VT_NULL; 1, 2, 4 or 8
   // little-endian bytes for the integer types, VT_R4, VT_R8, VT_CY, VT_DATE, VT_BOOL (VARIANT_BOOL)

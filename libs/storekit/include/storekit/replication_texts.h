@@ -120,6 +120,8 @@ inline constexpr EnumText kReconcilePolicyEntries[] = {
     {taldReplicaResolveConflictsNone, u"taldReplicaResolveConflictsNone"},
 };
 inline constexpr EnumTexts kReconcilePolicy{kReconcilePolicyEntries, taldReplicaResolveConflictsNone,
-                                            u"taldReplicaResolveConflictsNone"};
+                                            u"taldReplicaResolveConflictsNone", true};
+// The replica options write a policy without a text as an empty text and read an unknown text as the first.
+inline constexpr EnumTexts kOptionsReconcilePolicy{kReconcilePolicyEntries, taldReplicaDetectConflicts, u"", true};
 
 }  // namespace tald::replication_texts
