@@ -42,10 +42,6 @@ constexpr TypeRow kTypes[] = {
     {u"GPGenerateLayerOptions", &CLSID_GPGenerateLayerOptions},
     {u"ArrayOfGPSyncLayerOption", &CLSID_GPSyncLayerOptions},
     {u"GPSyncLayerOptions", &CLSID_GPSyncLayerOptions},
-    // The host's own geometry and identifier lists, which the replication values carry.
-    {u"Envelope", &CLSID_Envelope},
-    {u"ArrayOfInt", &CLSID_IntegerList},
-    {u"SpatialReference", &CLSID_SpatialReference},
     {u"GPReplica", &CLSID_GPReplica},
     {u"GPReplicaDataset", &CLSID_GPReplicaDataset},
     {u"GPReplicaDescription", &CLSID_GPReplicaDescription},

@@ -2,6 +2,8 @@
 // own field list (stream_fields.h) and whose text form it does not have. The class writes its XML itself.
 #pragma once
 
+#include "varnholt/error_codes.h"
+
 #include "elementkit/gp_value.h"
 #include "frame/barrier.h"
 #include "frame/accessors.h"
@@ -32,8 +34,7 @@ HRESULT OnXml(IXMLSerializeData* data, Body&& body) {
   return Barrier([&] { return body(data); });
 }
 
-// A replica's identifier is given once: a put while one is held answers this and changes nothing.
-inline constexpr HRESULT kIdAlreadySet = static_cast<HRESULT>(0x80040203);
+// A replica's identifier is given once: a put while one is held answers kIdAlreadySet and changes nothing.
 inline HRESULT StoreId(LONG value, LONG& id, bool& dirty) {
   if (id != -1) return kIdAlreadySet;
   return Store(value, id, dirty);
