@@ -85,7 +85,7 @@ bool CompareStringArraysUnordered(IStringArray* first, IStringArray* second) {
     return true;
   });
   for (const BString& text : held) entries.insert(text.view());
-  return each(second, [&](BString text) { return entries.contains(text.view()); });
+  return each(second, [&](const BString& text) { return entries.contains(text.view()); });
 }
 
 }  // namespace
@@ -456,9 +456,12 @@ HRESULT GPAttributeRule::DeserializeJSONObject(IPropertySet* options, IJSONObjec
     if (parameters) putref_CheckParameters(parameters.get());
 
     JsonReader(json).Member(c_category, category_).Member(c_severity, severity_).Member(c_batch, batch_);
-    BString text;
-    if (SUCCEEDED(json->ReadString(c_tags, &text, &found)) && found) tags_ = std::move(text);
-    if (SUCCEEDED(json->ReadString(c_requiredGdbVersion, &text, &found)) && found) required_version_ = ReleaseOf(text);
+    BString tags;
+    if (SUCCEEDED(json->ReadString(c_tags, &tags, &found)) && found) tags_ = std::move(tags);
+    BString release;
+    if (SUCCEEDED(json->ReadString(c_requiredGdbVersion, &release, &found)) && found) {
+      required_version_ = ReleaseOf(release);
+    }
     double time = 0;
     if (SUCCEEDED(json->ReadDouble(c_creationTime, &time, &found)) && found) creation_time_ = Variant(time, VT_DATE);
 
