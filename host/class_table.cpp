@@ -14,7 +14,10 @@
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/domains.h"
 #include "host/geodatabase/fields.h"
+#include "host/geodatabase/raster_storage.h"
+#include "host/geodatabase/rules.h"
 #include "host/json/json_objects.h"
 
 namespace tald::host {
@@ -45,6 +48,14 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::Fields>(u"Fields"),
     Plain<gdb::Index>(u"Index"),
     Plain<gdb::Indexes>(u"Indexes"),
+    Plain<gdb::CodedValueDomain>(u"CodedValueDomain"),
+    Plain<gdb::RangeDomain>(u"RangeDomain"),
+    Plain<gdb::RelationshipRule>(u"RelationshipRule"),
+    Plain<gdb::ConnectivityRule>(u"ConnectivityRule"),
+    Plain<gdb::NetworkWeight>(u"NetworkWeight"),
+    Plain<gdb::WeightAssociation>(u"WeightAssociation"),
+    Plain<gdb::TopologyRule>(u"TopologyRule"),
+    Plain<gdb::RasterStorageDef>(u"RasterStorageDef"),
 };
 }  // namespace
 
