@@ -16,6 +16,7 @@
 #include "host/geometry/geometry.h"
 #include "host/geodatabase/domains.h"
 #include "host/geodatabase/fields.h"
+#include "host/geodatabase/names.h"
 #include "host/geodatabase/raster_storage.h"
 #include "host/geodatabase/rules.h"
 #include "host/json/json_objects.h"
@@ -56,6 +57,20 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::WeightAssociation>(u"WeightAssociation"),
     Plain<gdb::TopologyRule>(u"TopologyRule"),
     Plain<gdb::RasterStorageDef>(u"RasterStorageDef"),
+    Plain<gdb::WorkspaceName>(u"WorkspaceName"),
+    Plain<gdb::FeatureDatasetName>(u"FeatureDatasetName"),
+    Plain<gdb::FeatureClassName>(u"FeatureClassName"),
+    Plain<gdb::AlternateFeatureClassName>(u"AlternateFeatureClassName"),
+    Plain<gdb::GeometricNetworkName>(u"GeometricNetworkName"),
+    Plain<gdb::TopologyName>(u"TopologyName"),
+    Plain<gdb::TableName>(u"TableName"),
+    Plain<gdb::AlternateTableName>(u"AlternateTableName"),
+    Plain<gdb::RelationshipClassName>(u"RelationshipClassName"),
+    Plain<gdb::RasterDatasetName>(u"RasterDatasetName"),
+    Plain<gdb::RasterElementDatasetName>(u"RasterElementDatasetName"),
+    Plain<gdb::RasterBandName>(u"RasterBandName"),
+    Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
+    Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
 };
 }  // namespace
 

@@ -955,6 +955,31 @@ struct GdbLocationReferencingName : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
 };
 
+// What the host's name objects keep beyond the slots above. The dataset type of a new name is its class's.
+TALD_IID(GdbDatasetNameDefinition, "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}");
+struct GdbDatasetNameDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldDatasetType type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Notification(taldRelNotification notification) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsComposite(VARIANT_BOOL composite) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyID(LONG* id) = 0;
+};
+
+TALD_IID(GdbWorkspaceNameDefinition, "{045CB660-BC34-4F07-9A3D-9E9913B7B5D4}");
+struct GdbWorkspaceNameDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_PathName(BSTR path) = 0;
+  // The properties are held as given.
+  virtual HRESULT STDMETHODCALLTYPE putref_ConnectionProperties(IPropertySet* properties) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldWorkspaceType type) = 0;
+};
+
+// Opens a dataset of a workspace by its kind and name; a dataset name opens itself through it.
+// S_FALSE and null when the workspace holds no such dataset.
+TALD_IID(GdbDatasetOpener, "{8E006036-7F78-4079-85A3-609B48F6953B}");
+struct GdbDatasetOpener : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE OpenDataset(taldDatasetType type, BSTR name, IUnknown** dataset) = 0;
+};
+
 // Finds the parent of a name by kind; the object it hands out gives the feature dataset name in its slot 3.
 TALD_IID(GdbParentNameSource, "{033D515E-0F94-4C23-8EB8-DAFF16B1F17B}");
 struct GdbParentNameSource : IUnknown {
