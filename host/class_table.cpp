@@ -14,6 +14,8 @@
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/browse_filters.h"
+#include "host/geodatabase/data_types.h"
 #include "host/geodatabase/domains.h"
 #include "host/geodatabase/fields.h"
 #include "host/geodatabase/names.h"
@@ -71,6 +73,20 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::RasterBandName>(u"RasterBandName"),
     Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
     Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
+    Plain<gdb::FieldType>(u"FieldType"),
+    Plain<gdb::IndexType>(u"IndexType"),
+    Plain<gdb::RelationshipClassFilter>(u"RelationshipClassFilter"),
+    Plain<gdb::GeometricNetworkFilter>(u"GeometricNetworkFilter"),
+    Plain<gdb::TopologyFilter>(u"TopologyFilter"),
+    Plain<gdb::WorkspaceFilter>(u"WorkspaceFilter"),
+    Plain<gdb::WorkspaceFilter2>(u"WorkspaceFilter2"),
+    Plain<gdb::RasterFilter>(u"RasterFilter"),
+    Plain<gdb::RasterCatalogFilter>(u"RasterCatalogFilter"),
+    Plain<gdb::GeoDataServerFilter>(u"GeoDataServerFilter"),
+    Plain<gdb::GlobeServerFilter>(u"GlobeServerFilter"),
+    Plain<gdb::GPServerFilter>(u"GPServerFilter"),
+    Plain<gdb::MapServerFilter>(u"MapServerFilter"),
+    Plain<gdb::ServerConnectionFilter>(u"ServerConnectionFilter"),
 };
 }  // namespace
 

@@ -1037,6 +1037,16 @@ struct GdbCatalogItem : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
 };
 
+// ---- Catalog browsing ------------------------------------------------------------------------------------------
+
+// A filter of the catalog's browser: which data elements it shows, by their element type text.
+TALD_IID(GdbBrowseFilter, "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}");
+struct GdbBrowseFilter : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* description) = 0;
+  // VARIANT_FALSE for anything that is no data element.
+  virtual HRESULT STDMETHODCALLTYPE CanDisplayObject(IUnknown* element, VARIANT_BOOL* can_display) = 0;
+};
+
 // ---- Replicas ----------------------------------------------------------------------------------------------------
 // A live replica is read through several interfaces of one object; what each answers is listed in the order the
 // replica values read it.
