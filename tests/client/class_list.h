@@ -14,6 +14,7 @@ enum Trait : unsigned {
   kDataTypeFactory = 1u << 1,       // registered in the data-type factories' category
   kUncheckedXmlArgument = 1u << 2,  // its XML pair doesn't refuse a null serialize-data object
   kFormsNotImplemented = 1u << 3,   // answers IClone and IJSONObjectSerialize only to say E_NOTIMPL
+  kHostClass = 1u << 4,             // a class of the host's library, not of the module
 };
 
 struct ExpectedClass {
@@ -790,6 +791,315 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DEServerConnection", "{887D4940-9343-42A3-8C8F-5C41D4DCFAFD}"_guid, iids::kDEServerConnectionIids},
     {u"DEServerConnectionType", "{0E88A630-36B2-4623-9A54-A1CF4D654D63}"_guid, iids::kDEServerConnectionTypeIids},
     {u"DECatalogDataset", "{74549FCD-9FEA-480F-A974-AE003684564D}"_guid, iids::kDECatalogDatasetIids},
+};
+
+// The host's geodatabase objects, in its table's order.
+namespace iids {
+inline constexpr GUID kHostField[] = {"{ECF5D743-2235-4BEE-84C0-261A63F6E5AA}"_guid /* IField */,
+                                      "{300AA631-B207-11D0-BECA-00805F7C4268}"_guid /* GdbFieldEdit */,
+                                      "{3B425887-6D0C-4C4F-A4F3-8119FAFC236A}"_guid /* GdbFieldDefinition */,
+                                      "{92EE08B6-C757-4178-803C-67CD665AC801}"_guid /* IGPValue */,
+                                      kClone,
+                                      kPersistStream,
+                                      kPersist,
+                                      kXmlSerialize,
+                                      kJsonObjectSerialize};
+inline constexpr GUID kHostFields[] = {"{6B2072E3-23F7-11D1-89D8-006097AFF44E}"_guid /* IFields */,
+                                       "{28A5A557-9714-4FCE-B4C1-8B5D48B72C21}"_guid /* GdbFieldsEdit */,
+                                       kClone,
+                                       kPersistStream,
+                                       kPersist,
+                                       kXmlSerialize,
+                                       kJsonObjectSerialize};
+inline constexpr GUID kHostIndex[] = {"{29994CC2-B4FB-4CFB-B3FE-22D1FD1549B9}"_guid /* IIndex */,
+                                      "{2063FD02-4CE0-11D1-89DB-006097AFF44E}"_guid /* GdbIndexEdit */,
+                                      "{41924F49-BDC8-4AFE-98DD-61C1766AC381}"_guid /* GdbIndexDefinition */,
+                                      "{92EE08B6-C757-4178-803C-67CD665AC801}"_guid /* IGPValue */,
+                                      kClone,
+                                      kPersistStream,
+                                      kPersist,
+                                      kXmlSerialize,
+                                      kJsonObjectSerialize};
+inline constexpr GUID kHostIndexes[] = {"{00A0ABE1-9E4D-4284-AA06-3099D3B53406}"_guid /* IIndexes */,
+                                        "{88E77BA9-CD7A-4164-8929-9D9FA5164034}"_guid /* GdbIndexesEdit */,
+                                        kClone,
+                                        kPersistStream,
+                                        kPersist,
+                                        kXmlSerialize,
+                                        kJsonObjectSerialize};
+inline constexpr GUID kHostCodedValueDomain[] = {
+    "{DF18FE0A-84BA-11D2-AB61-000000000000}"_guid /* IDomain */,
+    "{FCB6BF33-475D-11D2-9932-0000F80372B4}"_guid /* GdbCodedValueDomain */,
+    "{B285459D-A687-4166-8D89-362B8F9622D0}"_guid /* GdbDomainDefinition */,
+    "{7E901851-FF92-4F1A-AABA-77F8D059C775}"_guid /* GdbCodedValues */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRangeDomain[] = {"{DF18FE0A-84BA-11D2-AB61-000000000000}"_guid /* IDomain */,
+                                            "{CA898BA8-4F3B-435A-8208-BA4C3E08191A}"_guid /* GdbRangeDomain */,
+                                            "{B285459D-A687-4166-8D89-362B8F9622D0}"_guid /* GdbDomainDefinition */,
+                                            kClone,
+                                            kPersistStream,
+                                            kPersist,
+                                            kXmlSerialize,
+                                            kJsonObjectSerialize};
+inline constexpr GUID kHostRelationshipRule[] = {
+    "{EB3B2F82-7E5C-11D2-AAB5-00C04FA37B82}"_guid /* GdbRelationshipRule */,
+    "{FF6C4AD7-E4AD-42BB-AF86-9A37456B8D14}"_guid /* GdbRelationshipRuleDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostConnectivityRule[] = {
+    "{F366A3FA-5362-11D2-AB1B-000000000000}"_guid /* GdbConnectivityRule */,
+    "{811504FB-2A60-456C-B2FF-8C30CE8023D9}"_guid /* GdbConnectivityRuleDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostNetworkWeight[] = {
+    "{027E7415-981B-11D1-B264-0000F878229E}"_guid /* GdbNetworkWeight */,
+    "{39F0B0E8-4A0E-4CA0-9204-2EBA9678514D}"_guid /* GdbNetworkWeightDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostWeightAssociation[] = {
+    "{19BDC490-6201-11D1-B255-0000F878229E}"_guid /* GdbWeightAssociation */,
+    "{13D15D40-1119-11D2-B284-0000F878229E}"_guid /* GdbWeightAssociationNames */,
+    "{8C9E2263-7D61-451A-8EB5-B8D732888A66}"_guid /* GdbWeightAssociationDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostTopologyRule[] = {
+    "{A53B59A5-2EFC-41C4-9769-C0FAA13E62E9}"_guid /* GdbTopologyRule */,
+    "{215633C5-DCE7-479D-8BEF-23726002CD8A}"_guid /* GdbTopologyRuleDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRasterStorageDef[] = {
+    "{30B9828A-85A6-4228-A7A4-7AFB8A9842CC}"_guid /* IRasterStorageDef */,
+    "{C17195C3-8135-443B-AE66-CB865875F7CC}"_guid /* GdbRasterStorageDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostWorkspaceName[] = {
+    "{FADD975C-E36F-11D1-AA81-00C04FA33A15}"_guid /* GdbWorkspaceName */,
+    "{05FC30E9-3007-11D4-8140-00C04F686238}"_guid /* GdbWorkspaceName2 */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{045CB660-BC34-4F07-9A3D-9E9913B7B5D4}"_guid /* GdbWorkspaceNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostFeatureDatasetName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostFeatureClassName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{3C5BBE8F-C9C3-11D1-AA7C-00C04FA33A15}"_guid /* GdbFeatureClassName */,
+    "{5B4B95C8-A6EF-4218-9E6E-5CD7605E1291}"_guid /* GdbFeatureClassNameTopology */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostAlternateFeatureClassName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{3C5BBE8F-C9C3-11D1-AA7C-00C04FA33A15}"_guid /* GdbFeatureClassName */,
+    "{5B4B95C8-A6EF-4218-9E6E-5CD7605E1291}"_guid /* GdbFeatureClassNameTopology */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostGeometricNetworkName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{CEB75D36-9A95-11D2-AACF-00C04FA37B82}"_guid /* GdbGeometricNetworkName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostTopologyName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{505B6FDD-9E6E-42F9-B705-53355B2F1DEF}"_guid /* GdbTopologyName */,
+    "{EC5F9BA9-98A8-4633-B042-83933D1969D2}"_guid /* GdbTopologyName2 */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostTableName[] = {"{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+                                          "{6B98BE17-30AC-4BBF-A9C8-BBB13CA148FF}"_guid /* ITableName */,
+                                          "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+                                          "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+                                          kClone,
+                                          kPersistStream,
+                                          kPersist,
+                                          kXmlSerialize,
+                                          kJsonObjectSerialize};
+inline constexpr GUID kHostAlternateTableName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{6B98BE17-30AC-4BBF-A9C8-BBB13CA148FF}"_guid /* ITableName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRelationshipClassName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{311C2EE2-DA65-11D2-8A54-000000000000}"_guid /* GdbRelationshipClassName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRasterDatasetName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRasterElementDatasetName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRasterBandName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{BC25E121-168B-11D2-8D25-0000F8780535}"_guid /* GdbRasterBandName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostRasterCatalogName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostFallbackDatasetName[] = {
+    "{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid /* GdbDatasetName */,
+    "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid /* IName */,
+    "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid /* GdbDatasetNameDefinition */,
+    kClone,
+    kPersistStream,
+    kPersist,
+    kXmlSerialize,
+    kJsonObjectSerialize};
+inline constexpr GUID kHostFieldType[] = {"{172A93A9-AFC1-432D-8F04-54B7309BA432}"_guid /* IGPDataType */, kClone};
+inline constexpr GUID kHostIndexType[] = {"{172A93A9-AFC1-432D-8F04-54B7309BA432}"_guid /* IGPDataType */, kClone};
+inline constexpr GUID kHostRelationshipClassFilter[] = {
+    "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostGeometricNetworkFilter[] = {
+    "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostTopologyFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostWorkspaceFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostWorkspaceFilter2[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostRasterFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostRasterCatalogFilter[] = {
+    "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostGeoDataServerFilter[] = {
+    "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostGlobeServerFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostGPServerFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostMapServerFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+inline constexpr GUID kHostServerConnectionFilter[] = {
+    "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid /* GdbBrowseFilter */};
+}  // namespace iids
+
+inline constexpr ExpectedClass kHostGeodatabaseClasses[] = {
+    {u"Field", "{CB2A72B9-91B6-4E21-8D22-6490CC0D077A}"_guid, iids::kHostField, kHostClass},
+    {u"Fields", "{1402BD56-E18C-4FF5-822F-05B4A88BB650}"_guid, iids::kHostFields, kHostClass},
+    {u"Index", "{C98D47F7-1706-4767-9D7C-9D7A936AE358}"_guid, iids::kHostIndex, kHostClass},
+    {u"Indexes", "{FB6A11EE-87F1-4E0B-8A73-D5472412B469}"_guid, iids::kHostIndexes, kHostClass},
+    {u"CodedValueDomain", "{457C94CF-B241-4419-AAB6-D86711F1EED7}"_guid, iids::kHostCodedValueDomain, kHostClass},
+    {u"RangeDomain", "{68F4B4F5-3BC3-4821-82EF-03DF97C9D106}"_guid, iids::kHostRangeDomain, kHostClass},
+    {u"RelationshipRule", "{52C9AD3B-B48C-4E07-AAB5-C6024061EAC2}"_guid, iids::kHostRelationshipRule, kHostClass},
+    {u"ConnectivityRule", "{4DCA3C90-73E1-406C-A92F-DE0B3E7C330F}"_guid, iids::kHostConnectivityRule, kHostClass},
+    {u"NetworkWeight", "{015438C1-6AAD-468E-A445-51DE0166A745}"_guid, iids::kHostNetworkWeight, kHostClass},
+    {u"WeightAssociation", "{E6B87117-E0B1-4866-A367-65816786A8E1}"_guid, iids::kHostWeightAssociation, kHostClass},
+    {u"TopologyRule", "{8AD43889-F2A4-43B2-83DC-6D1D38DDBCC8}"_guid, iids::kHostTopologyRule, kHostClass},
+    {u"RasterStorageDef", "{F24211BF-7D58-4D37-B084-40687422345B}"_guid, iids::kHostRasterStorageDef, kHostClass},
+    {u"WorkspaceName", "{5A350011-E371-11D1-AA82-00C04FA33A15}"_guid, iids::kHostWorkspaceName, kHostClass},
+    {u"FeatureDatasetName", "{198846CF-CA42-11D1-AA7C-00C04FA33A15}"_guid, iids::kHostFeatureDatasetName, kHostClass},
+    {u"FeatureClassName", "{198846D0-CA42-11D1-AA7C-00C04FA33A15}"_guid, iids::kHostFeatureClassName, kHostClass},
+    {u"AlternateFeatureClassName", "{75E10086-4226-42AC-AFEC-CBB9B748F847}"_guid, iids::kHostAlternateFeatureClassName,
+     kHostClass},
+    {u"GeometricNetworkName", "{F452B4D2-9A95-11D2-AACF-00C04FA37B82}"_guid, iids::kHostGeometricNetworkName,
+     kHostClass},
+    {u"TopologyName", "{9FCA50EC-C413-440C-B453-49A591440096}"_guid, iids::kHostTopologyName, kHostClass},
+    {u"TableName", "{06783DB1-E5EE-11D1-B0A2-0000F8780820}"_guid, iids::kHostTableName, kHostClass},
+    {u"AlternateTableName", "{846C88C5-6CC5-49C7-A6FE-8FA03D79BD07}"_guid, iids::kHostAlternateTableName, kHostClass},
+    {u"RelationshipClassName", "{311C2EE1-DA65-11D2-8A54-000000000000}"_guid, iids::kHostRelationshipClassName,
+     kHostClass},
+    {u"RasterDatasetName", "{75BCE6E2-8AF5-478E-8892-FA45CA50AF4D}"_guid, iids::kHostRasterDatasetName, kHostClass},
+    {u"RasterElementDatasetName", "{343EB024-5F47-4813-8D4C-66AA8A6D2F19}"_guid, iids::kHostRasterElementDatasetName,
+     kHostClass},
+    {u"RasterBandName", "{BC25E113-168B-11D2-8D25-0000F8780535}"_guid, iids::kHostRasterBandName, kHostClass},
+    {u"RasterCatalogName", "{33FF62FC-D7D6-48E8-82D9-77C0AADBF5D1}"_guid, iids::kHostRasterCatalogName, kHostClass},
+    {u"FallbackDatasetName", "{06783DB1-E5EE-11D1-B0A2-0000F878082E}"_guid, iids::kHostFallbackDatasetName, kHostClass},
+    {u"FieldType", "{B44EF553-FA9F-4987-804C-FCAA537024ED}"_guid, iids::kHostFieldType, kHostClass},
+    {u"IndexType", "{37B22058-107E-4BCE-9A52-81B31FB2F0A4}"_guid, iids::kHostIndexType, kHostClass},
+    {u"RelationshipClassFilter", "{B3A06038-A008-4F16-B3BC-1B1B78DB68F1}"_guid, iids::kHostRelationshipClassFilter,
+     kHostClass},
+    {u"GeometricNetworkFilter", "{A0D451BB-CC31-4C9E-BF07-2AAFFFC50512}"_guid, iids::kHostGeometricNetworkFilter,
+     kHostClass},
+    {u"TopologyFilter", "{E9F5D571-12DC-47AE-9048-6666D8C95014}"_guid, iids::kHostTopologyFilter, kHostClass},
+    {u"WorkspaceFilter", "{9E14BC32-19F4-11D3-9F55-00C04F6BC69E}"_guid, iids::kHostWorkspaceFilter, kHostClass},
+    {u"WorkspaceFilter2", "{52F78821-299B-11D3-9F5B-00C04F6BC69E}"_guid, iids::kHostWorkspaceFilter2, kHostClass},
+    {u"RasterFilter", "{B9EA9FDB-1AB7-11D3-9F55-00C04F6BC69E}"_guid, iids::kHostRasterFilter, kHostClass},
+    {u"RasterCatalogFilter", "{5517B69B-6714-4DF3-AA43-4283382DA5C3}"_guid, iids::kHostRasterCatalogFilter, kHostClass},
+    {u"GeoDataServerFilter", "{1208F728-F2D1-4AF1-97C7-6E8FCEC94DD1}"_guid, iids::kHostGeoDataServerFilter, kHostClass},
+    {u"GlobeServerFilter", "{214F0F87-F421-4CFC-BE6F-3DE1EB4C6C98}"_guid, iids::kHostGlobeServerFilter, kHostClass},
+    {u"GPServerFilter", "{AB49479B-2F39-44F8-89F8-246DFF78D276}"_guid, iids::kHostGPServerFilter, kHostClass},
+    {u"MapServerFilter", "{D5222D62-3809-4863-8E81-FDB2C9047EB8}"_guid, iids::kHostMapServerFilter, kHostClass},
+    {u"ServerConnectionFilter", "{E0BBF5D7-5C0F-4EEB-B29D-0E84B32AC1BB}"_guid, iids::kHostServerConnectionFilter,
+     kHostClass},
 };
 
 }  // namespace tald::test
