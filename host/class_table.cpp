@@ -17,6 +17,7 @@
 #include "host/geodatabase/browse_filters.h"
 #include "host/geodatabase/data_types.h"
 #include "host/geodatabase/domains.h"
+#include "host/geodatabase/field_groups.h"
 #include "host/geodatabase/fields.h"
 #include "host/geodatabase/names.h"
 #include "host/geodatabase/raster_storage.h"
@@ -73,6 +74,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::RasterBandName>(u"RasterBandName"),
     Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
     Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
+    Plain<gdb::FieldGroup>(u"FieldGroup"),
+    Plain<gdb::FieldGroupList>(u"FieldGroupList"),
     Plain<gdb::FieldType>(u"FieldType"),
     Plain<gdb::IndexType>(u"IndexType"),
     Plain<gdb::RelationshipClassFilter>(u"RelationshipClassFilter"),

@@ -35,6 +35,8 @@ constexpr TypeRow kTypes[] = {
     {u"NetWeightAssociation", &CLSID_WeightAssociation},
     {u"TopologyRule", &CLSID_TopologyRule},
     {u"RasterStorageDef", &CLSID_RasterStorageDef},
+    {u"ClassFieldGroup", &CLSID_FieldGroup},
+    {u"ClassFieldGroupList", &CLSID_FieldGroupList},
     {u"WorkspaceName", &CLSID_WorkspaceName},
     {u"FeatureDatasetName", &CLSID_FeatureDatasetName},
     {u"FeatureClassName", &CLSID_FeatureClassName},

@@ -708,6 +708,15 @@ struct GdbFieldGroup : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_IsEditingRestrictive(VARIANT_BOOL restrictive) = 0;
 };
 
+// What a field group of the host's geodatabase hands back of what GdbFieldGroup was given.
+TALD_IID(GdbFieldGroupDefinition, "{4226AB96-B734-4A44-AA66-3C9B55BD0A51}");
+struct GdbFieldGroupDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  // The group's own list, in the order the names were added.
+  virtual HRESULT STDMETHODCALLTYPE get_FieldNames(IStringArray** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
+};
+
 // A feature class: its geometry and the classes that control it.
 TALD_IID(GdbFeatureClass, "{D4803EE6-79F4-11D0-97FC-0080C7F79481}");
 struct GdbFeatureClass : IUnknown {

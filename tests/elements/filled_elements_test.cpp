@@ -1,5 +1,5 @@
-// Elements filled with the geodatabase's real objects (fields with domains, indexes, rules, weights and their
-// associations, storage definitions, domains) keep every one of them through a clone, a stream and XML.
+// Elements filled with the geodatabase's real objects (fields with domains, indexes, field groups, rules, weights
+// and their associations, storage definitions, domains) keep every one of them through a clone, a stream and XML.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -133,7 +133,30 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"table", kTable, FillTable, CheckTable},
+      {"table", kTable,
+       [](IUnknown* e) {
+         FillTable(e);
+         auto group = Create<GdbFieldGroup>(CLSID_FieldGroup);
+         group->put_Name(B(u"Pipe material").get());
+         group->AddFieldName(B(u"MATERIAL").get());
+         auto list = Create<GdbFieldGroupList>(CLSID_FieldGroupList);
+         ASSERT_EQ(list->AddGroup(group.get()), S_OK);
+         ComPtr<IArray> groups;
+         ASSERT_EQ(list->get_Groups(groups.put()), S_OK);
+         ASSERT_EQ(QueryOf<IDEGdbTable4>(e)->put_FieldGroups(groups.get()), S_OK);
+       },
+       [](IUnknown* e) {
+         CheckTable(e);
+         ComPtr<IArray> groups;
+         ASSERT_EQ(QueryOf<IDEGdbTable4>(e)->get_FieldGroups(groups.put()), S_OK);
+         const auto group = FirstOf<GdbFieldGroupDefinition>(groups, 1);
+         ASSERT_TRUE(group);
+         ComPtr<IStringArray> names;
+         ASSERT_EQ(group->get_FieldNames(names.put()), S_OK);
+         BString name;
+         ASSERT_EQ(names->get_Element(0, &name), S_OK);
+         EXPECT_EQ(name.view(), u"MATERIAL");
+       }},
       {"feature class", kFeatureClass,
        [](IUnknown* e) {
          FillTable(e);
