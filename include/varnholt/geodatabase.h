@@ -694,6 +694,15 @@ struct GdbAttributeRuleSource : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_AttributeRules(GdbEnumObject** rules) = 0;
 };
 
+// What a field group of the host's geodatabase hands back of what GdbFieldGroup was given.
+TALD_IID(GdbFieldGroupDefinition, "{4226AB96-B734-4A44-AA66-3C9B55BD0A51}");
+struct GdbFieldGroupDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  // The group's own list, in the order the names were added.
+  virtual HRESULT STDMETHODCALLTYPE get_FieldNames(IStringArray** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
+};
+
 // The field groups of a class, built by the mapper from the class's definition.
 TALD_IID(GdbFieldGroupList, "{D258B0CA-B65A-46DE-BAC2-6CF382DB8503}");
 struct GdbFieldGroupList : IUnknown {
@@ -706,15 +715,6 @@ struct GdbFieldGroup : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddFieldName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_IsEditingRestrictive(VARIANT_BOOL restrictive) = 0;
-};
-
-// What a field group of the host's geodatabase hands back of what GdbFieldGroup was given.
-TALD_IID(GdbFieldGroupDefinition, "{4226AB96-B734-4A44-AA66-3C9B55BD0A51}");
-struct GdbFieldGroupDefinition : IUnknown {
-  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
-  // The group's own list, in the order the names were added.
-  virtual HRESULT STDMETHODCALLTYPE get_FieldNames(IStringArray** names) = 0;
-  virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
 };
 
 // A feature class: its geometry and the classes that control it.
