@@ -72,7 +72,7 @@ inline void WalkDatasets(GdbDataset* dataset, int depth, std::string& out) {
 // A dataset of the workspace by its name, through COM; null when there is none.
 inline ComPtr<IUnknown> OpenDataset(const ComPtr<IUnknown>& workspace, std::u16string_view name) {
   ComPtr<IUnknown> dataset;
-  As<GdbWorkspaceDatasets>(workspace)->OpenDataset(BString(name).get(), taldDTAny, dataset.put());
+  As<GdbDatasetOpener>(workspace)->OpenDataset(taldDTAny, BString(name).get(), dataset.put());
   return dataset;
 }
 
