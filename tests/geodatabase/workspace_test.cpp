@@ -362,6 +362,109 @@ TEST(InMemoryWorkspace, SqlSyntaxQualifiesAndSplitsWithItsDelimiter) {
   EXPECT_EQ(sql->ParseTableName(BString(u"a:b:c:d").get(), &database, &owner, &table), E_INVALIDARG);
 }
 
+TEST(InMemoryWorkspace, FieldsIndexesAndDomainsAreTheHostsObjectsFilledFromTheModel) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  town.CodedDomain(u"Material", taldFieldTypeSmallInteger, {{u"1", u"Cast iron"}, {u"2", u"Steel"}});
+  town.RangeDomain(u"Diameter", taldFieldTypeDouble, 50, 600);
+  auto& mains = *town.model().Find(u"mains");
+  mains.table.fields.push_back({.name = u"Material", .type = taldFieldTypeSmallInteger, .domain = u"Material"});
+  mains.table.indexes.push_back({.name = u"IX_Material", .fields = {u"Material"}});
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<IUnknown> dataset = OpenDataset(workspace, u"mains");
+
+  ComPtr<IFields> fields;
+  ASSERT_EQ(As<GdbObjectClass>(dataset)->get_Fields(fields.put()), S_OK);
+  LONG count = 0;
+  ASSERT_EQ(fields->get_FieldCount(&count), S_OK);
+  std::string seen;
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IField> field;
+    ASSERT_EQ(fields->get_Field(i, field.put()), S_OK);
+    BString name;
+    taldFieldType type{};
+    ASSERT_EQ(field->get_Name(&name), S_OK);
+    ASSERT_EQ(field->get_Type(&type), S_OK);
+    seen += Narrow(name) + ":" + std::to_string(type) + ";";
+  }
+  EXPECT_EQ(seen, "OBJECTID:6;Shape:7;Shape_Length:3;Material:0;");
+  ComPtr<IField> material;
+  ASSERT_EQ(fields->get_Field(3, material.put()), S_OK);
+  ComPtr<IDomain> domain;
+  ASSERT_EQ(QueryOf<GdbFieldDefinition>(material.get())->get_Domain(domain.put()), S_OK);
+  BString domain_name;
+  ASSERT_EQ(domain->get_Name(&domain_name), S_OK);
+  EXPECT_EQ(Narrow(domain_name), "Material");
+
+  ComPtr<IIndexes> indexes;
+  ASSERT_EQ(As<GdbObjectClass>(dataset)->get_Indexes(indexes.put()), S_OK);
+  ASSERT_EQ(indexes->get_IndexCount(&count), S_OK);
+  ASSERT_EQ(count, 3);
+  ComPtr<IIndex> last;
+  ASSERT_EQ(indexes->get_Index(2, last.put()), S_OK);
+  ComPtr<IFields> index_fields;
+  ASSERT_EQ(last->get_Fields(index_fields.put()), S_OK);
+  ComPtr<IField> indexed;
+  ASSERT_EQ(index_fields->get_Field(0, indexed.put()), S_OK);
+  BString indexed_name;
+  ASSERT_EQ(indexed->get_Name(&indexed_name), S_OK);
+  EXPECT_EQ(Narrow(indexed_name), "Material");
+
+  ComPtr<IField> length, area;
+  ASSERT_EQ(As<GdbFeatureClass>(dataset)->get_LengthField(length.put()), S_OK);
+  ASSERT_EQ(As<GdbFeatureClass>(dataset)->get_AreaField(area.put()), S_OK);
+  ASSERT_TRUE(length);
+  EXPECT_FALSE(area);
+
+  ComPtr<GdbEnumObject> domains;
+  ASSERT_EQ(As<GdbWorkspaceDomains>(workspace)->get_Domains(domains.put()), S_OK);
+  std::string names;
+  ComPtr<IUnknown> item;
+  while (domains->Next(item.put()) == S_OK) {
+    BString name;
+    ASSERT_EQ(As<IDomain>(item)->get_Name(&name), S_OK);
+    names += Narrow(name) + (As<GdbCodedValues>(item) ? "(coded);" : "(range);");
+  }
+  EXPECT_EQ(names, "Material(coded);Diameter(range);");
+}
+
+TEST(InMemoryWorkspace, RulesWeightsAndAssociationsNameTheirClassesById) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  town.model().Find(u"water_net")->network.connectivity_rules = {{.kind = 1, .from = u"mains", .to = u"valves"}};
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<IUnknown> network = OpenDataset(workspace, u"water_net");
+  LONG mains_id = 0, valves_id = 0;
+  ASSERT_EQ(As<GdbObjectClassInfo>(OpenDataset(workspace, u"mains"))->get_ObjectClassID(&mains_id), S_OK);
+  ASSERT_EQ(As<GdbObjectClassInfo>(OpenDataset(workspace, u"valves"))->get_ObjectClassID(&valves_id), S_OK);
+
+  ComPtr<GdbEnumObject> rules;
+  ASSERT_EQ(As<GdbGeometricNetwork>(network)->get_ConnectivityRules(rules.put()), S_OK);
+  ComPtr<IUnknown> rule;
+  ASSERT_EQ(rules->Next(rule.put()), S_OK);
+  auto definition = As<GdbConnectivityRuleDefinition>(rule);
+  LONG from = 0, to = 0;
+  ASSERT_EQ(definition->get_FromClassID(&from), S_OK);
+  ASSERT_EQ(definition->get_ToClassID(&to), S_OK);
+  EXPECT_EQ((std::vector<LONG>{from, to}), (std::vector<LONG>{mains_id, valves_id}));
+  EXPECT_EQ(rules->Next(rule.put()), S_FALSE);
+
+  ComPtr<IUnknown> logical;
+  ASSERT_EQ(As<GdbGeometricNetwork>(network)->get_LogicalNetwork(logical.put()), S_OK);
+  ComPtr<IUnknown> weight;
+  ASSERT_EQ(As<GdbLogicalNetworkSchema>(logical)->get_Weight(0, weight.put()), S_OK);
+  LONG weight_id = 0;
+  ASSERT_EQ(As<GdbNetworkWeight>(weight)->get_WeightID(&weight_id), S_OK);
+  EXPECT_EQ(weight_id, 1);
+  ComPtr<GdbEnumObject> associations;
+  ASSERT_EQ(As<GdbLogicalNetworkSchema>(logical)->get_WeightAssociations(weight_id, associations.put()), S_OK);
+  ComPtr<IUnknown> association;
+  ASSERT_EQ(associations->Next(association.put()), S_OK);
+  BString table, field;
+  ASSERT_EQ(As<GdbWeightAssociationNames>(association)->get_TableName(&table), S_OK);
+  ASSERT_EQ(As<GdbWeightAssociationNames>(association)->get_FieldName(&field), S_OK);
+  EXPECT_EQ(Narrow(table) + "." + Narrow(field), "mains.Shape_Length");
+  EXPECT_EQ(associations->Next(association.put()), S_FALSE);
+}
+
 TEST(InMemoryWorkspace, MoreInterfacesComeThroughTheHookWhichIsGivenTheWorkspace) {
   gdb::WorkspaceBuilder town = SmallTown();
   ComPtr<SubsetEnumerationMarker> extra = MakeStub<Stub<SubsetEnumerationMarker>, SubsetEnumerationMarker>();

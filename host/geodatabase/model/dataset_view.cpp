@@ -88,25 +88,6 @@ bool KindAnswers(const Workspace& workspace, const Dataset& d, REFIID riid) {
   return true;
 }
 
-// A subtype's default value in the type of its field: numbers as numbers, everything else as text.
-HRESULT TypedValue(const Field* field, const Text& text, VARIANT* out) {
-  const std::string narrow(text.begin(), text.end());
-  Variant value;
-  switch (field ? field->type : taldFieldTypeString) {
-    case taldFieldTypeSmallInteger:
-    case taldFieldTypeInteger:
-      value = Variant(static_cast<int32_t>(std::stol(narrow)));
-      break;
-    case taldFieldTypeSingle:
-    case taldFieldTypeDouble:
-      value = Variant(std::stod(narrow));
-      break;
-    default:
-      value = Variant(std::u16string_view(text));
-  }
-  return value.CopyTo(out);
-}
-
 const Text* Lookup(const Pairs& pairs, std::u16string_view key) {
   for (const auto& [name, value] : pairs) {
     if (name == key) return &value;
@@ -293,7 +274,7 @@ class DatasetView : public ModelView,
     return Serve(u"GdbObjectClass.get_Fields", [&] {
       RETURN_IF_NULL(fields, E_POINTER);
       ComPtr<IFields> made;
-      RETURN_IF_FAILED(MakeFields(d_->table.fields, made));
+      RETURN_IF_FAILED(MakeFields(*workspace_, d_->table.fields, made));
       *fields = made.Detach();
       return S_OK;
     });
@@ -302,7 +283,7 @@ class DatasetView : public ModelView,
     return Serve(u"GdbObjectClass.get_Indexes", [&] {
       RETURN_IF_NULL(indexes, E_POINTER);
       ComPtr<IIndexes> made;
-      RETURN_IF_FAILED(MakeIndexes(d_->table, made));
+      RETURN_IF_FAILED(MakeIndexes(*workspace_, d_->table, made));
       *indexes = made.Detach();
       return S_OK;
     });
@@ -402,7 +383,8 @@ class DatasetView : public ModelView,
       const Subtype* subtype = FindSubtype(code);
       const Text* text = subtype ? Lookup(subtype->defaults, View(field_name)) : nullptr;
       if (!text) return S_FALSE;
-      return TypedValue(FindField(View(field_name)), *text, value);
+      const Field* field = FindField(View(field_name));
+      return TypedValue(field ? field->type : taldFieldTypeString, *text).CopyTo(value);
     });
   }
   // S_FALSE and null when the subtype gives the field no domain.
@@ -412,11 +394,11 @@ class DatasetView : public ModelView,
       *domain = nullptr;
       const Subtype* subtype = FindSubtype(code);
       const Text* name = subtype ? Lookup(subtype->domains, View(field_name)) : nullptr;
-      const Domain* found = name ? workspace_->FindDomain(*name) : nullptr;
-      if (!found) return S_FALSE;
-      ComPtr<IUnknown> made;
-      RETURN_IF_FAILED(MakeDomain(*found, made));
-      return made.QueryTo(domain);
+      if (!name || !workspace_->FindDomain(*name)) return S_FALSE;
+      ComPtr<IDomain> made;
+      RETURN_IF_FAILED(MakeDomain(*workspace_, *name, made));
+      *domain = made.Detach();
+      return S_OK;
     });
   }
   HRESULT STDMETHODCALLTYPE Reserved9() override { return E_NOTIMPL; }
@@ -670,7 +652,7 @@ class DatasetView : public ModelView,
     const Field* field = name.empty() ? nullptr : FindField(name);
     if (!field) return S_OK;
     ComPtr<IField> made;
-    RETURN_IF_FAILED(MakeField(*field, made));
+    RETURN_IF_FAILED(MakeField(*workspace_, *field, made));
     *out = made.Detach();
     return S_OK;
   }
@@ -692,11 +674,12 @@ class DatasetView : public ModelView,
     return S_OK;
   }
 
-  HRESULT PutRules(const std::vector<Text>& rules, GdbEnumObject** out) const {
+  template <class Rule>
+  HRESULT PutRules(const std::vector<Rule>& rules, GdbEnumObject** out) const {
     std::vector<ComPtr<IUnknown>> items;
-    for (const Text& rule : rules) {
+    for (const Rule& rule : rules) {
       ComPtr<IUnknown> made;
-      RETURN_IF_FAILED(MakeRule(d_->type, rule, made));
+      RETURN_IF_FAILED(MakeRule(*workspace_, *d_, rule, made));
       items.push_back(made);
     }
     return MakeEnumeration<GdbEnumObject>(workspace_, object_, std::move(items), out);

@@ -264,7 +264,16 @@ void ReadRelationship(const Json& json, RelationshipPart& rel) {
   Read(json, "attributed", rel.attributed);
   Read(json, "composite", rel.composite);
   Read(json, "attachment", rel.attachment);
-  rel.rules = Texts(json, "rules");
+  for (const Json& item : Array(json, "rules")) {
+    const Json& rule = Object(item, "relationship rule");
+    RelationshipRule& added = rel.rules.emplace_back();
+    Read(rule, "originSubtype", added.origin_subtype);
+    Read(rule, "destinationSubtype", added.destination_subtype);
+    Read(rule, "originMin", added.origin_min);
+    Read(rule, "originMax", added.origin_max);
+    Read(rule, "destinationMin", added.destination_min);
+    Read(rule, "destinationMax", added.destination_max);
+  }
 }
 
 void ReadTopology(const Json& json, TopologyPart& topology) {
@@ -280,7 +289,14 @@ void ReadTopology(const Json& json, TopologyPart& topology) {
     Read(member, "zRank", added.z_rank);
     Read(member, "notifyOnValidate", added.notify_on_validate);
   }
-  topology.rules = Texts(json, "rules");
+  for (const Json& item : Array(json, "rules")) {
+    const Json& rule = Object(item, "topology rule");
+    TopologyRule& added = topology.rules.emplace_back();
+    Read(rule, "name", added.name);
+    Read(rule, "type", added.type);
+    Read(rule, "origin", added.origin);
+    Read(rule, "destination", added.destination);
+  }
 }
 
 void ReadNetwork(const Json& json, NetworkPart& network) {
@@ -293,7 +309,15 @@ void ReadNetwork(const Json& json, NetworkPart& network) {
     Read(member, "ancillaryField", added.ancillary_field);
   }
   Read(json, "orphanJunctionClass", network.orphan_junction_class);
-  network.connectivity_rules = Texts(json, "connectivityRules");
+  for (const Json& item : Array(json, "connectivityRules")) {
+    const Json& rule = Object(item, "connectivity rule");
+    ConnectivityRule& added = network.connectivity_rules.emplace_back();
+    Read(rule, "kind", added.kind);
+    Read(rule, "from", added.from);
+    Read(rule, "to", added.to);
+    Read(rule, "junction", added.junction);
+    Read(rule, "defaultJunction", added.default_junction);
+  }
   for (const Json& item : Array(json, "weights")) {
     const Json& weight = Object(item, "weight");
     Weight& added = network.weights.emplace_back();
