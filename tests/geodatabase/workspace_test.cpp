@@ -5,6 +5,8 @@
 
 #include "gdb_client.h"
 #include "kvcore/variant.h"
+#include "varnholt/classes.h"
+#include "varnholt/data_elements.h"
 #include "varnholt/geometry.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/json.h"
@@ -463,6 +465,46 @@ TEST(InMemoryWorkspace, RulesWeightsAndAssociationsNameTheirClassesById) {
   ASSERT_EQ(As<GdbWeightAssociationNames>(association)->get_FieldName(&field), S_OK);
   EXPECT_EQ(Narrow(table) + "." + Narrow(field), "mains.Shape_Length");
   EXPECT_EQ(associations->Next(association.put()), S_FALSE);
+}
+
+TEST(RasterElementProvider, FillsRasterDatasetAndBandElementsFromTheDatasets) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  town.model().Find(u"Band_2")->raster.no_data = -9999;
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<DataElementProvider> provider = Create<DataElementProvider>(CLSID_RasterElementProvider);
+  ASSERT_TRUE(provider);
+  VARIANT_BOOL supports = VARIANT_FALSE;
+  ASSERT_EQ(provider->SupportsDatasetType(taldDTRasterBand, &supports), S_OK);
+  EXPECT_EQ(supports, VARIANT_TRUE);
+  ASSERT_EQ(provider->SupportsDatasetType(taldDTTable, &supports), S_OK);
+  EXPECT_EQ(supports, VARIANT_FALSE);
+
+  ComPtr<IDataElement> raster = Create<IDataElement>(CLSID_DERasterDataset);
+  ASSERT_EQ(
+      provider->RetrieveFullProperties(taldDTRasterDataset, OpenDataset(workspace, u"elevation").get(), raster.get()),
+      S_OK);
+  BString format;
+  LONG bands = 0;
+  ASSERT_EQ(QueryOf<IDERasterDataset>(raster.get())->get_Format(&format), S_OK);
+  ASSERT_EQ(QueryOf<IDERasterDataset>(raster.get())->get_BandCount(&bands), S_OK);
+  EXPECT_EQ(Narrow(format), "TIFF");
+  EXPECT_EQ(bands, 2);
+
+  ComPtr<IDataElement> band = Create<IDataElement>(CLSID_DERasterBand);
+  ASSERT_EQ(provider->RetrieveFullProperties(taldDTRasterBand, OpenDataset(workspace, u"Band_2").get(), band.get()),
+            S_OK);
+  LONG width = 0;
+  Variant no_data;
+  ASSERT_EQ(QueryOf<IDERasterBand>(band.get())->get_Width(&width), S_OK);
+  ASSERT_EQ(QueryOf<IDERasterBand>(band.get())->get_NoDataValue(no_data.Out()), S_OK);
+  EXPECT_EQ(width, 1000);
+  ASSERT_EQ(no_data.get().vt, VT_R8);
+  EXPECT_EQ(no_data.get().dblVal, -9999);
+
+  EXPECT_EQ(provider->RetrieveFullProperties(taldDTRasterDataset, OpenDataset(workspace, u"mains").get(), raster.get()),
+            E_NOINTERFACE);
+  EXPECT_EQ(provider->RetrieveFullProperties(taldDTTable, OpenDataset(workspace, u"elevation").get(), raster.get()),
+            E_INVALIDARG);
 }
 
 TEST(InMemoryWorkspace, MoreInterfacesComeThroughTheHookWhichIsGivenTheWorkspace) {

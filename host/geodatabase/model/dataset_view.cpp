@@ -81,6 +81,8 @@ bool KindAnswers(const Workspace& workspace, const Dataset& d, REFIID riid) {
       {iid_of<IRelationshipClass>, t == taldDTRelationshipClass},
       {iid_of<GdbAttachmentInfo>, t == taldDTRelationshipClass},
       {iid_of<GdbSplitPolicyInfo>, t == taldDTRelationshipClass && d.relationship.split_policy.has_value()},
+      {iid_of<GdbRasterDatasetInfo>, t == taldDTRasterDataset},
+      {iid_of<GdbRasterBandInfo>, t == taldDTRasterBand},
   };
   for (const auto& row : table) {
     if (IsEqualGUID(riid, row.iid)) return row.answers;
@@ -159,7 +161,9 @@ class DatasetView : public ModelView,
                     public GdbTopologyRuleSource,
                     public IRelationshipClass,
                     public GdbAttachmentInfo,
-                    public GdbSplitPolicyInfo {
+                    public GdbSplitPolicyInfo,
+                    public GdbRasterDatasetInfo,
+                    public GdbRasterBandInfo {
  public:
   static constexpr const char16_t* kClassName = u"InMemoryDataset";
   using Interfaces =
@@ -168,7 +172,8 @@ class DatasetView : public ModelView,
               GdbObjectClassInfo, GdbOID64Info, GdbGlobalIDInfo, GdbRasterFieldInfo, GdbModelInfo, GdbVersionedViewInfo,
               GdbSubtypes, GdbClassFields, GdbJSONDefinition, GdbAttributeRuleSource, GdbFeatureClass,
               GdbSplitModelInfo, GdbTopologyClass, GdbNetworkClass, GdbClassContainer, GdbGeometricNetwork, GdbTopology,
-              GdbTopologyRuleSource, IRelationshipClass, GdbAttachmentInfo, GdbSplitPolicyInfo>;
+              GdbTopologyRuleSource, IRelationshipClass, GdbAttachmentInfo, GdbSplitPolicyInfo, GdbRasterDatasetInfo,
+              GdbRasterBandInfo>;
 
   DatasetView(std::shared_ptr<Workspace> workspace, Dataset* dataset)
       : ModelView(std::move(workspace), dataset->name), d_(dataset) {}
@@ -595,6 +600,44 @@ class DatasetView : public ModelView,
   HRESULT STDMETHODCALLTYPE get_SplitPolicy(taldRSP* policy) override {
     return Serve(u"GdbSplitPolicyInfo.get_SplitPolicy",
                  [&] { return Put(d_->relationship.split_policy.value_or(taldRSPUseDefault), policy); });
+  }
+
+  // ---- Rasters
+  HRESULT STDMETHODCALLTYPE get_Format(BSTR* format) override {
+    return Serve(u"GdbRasterDatasetInfo.get_Format", [&] { return Put(d_->raster.format, format); });
+  }
+  HRESULT STDMETHODCALLTYPE get_CompressionType(BSTR* type) override {
+    return Serve(u"GdbRasterDatasetInfo.get_CompressionType", [&] { return Put(d_->raster.compression, type); });
+  }
+  HRESULT STDMETHODCALLTYPE get_SensorType(BSTR* type) override {
+    return Serve(u"GdbRasterDatasetInfo.get_SensorType", [&] { return Put(d_->raster.sensor, type); });
+  }
+  HRESULT STDMETHODCALLTYPE get_BandCount(LONG* count) override {
+    return Serve(u"GdbRasterDatasetInfo.get_BandCount",
+                 [&] { return Put(static_cast<LONG>(d_->children.size()), count); });
+  }
+  HRESULT STDMETHODCALLTYPE get_Width(LONG* width) override {
+    return Serve(u"GdbRasterBandInfo.get_Width", [&] { return Put<LONG>(d_->raster.width, width); });
+  }
+  HRESULT STDMETHODCALLTYPE get_Height(LONG* height) override {
+    return Serve(u"GdbRasterBandInfo.get_Height", [&] { return Put<LONG>(d_->raster.height, height); });
+  }
+  HRESULT STDMETHODCALLTYPE get_PixelType(LONG* type) override {
+    return Serve(u"GdbRasterBandInfo.get_PixelType", [&] { return Put<LONG>(d_->raster.pixel_type, type); });
+  }
+  HRESULT STDMETHODCALLTYPE get_NoDataValue(VARIANT* value) override {
+    return Serve(u"GdbRasterBandInfo.get_NoDataValue", [&] {
+      RETURN_IF_NULL(value, E_POINTER);
+      RETURN_IF_FAILED(::VariantClear(value));
+      if (d_->raster.no_data) return Variant(*d_->raster.no_data).CopyTo(value);
+      return S_OK;
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_MeanCellWidth(double* width) override {
+    return Serve(u"GdbRasterBandInfo.get_MeanCellWidth", [&] { return Put(d_->raster.cell_width, width); });
+  }
+  HRESULT STDMETHODCALLTYPE get_MeanCellHeight(double* height) override {
+    return Serve(u"GdbRasterBandInfo.get_MeanCellHeight", [&] { return Put(d_->raster.cell_height, height); });
   }
 
  private:

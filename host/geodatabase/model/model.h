@@ -182,6 +182,20 @@ struct NetworkPart {
   int32_t format_number = 1;
 };
 
+struct RasterPart {
+  // A raster dataset's.
+  Text format = u"TIFF";
+  Text compression = u"LZ77";
+  Text sensor;
+  // A band's.
+  int32_t width = 1000;
+  int32_t height = 800;
+  int32_t pixel_type = 9;  // 32-bit float
+  std::optional<double> no_data;
+  double cell_width = 5;
+  double cell_height = 5;
+};
+
 struct Dataset {
   taldDatasetType type = taldDTTable;
   Text name;
@@ -201,6 +215,7 @@ struct Dataset {
   RelationshipPart relationship;
   TopologyPart topology;
   NetworkPart network;
+  RasterPart raster;
 };
 
 struct Release {
