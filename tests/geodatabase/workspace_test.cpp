@@ -507,6 +507,38 @@ TEST(RasterElementProvider, FillsRasterDatasetAndBandElementsFromTheDatasets) {
             E_INVALIDARG);
 }
 
+TEST(CatalogItem, HandsOutWhatItWasMadeWith) {
+  constexpr GUID kType = "{70D9E9F5-E5F2-4D05-9B86-4A7C8BE4E2E1}"_guid;
+  ComPtr<IUnknown> element = Create<IUnknown>(CLSID_DERasterDataset);
+  ComPtr<IUnknown> made = gdb::MakeCatalogItem({.name = u"roads",
+                                                .catalog_path = u"/FD=transport/FC=roads",
+                                                .catalog_type = kType,
+                                                .value1 = 1,
+                                                .value2 = 3,
+                                                .text1 = u"Shape",
+                                                .element = element});
+  auto item = As<GdbCatalogItem>(made);
+  ASSERT_TRUE(item);
+  BString name, path, text1, text2;
+  LONG value1 = 0, value2 = 0;
+  GUID type{};
+  ASSERT_EQ(item->get_Name(&name), S_OK);
+  ASSERT_EQ(item->get_CatalogPath(&path), S_OK);
+  ASSERT_EQ(item->get_Text1(&text1), S_OK);
+  ASSERT_EQ(item->get_Text2(&text2), S_OK);
+  ASSERT_EQ(item->get_Value1(&value1), S_OK);
+  ASSERT_EQ(item->get_Value2(&value2), S_OK);
+  ASSERT_EQ(item->get_CatalogType(&type), S_OK);
+  EXPECT_EQ(Narrow(name) + "|" + Narrow(path) + "|" + Narrow(text1) + "|" + Narrow(text2),
+            "roads|/FD=transport/FC=roads|Shape|");
+  EXPECT_EQ((std::vector<LONG>{value1, value2}), (std::vector<LONG>{1, 3}));
+  EXPECT_TRUE(IsEqualGUID(type, kType));
+  ComPtr<IDataElement> held;
+  ASSERT_EQ(item->get_DataElement(held.put()), S_OK);
+  EXPECT_EQ(QueryOf<IUnknown>(held.get()), element);
+  EXPECT_EQ(item->get_Name(nullptr), E_POINTER);
+}
+
 TEST(InMemoryWorkspace, MoreInterfacesComeThroughTheHookWhichIsGivenTheWorkspace) {
   gdb::WorkspaceBuilder town = SmallTown();
   ComPtr<SubsetEnumerationMarker> extra = MakeStub<Stub<SubsetEnumerationMarker>, SubsetEnumerationMarker>();
