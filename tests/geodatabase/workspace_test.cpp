@@ -539,6 +539,20 @@ TEST(CatalogItem, HandsOutWhatItWasMadeWith) {
   EXPECT_EQ(item->get_Name(nullptr), E_POINTER);
 }
 
+TEST(InMemoryWorkspace, FindsByNameAfterDatasetsAreAddedAndAfterAReindex) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  ComPtr<IUnknown> workspace = town.Open();
+  EXPECT_FALSE(OpenDataset(workspace, u"hydrants"));
+  town.FeatureClass(u"hydrants", town.model().Find(u"water"), taldGeometryPoint);
+  EXPECT_TRUE(OpenDataset(workspace, u"hydrants"));
+
+  town.model().Find(u"hydrants")->name = u"fire_hydrants";
+  town.model().Find(u"water_topology")->topology.classes.push_back({.name = u"fire_hydrants"});
+  town.model().Reindex();
+  EXPECT_FALSE(OpenDataset(workspace, u"hydrants"));
+  EXPECT_TRUE(As<GdbTopologyClass>(OpenDataset(workspace, u"fire_hydrants")));
+}
+
 TEST(InMemoryWorkspace, MoreInterfacesComeThroughTheHookWhichIsGivenTheWorkspace) {
   gdb::WorkspaceBuilder town = SmallTown();
   ComPtr<SubsetEnumerationMarker> extra = MakeStub<Stub<SubsetEnumerationMarker>, SubsetEnumerationMarker>();
