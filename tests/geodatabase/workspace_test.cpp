@@ -93,6 +93,14 @@ TEST(InMemoryWorkspace, TellsItsPathTypeReleaseAndConnection) {
   ASSERT_EQ(As<GdbDataset>(workspace)->get_Workspace(itself.put()), S_OK);
   EXPECT_TRUE(As<GdbWorkspace>(itself));
   EXPECT_FALSE(As<GdbFeatureClass>(workspace));
+
+  // It keeps the catalog schema, but no dataset has a catalog identifier; one without the schema says so.
+  ComPtr<IUnknown> by_id;
+  const GUID any = "{11111111-2222-3333-4444-555555555555}"_guid;
+  EXPECT_EQ(As<GdbDatasetsByID>(workspace)->OpenDatasetByID(&any, by_id.put()), S_FALSE);
+  EXPECT_FALSE(by_id);
+  town.model().catalog_schema = false;
+  EXPECT_FALSE(As<GdbDatasetsByID>(workspace));
 }
 
 TEST(InMemoryWorkspace, EachKindAnswersItsOwnInterfaces) {

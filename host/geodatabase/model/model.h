@@ -246,6 +246,9 @@ struct Workspace {
   std::vector<Domain> domains;
   Pairs metadata;
   char16_t delimiter = u'.';  // what the SQL dialect puts between owner and table
+  // A workspace that keeps the catalog schema finds datasets by their catalog identifiers (ours keep none) and
+  // hands out its classes' attribute rules.
+  bool catalog_schema = true;
   std::vector<Extension> extensions;
   std::deque<Dataset> datasets;  // every dataset, in the order made
   std::vector<Dataset*> top;     // the workspace's own children, in order

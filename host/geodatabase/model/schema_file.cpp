@@ -437,6 +437,7 @@ HRESULT ReadWorkspace(std::string_view json, std::shared_ptr<Workspace>* model, 
     WorkspaceBuilder builder(path);
     Workspace& workspace = builder.model();
     ReadNamed(root, "type", kWorkspaceTypes, workspace.type);
+    Read(root, "catalogSchema", workspace.catalog_schema);
     workspace.connection = TextPairs(root, "connection");
     workspace.metadata = TextPairs(root, "metadata");
     if (const Json* release = Member(root, "release")) {
