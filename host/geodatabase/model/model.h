@@ -255,7 +255,7 @@ struct Workspace {
   FaultPlan faults;
   std::vector<std::shared_ptr<ReplicaModel>> replicas;
   // More interfaces for the workspace object; S_FALSE when the hook has nothing for the identifier. The hook
-  // is given the workspace's controlling unknown, so an aggregated helper keeps the workspace's identity.
+  // is given the workspace's controlling unknown, so an object aggregated with it keeps the workspace's identity.
   std::function<HRESULT(IUnknown* outer, REFIID riid, void** out)> interface_hook;
 
   // Lookups by name take constant time: the index follows the datasets the builder adds. After renaming a

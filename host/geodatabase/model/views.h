@@ -86,8 +86,9 @@ class WorkspaceView : public ModelView,
   HRESULT STDMETHODCALLTYPE Synchronize(taldMetadataSyncAction, LONG) override { return E_NOTIMPL; }
 };
 
-// Opens workspaces: the one it was handed out by, those opened before in this process by path, and the
-// workspaces of JSON schema files (a connection property "DATABASE" naming the file, or OpenFromFile).
+// Opens workspaces. The factory a workspace or its name hands out opens that workspace, whatever the connection
+// says; one created by its class identifier reads a JSON schema file each time, named by the connection
+// property "DATABASE" or given to OpenFromFile.
 class WorkspaceFactory : public GdbWorkspaceFactory {
  public:
   static constexpr CLSID kClsid = CLSID_InMemoryWorkspaceFactory;
