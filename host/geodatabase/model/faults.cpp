@@ -27,7 +27,8 @@ void FaultPlan::FailNth(int64_t nth, HRESULT result) {
 
 HRESULT FaultPlan::Enter(std::u16string_view call, std::u16string_view object) {
   std::lock_guard hold(lock_);
-  calls_.emplace_back(call);
+  ++count_;
+  if (calls_.size() < kLoggedCalls) calls_.emplace_back(call);
   HRESULT answer = S_OK;
   for (Failure& failure : failures_) {
     if (!failure.call.empty() && failure.call != call) continue;
@@ -40,7 +41,7 @@ HRESULT FaultPlan::Enter(std::u16string_view call, std::u16string_view object) {
 
 int64_t FaultPlan::CallCount() const {
   std::lock_guard hold(lock_);
-  return static_cast<int64_t>(calls_.size());
+  return count_;
 }
 
 std::vector<std::u16string> FaultPlan::Calls() const {
@@ -53,6 +54,7 @@ void FaultPlan::Clear() {
   withheld_.clear();
   failures_.clear();
   calls_.clear();
+  count_ = 0;
 }
 
 }  // namespace tald::gdb

@@ -32,8 +32,9 @@ class FaultPlan {
   HRESULT Enter(std::u16string_view call, std::u16string_view object);
 
   int64_t CallCount() const;
-  // The names of the calls made so far, in order.
+  // The names of the first calls made (up to kLoggedCalls, so that a long run keeps its memory), in order.
   std::vector<std::u16string> Calls() const;
+  static constexpr size_t kLoggedCalls = 65536;
   // Forgets every fault and the count.
   void Clear();
 
@@ -54,6 +55,7 @@ class FaultPlan {
   std::vector<Withheld> withheld_;
   std::vector<Failure> failures_;
   std::vector<std::u16string> calls_;
+  int64_t count_ = 0;
 };
 
 }  // namespace tald::gdb
