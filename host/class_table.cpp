@@ -12,6 +12,8 @@
 #include "host/collections/value_lists.h"
 #include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
+#include "host/geodatabase/model/raster_provider.h"
+#include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
 #include "host/geodatabase/browse_filters.h"
@@ -90,6 +92,8 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::RasterBandName>(u"RasterBandName"),
     Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
     Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
+    Plain<tald::gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
+    Plain<tald::gdb::RasterProvider>(u"RasterElementProvider"),
 };
 }  // namespace
 

@@ -800,6 +800,8 @@ template <GUID... Own>
 inline constexpr GUID kHostValue[] = {Own..., kClone, kPersistStream, kPersist, kXmlSerialize, kJsonObjectSerialize};
 inline constexpr GUID kHostDataType[] = {"{172A93A9-AFC1-432D-8F04-54B7309BA432}"_guid, kClone};
 inline constexpr GUID kHostBrowseFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid};
+inline constexpr GUID kInMemoryWorkspaceFactory[] = {"{F323D9ED-55F6-4D8E-A335-A3F585210323}"_guid};
+inline constexpr GUID kRasterElementProvider[] = {"{52469F9D-77E1-459F-89D0-D400B2E2495D}"_guid};
 }  // namespace iids
 
 inline constexpr ExpectedClass kHostGeodatabaseClasses[] = {
@@ -922,5 +924,8 @@ inline constexpr ExpectedClass kHostGeodatabaseClasses[] = {
      iids::kHostValue<"{89E75917-C287-11D1-AA77-00C04FA33A15}"_guid, "{4BA33331-D55F-11D1-8882-0000F877762D}"_guid,
                       "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}"_guid>,
      kHostClass},
+    {u"InMemoryWorkspaceFactory", "{6EDA1679-058A-49AA-A2D1-16C74B984CAD}"_guid, iids::kInMemoryWorkspaceFactory,
+     kHostClass},
+    {u"RasterElementProvider", "{DF5DAF98-6E9D-4703-81B8-F543AC47FAAF}"_guid, iids::kRasterElementProvider, kHostClass},
 };
 }  // namespace tald::test
