@@ -12,6 +12,7 @@
 #include "host/collections/value_lists.h"
 #include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
+#include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
 #include "host/geodatabase/fields.h"
@@ -45,6 +46,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::Fields>(u"Fields"),
     Plain<gdb::Index>(u"Index"),
     Plain<gdb::Indexes>(u"Indexes"),
+    Plain<tald::gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
 };
 }  // namespace
 

@@ -293,12 +293,20 @@ struct GdbWorkspace : IUnknown {
 TALD_IID(GdbWorkspaceFactory, "{F323D9ED-55F6-4D8E-A335-A3F585210323}");
 struct GdbWorkspaceFactory : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Open(IPropertySet* connection, LONG window, IUnknown** workspace) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
+  // Opens the workspace kept in a file.
+  virtual HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR file_name, LONG window, IUnknown** workspace) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   // The factory's class identifier as an identifier object.
   virtual HRESULT STDMETHODCALLTYPE GetClassID(IUID** clsid) = 0;
+};
+
+// Opens a dataset of a workspace by its name and kind; name objects open through it.
+TALD_IID(GdbWorkspaceDatasets, "{13302AF1-5B6B-4CEF-A01B-37C37F6C341F}");
+struct GdbWorkspaceDatasets : IUnknown {
+  // S_FALSE and null when the workspace has no dataset of that name and kind (taldDTAny: of any kind).
+  virtual HRESULT STDMETHODCALLTYPE OpenDataset(BSTR name, taldDatasetType type, IUnknown** dataset) = 0;
 };
 
 // The release of the geodatabase a workspace holds.
