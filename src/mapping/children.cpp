@@ -65,8 +65,7 @@ HRESULT OpenWorkspaceFromName(GdbWorkspaceName* name, ComPtr<GdbWorkspace>& work
   RETURN_IF_FAILED(name->get_WorkspaceFactory(factory.put()));
   RETURN_IF_NULL(factory.get(), E_POINTER);
   ComPtr<IUnknown> opened;
-  // The factory is called by position: its interface is never asked for.
-  RETURN_IF_FAILED(static_cast<GdbWorkspaceFactory*>(factory.get())->Open(connection.get(), 0, opened.put()));
+  RETURN_IF_FAILED(FactoryOf(factory.get())->Open(connection.get(), 0, opened.put()));
   workspace = opened.Query<GdbWorkspace>();
   return S_OK;
 }

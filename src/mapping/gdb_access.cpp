@@ -44,11 +44,15 @@ ComPtr<DataElementProvider> FindSupportingExtension(const std::vector<ComPtr<IUn
   return nullptr;
 }
 
+ComPtr<GdbWorkspaceFactory> FactoryOf(IUnknown* factory) {
+  if (ComPtr<GdbWorkspaceFactory> answered = QueryOf<GdbWorkspaceFactory>(factory)) return answered;
+  return static_cast<GdbWorkspaceFactory*>(factory);
+}
+
 HRESULT FactoryClassId(IUnknown* factory, GUID* id) {
   RETURN_IF_NULL(factory, E_POINTER);
-  // The factory is called by position: its interface is never asked for.
   ComPtr<IUID> uid;
-  RETURN_IF_FAILED(static_cast<GdbWorkspaceFactory*>(factory)->GetClassID(uid.put()));
+  RETURN_IF_FAILED(FactoryOf(factory)->GetClassID(uid.put()));
   ComPtr<IUIDGuid> guid = uid.Query<IUIDGuid>();
   RETURN_IF_NULL(guid.get(), E_NOINTERFACE);
   return guid->GetGuid(id, 0);

@@ -46,6 +46,11 @@ ComPtr<DataElementProvider> FindSupportingExtension(const std::vector<ComPtr<IUn
 // Whether a provider says S_OK and TRUE when asked about the code.
 bool Supports(DataElementProvider* provider, taldDatasetType type, HRESULT* answer = nullptr);
 
+// A workspace factory as the geodatabase hands it out. The factory is called by position; a factory object that
+// answers its interface is called through that pointer, so that an inner unknown handed out in its place still
+// works.
+ComPtr<GdbWorkspaceFactory> FactoryOf(IUnknown* factory);
+
 // The class identifier of a workspace factory, through the identifier object it hands out.
 HRESULT FactoryClassId(IUnknown* factory, GUID* id);
 

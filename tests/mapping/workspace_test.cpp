@@ -1,0 +1,160 @@
+// DEMapper on the in-memory geodatabase: a small town's water network mapped whole, by dataset and by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "com_client.h"
+#include "host/geodatabase/model/builder.h"
+#include "varnholt/classes.h"
+#include "varnholt/collections.h"
+#include "varnholt/data_elements.h"
+#include "varnholt/mapper.h"
+#include "varnholt/support.h"
+
+namespace tald::test {
+namespace {
+
+ComPtr<IDEBrowseOptions> Options(taldDEExpand expand, bool full, bool metadata = false, bool extended = true) {
+  ComPtr<IDEBrowseOptions> options = Create<IDEBrowseOptions>(CLSID_DEBrowseOptions);
+  options->put_ExpandType(expand);
+  options->put_RetrieveFullProperties(full ? VARIANT_TRUE : VARIANT_FALSE);
+  options->put_RetrieveMetadata(metadata ? VARIANT_TRUE : VARIANT_FALSE);
+  options->put_RetrieveExtendedProperties(extended ? VARIANT_TRUE : VARIANT_FALSE);
+  return options;
+}
+
+// One line per element, indented by depth: its dataset type, name and catalog path.
+void Describe(IDataElement* element, int depth, std::u16string& out) {
+  BString name, path;
+  element->get_Name(&name);
+  element->get_CatalogPath(&path);
+  taldDatasetType type = taldDTAny;
+  if (ComPtr<IDEDataset> dataset = QueryOf<IDEDataset>(element)) dataset->get_DatasetType(&type);
+  out += std::u16string(static_cast<size_t>(depth) * 2, u' ') + std::u16string(1, u'0' + type / 10) +
+         std::u16string(1, u'0' + type % 10) + u' ' + name.str() + u' ' + path.str() + u'\n';
+  ComPtr<IArray> children;
+  element->get_Children(children.put());
+  LONG count = 0;
+  if (children) children->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> child;
+    children->get_Element(i, child.put());
+    Describe(QueryOf<IDataElement>(child.get()).get(), depth + 1, out);
+  }
+}
+
+std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+gdb::WorkspaceBuilder Town() {
+  gdb::WorkspaceBuilder town;
+  gdb::Dataset& water = town.FeatureDataset(u"water");
+  town.FeatureClass(u"mains", &water);
+  town.FeatureClass(u"valves", &water, taldGeometryPoint);
+  town.GeometricNetwork(u"water_net", water, {u"mains", u"valves"});
+  town.Topology(u"water_topo", water, {u"mains"});
+  town.RelationshipClass(u"valve_inspections", u"valves", u"inspections", &water);
+  town.Table(u"inspections");
+  town.FeatureClass(u"parcels", nullptr, taldGeometryPolygon);
+  town.RasterDataset(u"elevation", 1);
+  return town;
+}
+
+constexpr const char* kTown =
+    "01 town.gdb /\n"
+    "  04 water /FD=water\n"
+    "    05 mains /FD=water/FC=mains\n"
+    "    05 valves /FD=water/FC=valves\n"
+    "    07 water_net /FD=water/GN=water_net\n"
+    "    08 water_topo /FD=water/TOPO=water_topo\n"
+    "    11 valve_inspections /FD=water/RC=valve_inspections\n"
+    "  10 inspections /OC=inspections\n"
+    "  05 parcels /FC=parcels\n"
+    "  12 elevation /RD=elevation\n"
+    "    13 Band_1 /RD=elevation/RB=Band_1\n";
+
+// The lines of kTown down to a depth.
+std::string TownTo(int depth) {
+  std::string out;
+  std::string text = kTown;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at + 1);
+    if (static_cast<int>(line.find_first_not_of(' ') / 2) <= depth) out += line;
+    at = end + 1;
+  }
+  return out;
+}
+
+std::string Tree(IDataElement* element) {
+  std::u16string tree;
+  Describe(element, 0, tree);
+  return Narrow(tree);
+}
+
+TEST(MapWorkspace, TheWholeTownByNameAtEachDepth) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const std::pair<taldDEExpand, int> depths[] = {
+      {taldDEExpandNone, 0}, {taldDEExpandChildren, 1}, {taldDEExpandDescendants, 2}};
+  for (const auto& [expand, depth] : depths) {
+    for (const bool metadata : {false, true}) {
+      ComPtr<IDataElement> element;
+      ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(expand, false, metadata).get(), element.put()), S_OK);
+      EXPECT_EQ(Tree(element.get()), TownTo(depth)) << expand;
+      VARIANT_BOOL retrieved = VARIANT_FALSE;
+      element->get_MetadataRetrieved(&retrieved);
+      EXPECT_EQ(retrieved != VARIANT_FALSE, metadata);
+    }
+  }
+}
+
+TEST(MapWorkspace, WithoutExtendedPropertiesTheWorkspaceComesAlone) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> element;
+  ASSERT_EQ(
+      mapper->MapWorkspace(workspace.get(), Options(taldDEExpandDescendants, true, true, false).get(), element.put()),
+      S_OK);
+  EXPECT_EQ(Tree(element.get()), TownTo(0));
+  VARIANT_BOOL flag = VARIANT_TRUE;
+  element->get_ChildrenExpanded(&flag);
+  EXPECT_EQ(flag, VARIANT_FALSE);
+  element->get_MetadataRetrieved(&flag);
+  EXPECT_EQ(flag, VARIANT_FALSE);
+  element->get_FullPropsRetrieved(&flag);
+  EXPECT_EQ(flag, VARIANT_TRUE);
+}
+
+// Each call into the geodatabase fails in turn: the mapper hands out no element or a whole one, and the next call
+// maps the town again.
+TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  auto options = Options(taldDEExpandDescendants, false, true);
+  ComPtr<IDataElement> element;
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), element.put()), S_OK);
+  const int64_t calls = town.model().faults.CallCount();
+  ASSERT_GT(calls, 20);
+  int failed = 0;
+  for (int64_t nth = 1; nth <= calls; ++nth) {
+    town.model().faults.Clear();
+    town.model().faults.FailNth(nth, E_ABORT);
+    const HRESULT hr = mapper->MapWorkspace(workspace.get(), options.get(), element.put());
+    const std::u16string call = town.model().faults.Calls().back();
+    // A band name whose raster dataset cannot be read has no moniker: E_FAIL.
+    const HRESULT expected = call == u"GdbRasterBandName.get_RasterDatasetName" ? E_FAIL : E_ABORT;
+    EXPECT_TRUE(hr == S_OK || hr == expected) << nth << " " << Narrow(call) << " " << hr;
+    EXPECT_EQ(element.get() != nullptr, SUCCEEDED(hr)) << nth;
+    failed += FAILED(hr);
+    town.model().faults.Clear();
+    ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), element.put()), S_OK) << nth;
+    EXPECT_EQ(Tree(element.get()), TownTo(2)) << nth;
+  }
+  EXPECT_GT(failed, 0);
+}
+
+}  // namespace
+}  // namespace tald::test
