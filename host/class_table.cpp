@@ -15,7 +15,11 @@
 #include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/domains.h"
 #include "host/geodatabase/fields.h"
+#include "host/geodatabase/names.h"
+#include "host/geodatabase/raster_storage.h"
+#include "host/geodatabase/rules.h"
 #include "host/json/json_objects.h"
 
 namespace tald::host {
@@ -46,6 +50,28 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::Fields>(u"Fields"),
     Plain<gdb::Index>(u"Index"),
     Plain<gdb::Indexes>(u"Indexes"),
+    Plain<gdb::CodedValueDomain>(u"CodedValueDomain"),
+    Plain<gdb::RangeDomain>(u"RangeDomain"),
+    Plain<gdb::RelationshipRule>(u"RelationshipRule"),
+    Plain<gdb::ConnectivityRule>(u"ConnectivityRule"),
+    Plain<gdb::NetworkWeight>(u"NetworkWeight"),
+    Plain<gdb::WeightAssociation>(u"WeightAssociation"),
+    Plain<gdb::TopologyRule>(u"TopologyRule"),
+    Plain<gdb::RasterStorageDef>(u"RasterStorageDef"),
+    Plain<gdb::WorkspaceName>(u"WorkspaceName"),
+    Plain<gdb::FeatureDatasetName>(u"FeatureDatasetName"),
+    Plain<gdb::FeatureClassName>(u"FeatureClassName"),
+    Plain<gdb::AlternateFeatureClassName>(u"AlternateFeatureClassName"),
+    Plain<gdb::GeometricNetworkName>(u"GeometricNetworkName"),
+    Plain<gdb::TopologyName>(u"TopologyName"),
+    Plain<gdb::TableName>(u"TableName"),
+    Plain<gdb::AlternateTableName>(u"AlternateTableName"),
+    Plain<gdb::RelationshipClassName>(u"RelationshipClassName"),
+    Plain<gdb::RasterDatasetName>(u"RasterDatasetName"),
+    Plain<gdb::RasterElementDatasetName>(u"RasterElementDatasetName"),
+    Plain<gdb::RasterBandName>(u"RasterBandName"),
+    Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
+    Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
     Plain<tald::gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
 };
 }  // namespace

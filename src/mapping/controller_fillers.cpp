@@ -45,7 +45,7 @@ void CollectNetworkWeights(GdbGeometricNetwork* network, IArray* weights, IArray
     if (FAILED(schema->get_Weight(i, weight.put())) || !weight) continue;
     weights->Add(weight.get());
     LONG id = 0;
-    if (ComPtr<GdbNetworkWeightInfo> info = weight.Query<GdbNetworkWeightInfo>()) info->get_WeightID(&id);
+    if (ComPtr<GdbNetworkWeight> info = weight.Query<GdbNetworkWeight>()) info->get_WeightID(&id);
     ComPtr<GdbEnumObject> found;
     if (FAILED(schema->get_WeightAssociations(id, found.put())) || !found) continue;
     CollectEnumeratorItems(found.get(), associations);
