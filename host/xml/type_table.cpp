@@ -101,6 +101,14 @@ constexpr TypeRow kTypes[] = {
     {u"DETable", &CLSID_DETable},
     {u"DETableInfo", &CLSID_DETableInfo},
     {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
+    // The rest of the elements the mapper makes, so that a mapped tree reads back whole.
+    {u"DEWorkspace", &CLSID_DEWorkspace},
+    {u"DEGeometricNetwork", &CLSID_DEGeometricNetwork},
+    {u"DETopology", &CLSID_DETopology},
+    {u"DERelationshipClass", &CLSID_DERelationshipClass},
+    {u"DERasterDataset", &CLSID_DERasterDataset},
+    {u"DERasterBand", &CLSID_DERasterBand},
+    {u"DERasterCatalog", &CLSID_DERasterCatalog},
     // The attribute rule's events, a string list under the name its reader asks for.
     {u"ArrayOfTriggeringEvent", &CLSID_StringList},
     // The server resources, the server connection, the catalog dataset and the names of data types.

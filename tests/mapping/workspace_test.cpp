@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "client_stream.h"
 #include "com_client.h"
 #include "host/geodatabase/model/builder.h"
 #include "varnholt/classes.h"
@@ -10,6 +11,8 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/mapper.h"
 #include "varnholt/support.h"
+#include "varnholt/xml.h"
+#include "varnholt/persistence.h"
 
 namespace tald::test {
 namespace {
@@ -154,6 +157,122 @@ TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
     EXPECT_EQ(Tree(element.get()), TownTo(2)) << nth;
   }
   EXPECT_GT(failed, 0);
+}
+
+// Runs once the model's classes hand out their field collections.
+TEST(MapWorkspace, DISABLED_TheWholeTownByDatasetAtEachDepth) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const std::pair<taldDEExpand, int> depths[] = {
+      {taldDEExpandNone, 0}, {taldDEExpandChildren, 1}, {taldDEExpandDescendants, 2}};
+  for (const auto& [expand, depth] : depths) {
+    for (const bool metadata : {false, true}) {
+      ComPtr<IDataElement> element;
+      ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(expand, true, metadata).get(), element.put()), S_OK);
+      EXPECT_EQ(Tree(element.get()), TownTo(depth)) << expand;
+    }
+  }
+}
+
+bool Equal(IUnknown* a, IUnknown* b) {
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  return SUCCEEDED(QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal)) && equal == VARIANT_TRUE;
+}
+
+ComPtr<IDataElement> MapByName(IUnknown* workspace) {
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> element;
+  EXPECT_EQ(mapper->MapWorkspace(workspace, Options(taldDEExpandDescendants, false, true).get(), element.put()), S_OK);
+  return element;
+}
+
+TEST(MappedTree, SurvivesCloneStreamAndXml) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IDataElement> tree = MapByName(town.Open().get());
+  ASSERT_TRUE(tree);
+
+  ComPtr<IClone> clone;
+  ASSERT_EQ(QueryOf<IClone>(tree.get())->Clone(clone.put()), S_OK);
+  EXPECT_TRUE(Equal(tree.get(), clone.get()));
+  EXPECT_EQ(Tree(QueryOf<IDataElement>(clone.get()).get()), TownTo(2));
+
+  ComPtr<IStream> stream = NewClientStream();
+  ASSERT_EQ(QueryOf<IPersistStream>(tree.get())->Save(stream.get(), TRUE), S_OK);
+  LARGE_INTEGER start{};
+  stream->Seek(start, STREAM_SEEK_SET, nullptr);
+  ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_DEWorkspace);
+  ASSERT_EQ(loaded->Load(stream.get()), S_OK);
+  EXPECT_TRUE(Equal(tree.get(), loaded.get()));
+
+  BString xml;
+  ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(tree.get(), &xml), S_OK);
+  ComPtr<IUnknown> read;
+  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(xml.get(), nullptr, nullptr, read.put()), S_OK);
+  EXPECT_TRUE(Equal(tree.get(), read.get()));
+  EXPECT_EQ(Tree(QueryOf<IDataElement>(read.get()).get()), TownTo(2));
+}
+
+TEST(MappedTree, StrippingItsNamesDropsTheOwnerOfEveryName) {
+  gdb::WorkspaceBuilder town(u"C:/data/owned.gdb");
+  town.model().connection.emplace_back(u"Version", u"dbo.DEFAULT");
+  gdb::Dataset& water = town.FeatureDataset(u"dbo.water");
+  town.FeatureClass(u"dbo.mains", &water);
+  town.Table(u"dbo.inspections");
+  ComPtr<IDataElement> tree = MapByName(town.Open().get());
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(Tree(tree.get()),
+            "01 owned.gdb /V=dbo.DEFAULT/\n"
+            "  04 dbo.water /V=dbo.DEFAULT/FD=dbo.water\n"
+            "    05 dbo.mains /V=dbo.DEFAULT/FD=dbo.water/FC=dbo.mains\n"
+            "  10 dbo.inspections /V=dbo.DEFAULT/OC=dbo.inspections\n");
+  ASSERT_EQ(Create<IDEQualifier>(CLSID_DEQualifier)->UnqualifyDataElement(nullptr, tree.get()), S_OK);
+  EXPECT_EQ(Tree(tree.get()),
+            "01 owned.gdb /V=dbo.DEFAULT/\n"
+            "  04 water /V=DEFAULT/FD=water\n"
+            "    05 mains /V=DEFAULT/FD=water/FC=mains\n"
+            "  10 inspections /V=DEFAULT/OC=inspections\n");
+}
+
+// From an element to its dataset name and back to a catalog path, which is the path the element had.
+TEST(MappedTree, ElementToNameToCatalogPathGivesThePathAgain) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const std::pair<taldDatasetType, const char16_t*> paths[] = {
+      {taldDTFeatureClass, u"/FD=water/FC=mains"},
+      {taldDTFeatureClass, u"/FC=parcels"},
+      {taldDTTable, u"/OC=inspections"},
+      {taldDTFeatureDataset, u"/FD=water"},
+      {taldDTRelationshipClass, u"/FD=water/RC=valve_inspections"},
+      {taldDTTopology, u"/FD=water/TOPO=water_topo"},
+      {taldDTRasterBand, u"/RD=elevation/RB=Band_1"},
+  };
+  for (const auto& [type, path] : paths) {
+    ComPtr<IDataElement> element;
+    ASSERT_EQ(mapper->CreateDataElement(type, element.put()), S_OK);
+    const std::u16string_view text(path);
+    element->put_Name(BString(text.substr(text.find_last_of(u'=') + 1)).get());
+    element->put_CatalogPath(BString(path).get());
+    ASSERT_EQ(mapper->SetCatalogPathFromDE(workspace.get(), element.get()), S_OK) << Narrow(path);
+    BString again;
+    element->get_CatalogPath(&again);
+    EXPECT_EQ(again, path);
+  }
+
+  // A version component is no feature dataset: the class lies in the workspace.
+  ComPtr<IDataElement> roads;
+  ASSERT_EQ(mapper->CreateDataElement(taldDTFeatureClass, roads.put()), S_OK);
+  roads->put_Name(BString(u"roads").get());
+  roads->put_CatalogPath(BString(u"/V=main/FC=roads").get());
+  ComPtr<IName> name;
+  ASSERT_EQ(mapper->MakeDatasetName(workspace.get(), roads.get(), name.put()), S_OK);
+  ComPtr<GdbDatasetName> parent;
+  ASSERT_EQ(name.Query<GdbFeatureClassName>()->get_FeatureDatasetName(parent.put()), S_OK);
+  EXPECT_FALSE(parent);
+  ComPtr<GdbWorkspaceName> workspace_name;
+  EXPECT_EQ(name.Query<GdbDatasetName>()->get_WorkspaceName(workspace_name.put()), S_OK);
+  EXPECT_TRUE(workspace_name);
 }
 
 }  // namespace
