@@ -107,6 +107,12 @@ TEST(Mapper, MapDatasetRefusesInputsTheOptionsDoNotSuit) {
   EXPECT_FALSE(element);
 }
 
+ComPtr<IPropertySet> NumberedVersion() {
+  ComPtr<IPropertySet> connection = Connection({});
+  connection->SetProperty(BString(u"Version").get(), Variant(int32_t{7}).get());
+  return connection;
+}
+
 TEST(Mapper, NamesGiveMonikersWithVersionAndParent) {
   struct Case {
     ComPtr<IPropertySet> connection;
@@ -118,6 +124,7 @@ TEST(Mapper, NamesGiveMonikersWithVersionAndParent) {
       {Connection({{u"Branch", u"edits"}}), false, u"/V=edits/FC=roads"},
       {Connection({{u"Version", u"main"}, {u"Branch", u"edits"}}), false, u"/V=main/FC=roads"},
       {Connection({}), false, u"/FC=roads"},
+      {NumberedVersion(), false, u"/V=7/FC=roads"},  // a version that is no text is written as text
   };
   auto mapper = Mapper();
   for (const Case& c : cases) {

@@ -93,7 +93,7 @@ struct Town {
   ComPtr<IDataElement> mains =
       Element(CLSID_DEFeatureClass, u"o.mains", u"/V=o.v/FD=o.water/FC=o.mains", taldDTFeatureClass);
   ComPtr<IDataElement> link =
-      Element(CLSID_DERelationshipClass, u"o.links", u"/FD=o.water/RC=o.links", taldDTRelationshipClass);
+      Element(CLSID_DERelationshipClass, u"o.links", u"FD=o.water/RC=o.links", taldDTRelationshipClass);
 
   Town() {
     ComPtr<IDEGdbTable2> table = mains.Query<IDEGdbTable2>();
@@ -129,6 +129,8 @@ TEST(QualifierWalk, StripsEveryNameOfTheTree) {
   EXPECT_EQ(text, u"OBJECTID");
   table->get_AliasName(&text);
   EXPECT_EQ(text, u"Mains");
+  // A first component that holds a value keeps it, reduced like the others.
+  EXPECT_EQ(Get(town.link.get(), &IDataElement::get_CatalogPath), u"/FD=water/RC=links");
   ComPtr<IDERelationshipClassEx> relationship = town.link.Query<IDERelationshipClassEx>();
   ComPtr<IStringArray> origins;
   relationship->get_OriginClassNames(origins.put());
