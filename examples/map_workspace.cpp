@@ -58,9 +58,8 @@ I* Create(const CLSID& clsid) {
 bool Register(const char* file) {
   std::u16string wide(file, file + std::char_traits<char>::length(file));
   HMODULE library = LoadLibraryW(reinterpret_cast<LPCWSTR>(wide.c_str()));
-  auto* entry = library ? reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(GetProcAddress(library, "taldDllRegisterServer"))
-                        : nullptr;
-  return entry && SUCCEEDED(entry());
+  void* entry = library ? reinterpret_cast<void*>(GetProcAddress(library, "taldDllRegisterServer")) : nullptr;
+  return entry && SUCCEEDED(reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(entry)());
 }
 
 void Print(IDataElement* element, int depth) {
