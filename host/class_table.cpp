@@ -12,6 +12,7 @@
 #include "host/collections/value_lists.h"
 #include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
+#include "host/geodatabase/model/raster_provider.h"
 #include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
@@ -73,6 +74,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
     Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
     Plain<tald::gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
+    Plain<tald::gdb::RasterProvider>(u"RasterElementProvider"),
 };
 }  // namespace
 

@@ -734,6 +734,27 @@ struct GdbFieldGroup : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_IsEditingRestrictive(VARIANT_BOOL restrictive) = 0;
 };
 
+// What a raster dataset of the host's geodatabase tells of itself; its data element provider reads it.
+TALD_IID(GdbRasterDatasetInfo, "{9BB1B310-06CF-43FF-8C8C-8CAF5223C834}");
+struct GdbRasterDatasetInfo : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Format(BSTR* format) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CompressionType(BSTR* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SensorType(BSTR* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_BandCount(LONG* count) = 0;
+};
+
+// What a raster band of the host's geodatabase tells of itself; the pixel types are the band element's.
+TALD_IID(GdbRasterBandInfo, "{379A7FB2-976C-4068-99E8-FA5B16277BF0}");
+struct GdbRasterBandInfo : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Width(LONG* width) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Height(LONG* height) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PixelType(LONG* type) = 0;
+  // VT_EMPTY when the band keeps no value for missing cells.
+  virtual HRESULT STDMETHODCALLTYPE get_NoDataValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MeanCellWidth(double* width) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MeanCellHeight(double* height) = 0;
+};
+
 // A feature class: its geometry and the classes that control it.
 TALD_IID(GdbFeatureClass, "{D4803EE6-79F4-11D0-97FC-0080C7F79481}");
 struct GdbFeatureClass : IUnknown {

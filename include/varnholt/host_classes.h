@@ -30,6 +30,8 @@ inline constexpr CLSID CLSID_XMLWriter = "{49710672-32F0-4E68-BF5D-9B41C765303E}
 inline constexpr CLSID CLSID_XMLReader = "{B853965E-FD52-4ED2-80C2-F0E27A2C6E8A}"_guid;
 // The host's in-memory geodatabase: opens the workspaces it keeps in memory or reads from a JSON schema file.
 inline constexpr CLSID CLSID_InMemoryWorkspaceFactory = "{6EDA1679-058A-49AA-A2D1-16C74B984CAD}"_guid;
+// Fills the data elements of the in-memory geodatabase's raster datasets and bands.
+inline constexpr CLSID CLSID_RasterElementProvider = "{df5daf98-6e9d-4703-81b8-f543ac47faaf}"_guid;
 
 // ---- Name classes of the geodatabase ---------------------------------------------------------------------------
 

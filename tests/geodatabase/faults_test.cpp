@@ -79,5 +79,40 @@ TEST(FaultPlan, EnumerationsFailAndGoOn) {
   EXPECT_EQ(NameOf(item.get()), "inspections");
 }
 
+// Walks every dataset and name of the workspace through COM; the first failure is the answer.
+HRESULT WalkEverything(GdbDataset* dataset) {
+  BString name;
+  taldDatasetType type{};
+  ComPtr<IName> full;
+  ComPtr<GdbEnumDataset> subsets;
+  HRESULT hr = S_OK;
+  if (FAILED(hr = dataset->get_Name(&name)) || FAILED(hr = dataset->get_Type(&type)) ||
+      FAILED(hr = dataset->get_FullName(full.put())) || FAILED(hr = dataset->get_Subsets(subsets.put()))) {
+    return hr;
+  }
+  ComPtr<GdbDataset> child;
+  while ((hr = subsets->Next(child.put())) == S_OK) {
+    if (FAILED(hr = WalkEverything(child.get()))) return hr;
+  }
+  return FAILED(hr) ? hr : S_OK;
+}
+
+// Every call of a walk can be made to fail, and its failure is what the walk answers.
+TEST(FaultPlan, AnyOneFailingCallOfAWalkIsItsAnswer) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  auto& faults = town.model().faults;
+  ComPtr<IUnknown> workspace = town.Open();
+  ASSERT_EQ(WalkEverything(As<GdbDataset>(workspace).get()), S_OK);
+  const int64_t calls = faults.CallCount();
+  ASSERT_GT(calls, 40);
+  for (int64_t n = 1; n <= calls; ++n) {
+    faults.Clear();
+    faults.FailNth(n, E_ABORT);
+    EXPECT_EQ(WalkEverything(As<GdbDataset>(workspace).get()), E_ABORT) << "call " << n;
+  }
+  faults.Clear();
+  EXPECT_EQ(WalkEverything(As<GdbDataset>(workspace).get()), S_OK);
+}
+
 }  // namespace
 }  // namespace tald::test

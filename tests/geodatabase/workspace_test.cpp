@@ -5,6 +5,8 @@
 
 #include "gdb_client.h"
 #include "kvcore/variant.h"
+#include "varnholt/classes.h"
+#include "varnholt/data_elements.h"
 #include "varnholt/geometry.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/json.h"
@@ -360,6 +362,181 @@ TEST(InMemoryWorkspace, SqlSyntaxQualifiesAndSplitsWithItsDelimiter) {
   ASSERT_EQ(sql->ParseColumnName(BString(u"dbo:mains:Shape").get(), &database, &owner, &table, &column), S_OK);
   EXPECT_EQ(Narrow(database) + "|" + Narrow(owner) + "|" + Narrow(table) + "|" + Narrow(column), "|dbo|mains|Shape");
   EXPECT_EQ(sql->ParseTableName(BString(u"a:b:c:d").get(), &database, &owner, &table), E_INVALIDARG);
+}
+
+TEST(InMemoryWorkspace, FieldsIndexesAndDomainsAreTheHostsObjectsFilledFromTheModel) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  town.CodedDomain(u"Material", taldFieldTypeSmallInteger, {{u"1", u"Cast iron"}, {u"2", u"Steel"}});
+  town.RangeDomain(u"Diameter", taldFieldTypeDouble, 50, 600);
+  auto& mains = *town.model().Find(u"mains");
+  mains.table.fields.push_back({.name = u"Material", .type = taldFieldTypeSmallInteger, .domain = u"Material"});
+  mains.table.indexes.push_back({.name = u"IX_Material", .fields = {u"Material"}});
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<IUnknown> dataset = OpenDataset(workspace, u"mains");
+
+  ComPtr<IFields> fields;
+  ASSERT_EQ(As<GdbObjectClass>(dataset)->get_Fields(fields.put()), S_OK);
+  LONG count = 0;
+  ASSERT_EQ(fields->get_FieldCount(&count), S_OK);
+  std::string seen;
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IField> field;
+    ASSERT_EQ(fields->get_Field(i, field.put()), S_OK);
+    BString name;
+    taldFieldType type{};
+    ASSERT_EQ(field->get_Name(&name), S_OK);
+    ASSERT_EQ(field->get_Type(&type), S_OK);
+    seen += Narrow(name) + ":" + std::to_string(type) + ";";
+  }
+  EXPECT_EQ(seen, "OBJECTID:6;Shape:7;Shape_Length:3;Material:0;");
+  ComPtr<IField> material;
+  ASSERT_EQ(fields->get_Field(3, material.put()), S_OK);
+  ComPtr<IDomain> domain;
+  ASSERT_EQ(QueryOf<GdbFieldDefinition>(material.get())->get_Domain(domain.put()), S_OK);
+  BString domain_name;
+  ASSERT_EQ(domain->get_Name(&domain_name), S_OK);
+  EXPECT_EQ(Narrow(domain_name), "Material");
+
+  ComPtr<IIndexes> indexes;
+  ASSERT_EQ(As<GdbObjectClass>(dataset)->get_Indexes(indexes.put()), S_OK);
+  ASSERT_EQ(indexes->get_IndexCount(&count), S_OK);
+  ASSERT_EQ(count, 3);
+  ComPtr<IIndex> last;
+  ASSERT_EQ(indexes->get_Index(2, last.put()), S_OK);
+  ComPtr<IFields> index_fields;
+  ASSERT_EQ(last->get_Fields(index_fields.put()), S_OK);
+  ComPtr<IField> indexed;
+  ASSERT_EQ(index_fields->get_Field(0, indexed.put()), S_OK);
+  BString indexed_name;
+  ASSERT_EQ(indexed->get_Name(&indexed_name), S_OK);
+  EXPECT_EQ(Narrow(indexed_name), "Material");
+
+  ComPtr<IField> length, area;
+  ASSERT_EQ(As<GdbFeatureClass>(dataset)->get_LengthField(length.put()), S_OK);
+  ASSERT_EQ(As<GdbFeatureClass>(dataset)->get_AreaField(area.put()), S_OK);
+  ASSERT_TRUE(length);
+  EXPECT_FALSE(area);
+
+  ComPtr<GdbEnumObject> domains;
+  ASSERT_EQ(As<GdbWorkspaceDomains>(workspace)->get_Domains(domains.put()), S_OK);
+  std::string names;
+  ComPtr<IUnknown> item;
+  while (domains->Next(item.put()) == S_OK) {
+    BString name;
+    ASSERT_EQ(As<IDomain>(item)->get_Name(&name), S_OK);
+    names += Narrow(name) + (As<GdbCodedValues>(item) ? "(coded);" : "(range);");
+  }
+  EXPECT_EQ(names, "Material(coded);Diameter(range);");
+}
+
+TEST(InMemoryWorkspace, RulesWeightsAndAssociationsNameTheirClassesById) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  town.model().Find(u"water_net")->network.connectivity_rules = {{.kind = 1, .from = u"mains", .to = u"valves"}};
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<IUnknown> network = OpenDataset(workspace, u"water_net");
+  LONG mains_id = 0, valves_id = 0;
+  ASSERT_EQ(As<GdbObjectClassInfo>(OpenDataset(workspace, u"mains"))->get_ObjectClassID(&mains_id), S_OK);
+  ASSERT_EQ(As<GdbObjectClassInfo>(OpenDataset(workspace, u"valves"))->get_ObjectClassID(&valves_id), S_OK);
+
+  ComPtr<GdbEnumObject> rules;
+  ASSERT_EQ(As<GdbGeometricNetwork>(network)->get_ConnectivityRules(rules.put()), S_OK);
+  ComPtr<IUnknown> rule;
+  ASSERT_EQ(rules->Next(rule.put()), S_OK);
+  auto definition = As<GdbConnectivityRuleDefinition>(rule);
+  LONG from = 0, to = 0;
+  ASSERT_EQ(definition->get_FromClassID(&from), S_OK);
+  ASSERT_EQ(definition->get_ToClassID(&to), S_OK);
+  EXPECT_EQ((std::vector<LONG>{from, to}), (std::vector<LONG>{mains_id, valves_id}));
+  EXPECT_EQ(rules->Next(rule.put()), S_FALSE);
+
+  ComPtr<IUnknown> logical;
+  ASSERT_EQ(As<GdbGeometricNetwork>(network)->get_LogicalNetwork(logical.put()), S_OK);
+  ComPtr<IUnknown> weight;
+  ASSERT_EQ(As<GdbLogicalNetworkSchema>(logical)->get_Weight(0, weight.put()), S_OK);
+  LONG weight_id = 0;
+  ASSERT_EQ(As<GdbNetworkWeight>(weight)->get_WeightID(&weight_id), S_OK);
+  EXPECT_EQ(weight_id, 1);
+  ComPtr<GdbEnumObject> associations;
+  ASSERT_EQ(As<GdbLogicalNetworkSchema>(logical)->get_WeightAssociations(weight_id, associations.put()), S_OK);
+  ComPtr<IUnknown> association;
+  ASSERT_EQ(associations->Next(association.put()), S_OK);
+  BString table, field;
+  ASSERT_EQ(As<GdbWeightAssociationNames>(association)->get_TableName(&table), S_OK);
+  ASSERT_EQ(As<GdbWeightAssociationNames>(association)->get_FieldName(&field), S_OK);
+  EXPECT_EQ(Narrow(table) + "." + Narrow(field), "mains.Shape_Length");
+  EXPECT_EQ(associations->Next(association.put()), S_FALSE);
+}
+
+TEST(RasterElementProvider, FillsRasterDatasetAndBandElementsFromTheDatasets) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  town.model().Find(u"Band_2")->raster.no_data = -9999;
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<DataElementProvider> provider = Create<DataElementProvider>(CLSID_RasterElementProvider);
+  ASSERT_TRUE(provider);
+  VARIANT_BOOL supports = VARIANT_FALSE;
+  ASSERT_EQ(provider->SupportsDatasetType(taldDTRasterBand, &supports), S_OK);
+  EXPECT_EQ(supports, VARIANT_TRUE);
+  ASSERT_EQ(provider->SupportsDatasetType(taldDTTable, &supports), S_OK);
+  EXPECT_EQ(supports, VARIANT_FALSE);
+
+  ComPtr<IDataElement> raster = Create<IDataElement>(CLSID_DERasterDataset);
+  ASSERT_EQ(
+      provider->RetrieveFullProperties(taldDTRasterDataset, OpenDataset(workspace, u"elevation").get(), raster.get()),
+      S_OK);
+  BString format;
+  LONG bands = 0;
+  ASSERT_EQ(QueryOf<IDERasterDataset>(raster.get())->get_Format(&format), S_OK);
+  ASSERT_EQ(QueryOf<IDERasterDataset>(raster.get())->get_BandCount(&bands), S_OK);
+  EXPECT_EQ(Narrow(format), "TIFF");
+  EXPECT_EQ(bands, 2);
+
+  ComPtr<IDataElement> band = Create<IDataElement>(CLSID_DERasterBand);
+  ASSERT_EQ(provider->RetrieveFullProperties(taldDTRasterBand, OpenDataset(workspace, u"Band_2").get(), band.get()),
+            S_OK);
+  LONG width = 0;
+  Variant no_data;
+  ASSERT_EQ(QueryOf<IDERasterBand>(band.get())->get_Width(&width), S_OK);
+  ASSERT_EQ(QueryOf<IDERasterBand>(band.get())->get_NoDataValue(no_data.Out()), S_OK);
+  EXPECT_EQ(width, 1000);
+  ASSERT_EQ(no_data.get().vt, VT_R8);
+  EXPECT_EQ(no_data.get().dblVal, -9999);
+
+  EXPECT_EQ(provider->RetrieveFullProperties(taldDTRasterDataset, OpenDataset(workspace, u"mains").get(), raster.get()),
+            E_NOINTERFACE);
+  EXPECT_EQ(provider->RetrieveFullProperties(taldDTTable, OpenDataset(workspace, u"elevation").get(), raster.get()),
+            E_INVALIDARG);
+}
+
+TEST(CatalogItem, HandsOutWhatItWasMadeWith) {
+  constexpr GUID kType = "{70D9E9F5-E5F2-4D05-9B86-4A7C8BE4E2E1}"_guid;
+  ComPtr<IUnknown> element = Create<IUnknown>(CLSID_DERasterDataset);
+  ComPtr<IUnknown> made = gdb::MakeCatalogItem({.name = u"roads",
+                                                .catalog_path = u"/FD=transport/FC=roads",
+                                                .catalog_type = kType,
+                                                .value1 = 1,
+                                                .value2 = 3,
+                                                .text1 = u"Shape",
+                                                .element = element});
+  auto item = As<GdbCatalogItem>(made);
+  ASSERT_TRUE(item);
+  BString name, path, text1, text2;
+  LONG value1 = 0, value2 = 0;
+  GUID type{};
+  ASSERT_EQ(item->get_Name(&name), S_OK);
+  ASSERT_EQ(item->get_CatalogPath(&path), S_OK);
+  ASSERT_EQ(item->get_Text1(&text1), S_OK);
+  ASSERT_EQ(item->get_Text2(&text2), S_OK);
+  ASSERT_EQ(item->get_Value1(&value1), S_OK);
+  ASSERT_EQ(item->get_Value2(&value2), S_OK);
+  ASSERT_EQ(item->get_CatalogType(&type), S_OK);
+  EXPECT_EQ(Narrow(name) + "|" + Narrow(path) + "|" + Narrow(text1) + "|" + Narrow(text2),
+            "roads|/FD=transport/FC=roads|Shape|");
+  EXPECT_EQ((std::vector<LONG>{value1, value2}), (std::vector<LONG>{1, 3}));
+  EXPECT_TRUE(IsEqualGUID(type, kType));
+  ComPtr<IDataElement> held;
+  ASSERT_EQ(item->get_DataElement(held.put()), S_OK);
+  EXPECT_EQ(QueryOf<IUnknown>(held.get()), element);
+  EXPECT_EQ(item->get_Name(nullptr), E_POINTER);
 }
 
 TEST(InMemoryWorkspace, MoreInterfacesComeThroughTheHookWhichIsGivenTheWorkspace) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "host/geodatabase/model/builder.h"
@@ -95,6 +96,12 @@ std::string Where(const Json& object) {
   return name && name->is_string() ? " (in \"" + name->get<std::string>() + "\")" : std::string();
 }
 
+// A whole number that a 32-bit integer holds; a larger one is no value of ours rather than a cut one.
+bool FitsInt32(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= INT32_MAX;
+  return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+}
+
 // Reads `key` into `target` when present; a member of the wrong kind is an error.
 template <class T>
 void Read(const Json& object, const char* key, T& target) {
@@ -107,8 +114,7 @@ void Read(const Json& object, const char* key, T& target) {
     if (!value->is_boolean()) throw SchemaError(std::string("\"") + key + "\" is not true or false" + Where(object));
     target = value->get<bool>();
   } else if constexpr (std::is_same_v<T, int32_t>) {
-    if (!value->is_number_integer())
-      throw SchemaError(std::string("\"") + key + "\" is not an integer" + Where(object));
+    if (!FitsInt32(*value)) throw SchemaError(std::string("\"") + key + "\" is not an integer" + Where(object));
     target = value->get<int32_t>();
   } else {
     if (!value->is_number()) throw SchemaError(std::string("\"") + key + "\" is not a number" + Where(object));
@@ -225,7 +231,7 @@ void ReadObjectClass(const Json& json, ObjectClass& table) {
 
 void ReadGeo(const Json& json, Dataset& dataset) {
   if (const Json* code = Member(json, "spatialReference")) {
-    if (!code->is_number_integer()) throw SchemaError("\"spatialReference\" is not an integer" + Where(json));
+    if (!FitsInt32(*code)) throw SchemaError("\"spatialReference\" is not an integer" + Where(json));
     dataset.spatial_reference = code->get<int32_t>();
   }
   if (const Json* extent = Member(json, "extent")) {
@@ -264,7 +270,16 @@ void ReadRelationship(const Json& json, RelationshipPart& rel) {
   Read(json, "attributed", rel.attributed);
   Read(json, "composite", rel.composite);
   Read(json, "attachment", rel.attachment);
-  rel.rules = Texts(json, "rules");
+  for (const Json& item : Array(json, "rules")) {
+    const Json& rule = Object(item, "relationship rule");
+    RelationshipRule& added = rel.rules.emplace_back();
+    Read(rule, "originSubtype", added.origin_subtype);
+    Read(rule, "destinationSubtype", added.destination_subtype);
+    Read(rule, "originMin", added.origin_min);
+    Read(rule, "originMax", added.origin_max);
+    Read(rule, "destinationMin", added.destination_min);
+    Read(rule, "destinationMax", added.destination_max);
+  }
 }
 
 void ReadTopology(const Json& json, TopologyPart& topology) {
@@ -280,7 +295,14 @@ void ReadTopology(const Json& json, TopologyPart& topology) {
     Read(member, "zRank", added.z_rank);
     Read(member, "notifyOnValidate", added.notify_on_validate);
   }
-  topology.rules = Texts(json, "rules");
+  for (const Json& item : Array(json, "rules")) {
+    const Json& rule = Object(item, "topology rule");
+    TopologyRule& added = topology.rules.emplace_back();
+    Read(rule, "name", added.name);
+    Read(rule, "type", added.type);
+    Read(rule, "origin", added.origin);
+    Read(rule, "destination", added.destination);
+  }
 }
 
 void ReadNetwork(const Json& json, NetworkPart& network) {
@@ -293,7 +315,15 @@ void ReadNetwork(const Json& json, NetworkPart& network) {
     Read(member, "ancillaryField", added.ancillary_field);
   }
   Read(json, "orphanJunctionClass", network.orphan_junction_class);
-  network.connectivity_rules = Texts(json, "connectivityRules");
+  for (const Json& item : Array(json, "connectivityRules")) {
+    const Json& rule = Object(item, "connectivity rule");
+    ConnectivityRule& added = network.connectivity_rules.emplace_back();
+    Read(rule, "kind", added.kind);
+    Read(rule, "from", added.from);
+    Read(rule, "to", added.to);
+    Read(rule, "junction", added.junction);
+    Read(rule, "defaultJunction", added.default_junction);
+  }
   for (const Json& item : Array(json, "weights")) {
     const Json& weight = Object(item, "weight");
     Weight& added = network.weights.emplace_back();
@@ -390,7 +420,15 @@ HRESULT ReadWorkspace(std::string_view json, std::shared_ptr<Workspace>* model, 
     if (error) *error = Utf16(why);
     return E_INVALIDARG;
   };
-  Json root = Json::parse(json.begin(), json.end(), nullptr, false);
+  // Nesting is bounded before anything below walks or prints the document.
+  constexpr int kMaxDepth = 32;
+  bool too_deep = false;
+  const Json::parser_callback_t depth_check = [&](int depth, Json::parse_event_t, Json&) {
+    too_deep = too_deep || depth > kMaxDepth;
+    return !too_deep;
+  };
+  Json root = Json::parse(json.begin(), json.end(), depth_check, false);
+  if (too_deep) return fail("the file nests deeper than 32 levels");
   if (root.is_discarded()) return fail("the file is not JSON");
   if (!root.is_object()) return fail("the file holds no workspace object");
   try {
