@@ -16,7 +16,10 @@
 #include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/browse_filters.h"
+#include "host/geodatabase/data_types.h"
 #include "host/geodatabase/domains.h"
+#include "host/geodatabase/field_groups.h"
 #include "host/geodatabase/fields.h"
 #include "host/geodatabase/names.h"
 #include "host/geodatabase/raster_storage.h"
@@ -75,6 +78,22 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
     Plain<tald::gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
     Plain<tald::gdb::RasterProvider>(u"RasterElementProvider"),
+    Plain<gdb::FieldGroup>(u"FieldGroup"),
+    Plain<gdb::FieldGroupList>(u"FieldGroupList"),
+    Plain<gdb::FieldType>(u"FieldType"),
+    Plain<gdb::IndexType>(u"IndexType"),
+    Plain<gdb::RelationshipClassFilter>(u"RelationshipClassFilter"),
+    Plain<gdb::GeometricNetworkFilter>(u"GeometricNetworkFilter"),
+    Plain<gdb::TopologyFilter>(u"TopologyFilter"),
+    Plain<gdb::WorkspaceFilter>(u"WorkspaceFilter"),
+    Plain<gdb::WorkspaceFilter2>(u"WorkspaceFilter2"),
+    Plain<gdb::RasterFilter>(u"RasterFilter"),
+    Plain<gdb::RasterCatalogFilter>(u"RasterCatalogFilter"),
+    Plain<gdb::GeoDataServerFilter>(u"GeoDataServerFilter"),
+    Plain<gdb::GlobeServerFilter>(u"GlobeServerFilter"),
+    Plain<gdb::GPServerFilter>(u"GPServerFilter"),
+    Plain<gdb::MapServerFilter>(u"MapServerFilter"),
+    Plain<gdb::ServerConnectionFilter>(u"ServerConnectionFilter"),
 };
 }  // namespace
 

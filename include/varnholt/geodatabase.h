@@ -755,6 +755,15 @@ struct GdbRasterBandInfo : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_MeanCellHeight(double* height) = 0;
 };
 
+// What a field group of the host's geodatabase hands back of what GdbFieldGroup was given.
+TALD_IID(GdbFieldGroupDefinition, "{4226AB96-B734-4A44-AA66-3C9B55BD0A51}");
+struct GdbFieldGroupDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  // The group's own list, in the order the names were added.
+  virtual HRESULT STDMETHODCALLTYPE get_FieldNames(IStringArray** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
+};
+
 // A feature class: its geometry and the classes that control it.
 TALD_IID(GdbFeatureClass, "{D4803EE6-79F4-11D0-97FC-0080C7F79481}");
 struct GdbFeatureClass : IUnknown {
@@ -1082,6 +1091,16 @@ struct GdbCatalogItem : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved28() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved29() = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+};
+
+// ---- Catalog browsing ------------------------------------------------------------------------------------------
+
+// A filter of the catalog's browser: which data elements it shows, by their element type text.
+TALD_IID(GdbBrowseFilter, "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}");
+struct GdbBrowseFilter : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* description) = 0;
+  // VARIANT_FALSE for anything that is no data element.
+  virtual HRESULT STDMETHODCALLTYPE CanDisplayObject(IUnknown* element, VARIANT_BOOL* can_display) = 0;
 };
 
 // ---- Replicas ----------------------------------------------------------------------------------------------------
