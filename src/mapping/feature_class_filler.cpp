@@ -147,11 +147,13 @@ class FeatureClassFiller {
     if (!object_class || FAILED(object_class->get_Indexes(indexes.put())) || !indexes) return S_OK;
     VARIANT_BOOL has = VARIANT_FALSE;
     if (!shape_field_.empty()) {
-      ComPtr<GdbIndexesByField> by_field = indexes.Query<GdbIndexesByField>();
-      RETURN_IF_NULL(by_field.get(), E_NOINTERFACE);
-      ComPtr<GdbEnumObject> found;
-      RETURN_IF_FAILED(by_field->FindIndexesByFieldName(shape_field_.get(), found.put()));
-      if (found) RETURN_IF_FAILED(ScanIndexes(found.get(), has));
+      if (ComPtr<GdbIndexesByField> by_field = indexes.Query<GdbIndexesByField>()) {
+        ComPtr<GdbEnumObject> found;
+        RETURN_IF_FAILED(by_field->FindIndexesByFieldName(shape_field_.get(), found.put()));
+        if (found) RETURN_IF_FAILED(ScanIndexes(found.get(), has));
+      } else {
+        has = CoversShapeField(indexes.get()) ? VARIANT_TRUE : VARIANT_FALSE;
+      }
     }
     return target_->put_HasSpatialIndex(has);
   }
@@ -165,11 +167,27 @@ class FeatureClassFiller {
       if (!item) continue;
       has = VARIANT_TRUE;
       ComPtr<GdbIndexFlag> index = item.Query<GdbIndexFlag>();
-      RETURN_IF_NULL(index.get(), E_NOINTERFACE);
+      if (!index) continue;
       VARIANT_BOOL flag = VARIANT_FALSE;
       RETURN_IF_FAILED(index->get_Flag(&flag));
       if (flag != 0) return S_OK;
     }
+  }
+
+  // An index collection that cannot be asked by field is looked through: does any index hold the shape field?
+  bool CoversShapeField(IIndexes* indexes) const {
+    LONG count = 0;
+    indexes->get_IndexCount(&count);
+    for (LONG i = 0; i < count; ++i) {
+      ComPtr<IIndex> index;
+      ComPtr<IFields> fields;
+      LONG at = -1;
+      if (SUCCEEDED(indexes->get_Index(i, index.put())) && index && SUCCEEDED(index->get_Fields(fields.put())) &&
+          fields && SUCCEEDED(fields->FindField(shape_field_.get(), &at)) && at >= 0) {
+        return true;
+      }
+    }
+    return false;
   }
 
   HRESULT ControllerMemberships() {

@@ -387,7 +387,7 @@ HRESULT DEMapper::GetFactoryProgID(GdbWorkspace* workspace, BString& progid) {
   RETURN_IF_FAILED(FactoryClassId(factory.get(), &id));
   LPOLESTR text = nullptr;
   if (FAILED(::ProgIDFromCLSID(id, &text))) return S_OK;
-  progid = BString::CopyOf(text);
+  progid = BString(std::u16string_view(platform::u16(text)));  // a task-memory text, not a BSTR
   ::CoTaskMemFree(text);
   return S_OK;
 }
