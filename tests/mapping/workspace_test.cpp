@@ -9,6 +9,7 @@
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
 #include "varnholt/data_elements.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/mapper.h"
 #include "varnholt/support.h"
 #include "varnholt/xml.h"
@@ -275,6 +276,58 @@ TEST(MappedTree, ElementToNameToCatalogPathGivesThePathAgain) {
   ComPtr<GdbWorkspaceName> workspace_name;
   EXPECT_EQ(name.Query<GdbDatasetName>()->get_WorkspaceName(workspace_name.put()), S_OK);
   EXPECT_TRUE(workspace_name);
+}
+
+GUID CatalogTypeOf(taldDatasetType type) {
+  for (const GdbCatalogItemType& row : kGdbCatalogItemTypes) {
+    if (row.type == type) return row.catalog_type;
+  }
+  return GUID{};
+}
+
+// A catalog item that is to become a dataset gets the name of its kind, in its feature dataset or the workspace.
+TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
+  gdb::WorkspaceBuilder town = Town();
+  town.model().release = {3, 0, 0, true};
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const struct {
+    taldDatasetType type;
+    const char16_t* path;
+    const char16_t* moniker;
+  } items[] = {
+      {taldDTFeatureClass, u"/FD=water/FC=hydrants", u"/FD=water/FC=hydrants"},
+      {taldDTTable, u"/OC=hydrants", u"/OC=hydrants"},
+      {taldDTRelationshipClass, u"/RC=hydrants", u"/RC=hydrants"},
+  };
+  for (const auto& item : items) {
+    gdb::CatalogItem facts;
+    facts.name = u"hydrants";
+    facts.catalog_path = item.path;
+    facts.catalog_type = CatalogTypeOf(item.type);
+    facts.value1 = item.type == taldDTRelationshipClass ? 3 : 1;
+    facts.value2 = 1;
+    facts.text1 = u"Shape";
+    ComPtr<IUnknown> catalog_item = gdb::MakeCatalogItem(facts);
+    ComPtr<IName> name;
+    ASSERT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), QueryOf<GdbCatalogItem>(catalog_item.get()).get(),
+                                                 name.put()),
+              S_OK);
+    taldDatasetType type = taldDTAny;
+    name.Query<GdbDatasetName>()->get_Type(&type);
+    EXPECT_EQ(type, item.type);
+    ComPtr<IDataElement> element;
+    ASSERT_EQ(mapper->CreateDataElement(item.type, element.put()), S_OK);
+    ASSERT_EQ(mapper->InitFromName(name.get(), Options(taldDEExpandNone, false).get(), element.get()), S_OK);
+    BString path;
+    element->get_CatalogPath(&path);
+    EXPECT_EQ(path, item.moniker);
+    if (item.type == taldDTRelationshipClass) {
+      taldRelCardinality cardinality{};
+      name.Query<GdbRelationshipClassName>()->get_Cardinality(&cardinality);
+      EXPECT_EQ(cardinality, 3);  // set also outside a feature dataset
+    }
+  }
 }
 
 }  // namespace
