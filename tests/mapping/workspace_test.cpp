@@ -11,6 +11,7 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/mapper.h"
+#include "varnholt/schema.h"
 #include "varnholt/support.h"
 #include "varnholt/xml.h"
 #include "varnholt/persistence.h"
@@ -328,6 +329,78 @@ TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
       EXPECT_EQ(cardinality, 3);  // set also outside a feature dataset
     }
   }
+}
+
+ComPtr<IDataElement> ChildNamed(IDataElement* parent, std::u16string_view name) {
+  ComPtr<IArray> children;
+  parent->get_Children(children.put());
+  LONG count = 0;
+  if (children) children->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> child;
+    children->get_Element(i, child.put());
+    ComPtr<IDataElement> element = QueryOf<IDataElement>(child.get());
+    BString own;
+    element->get_Name(&own);
+    if (own == name) return element;
+  }
+  return nullptr;
+}
+
+// What the fillers copy, seen on the elements: memberships in controller order, keys by role, class names.
+TEST(MappedTree, FillersCopyTheControllersAndKeys) {
+  gdb::WorkspaceBuilder town = Town(false);
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandDescendants, true).get(), tree.put()), S_OK);
+  ComPtr<IDataElement> water = ChildNamed(tree.get(), u"water");
+  ASSERT_TRUE(water);
+
+  ComPtr<IArray> memberships;
+  ChildNamed(water.get(), u"mains").Query<IDEGdbTable2>()->get_ControllerMemberships(memberships.put());
+  ASSERT_TRUE(memberships);
+  LONG count = 0;
+  memberships->get_Count(&count);
+  ASSERT_EQ(count, 2);
+  ComPtr<IUnknown> first, second;
+  memberships->get_Element(0, first.put());
+  memberships->get_Element(1, second.put());
+  BString name;
+  ASSERT_TRUE(QueryOf<IGPTopologyMembership>(first.get()));
+  QueryOf<IGPTopologyMembership>(first.get())->get_TopologyName(&name);
+  EXPECT_EQ(name, u"water_topo");
+  ASSERT_TRUE(QueryOf<IGPGeometricNetworkMembership>(second.get()));
+  QueryOf<IGPGeometricNetworkMembership>(second.get())->get_GeometricNetworkName(&name);
+  EXPECT_EQ(name, u"water_net");
+
+  ComPtr<IStringArray> classes;
+  ChildNamed(water.get(), u"water_net").Query<IDEGeometricNetwork>()->get_FeatureClassNames(classes.put());
+  ASSERT_TRUE(classes);
+  classes->get_Count(&count);
+  EXPECT_EQ(count, 2);
+
+  ComPtr<IDERelationshipClassEx> relationship =
+      ChildNamed(water.get(), u"valve_inspections").Query<IDERelationshipClassEx>();
+  ComPtr<IStringArray> origins;
+  relationship->get_OriginClassNames(origins.put());
+  origins->get_Element(0, &name);
+  EXPECT_EQ(name, u"valves");
+  ComPtr<IArray> keys;
+  relationship->get_OriginClassKeys(keys.put());
+  ASSERT_TRUE(keys);
+  keys->get_Count(&count);
+  ASSERT_EQ(count, 2);
+  const taldRelKeyRole roles[] = {taldRelKeyRoleOriginPrimary, taldRelKeyRoleOriginForeign};
+  for (LONG i = 0; i < 2; ++i) {
+    ComPtr<IUnknown> key;
+    keys->get_Element(i, key.put());
+    taldRelKeyRole role{};
+    QueryOf<IGPRelationshipClassKey>(key.get())->get_KeyRole(&role);
+    EXPECT_EQ(role, roles[i]);
+  }
+  VARIANT_BOOL reflexive = VARIANT_TRUE;
+  relationship->get_IsReflexive(&reflexive);
+  EXPECT_EQ(reflexive, VARIANT_FALSE);
 }
 
 }  // namespace
