@@ -54,12 +54,14 @@ I* Create(const CLSID& clsid) {
   return static_cast<I*>(object);
 }
 
-// Loads a COM server and registers its classes with this process.
-bool Register(const char* file) {
+// Loads a COM server and registers its classes with this process; null when that fails.
+HMODULE Register(const char* file) {
   std::u16string wide(file, file + std::char_traits<char>::length(file));
   HMODULE library = LoadLibraryW(reinterpret_cast<LPCWSTR>(wide.c_str()));
   void* entry = library ? reinterpret_cast<void*>(GetProcAddress(library, "taldDllRegisterServer")) : nullptr;
-  return entry && SUCCEEDED(reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(entry)());
+  if (entry && SUCCEEDED(reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(entry)())) return library;
+  if (library) FreeLibrary(library);
+  return nullptr;
 }
 
 void Print(IDataElement* element, int depth) {
@@ -158,11 +160,15 @@ int main(int argc, char** argv) {
   if (argc != 3) return std::printf("usage: map_workspace <workspace.json> <output folder>\n"), 2;
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   int result = 1;
-  if (Register(VARNHOLT_HOST_FILE) && Register(VARNHOLT_MODULE_FILE)) {
+  HMODULE host = Register(VARNHOLT_HOST_FILE);
+  HMODULE module = host ? Register(VARNHOLT_MODULE_FILE) : nullptr;
+  if (module) {
     result = Run(argv[1], argv[2]);
   } else {
     std::printf("cannot load %s and %s\n", VARNHOLT_HOST_FILE, VARNHOLT_MODULE_FILE);
   }
   CoUninitialize();
+  if (module) FreeLibrary(module);
+  if (host) FreeLibrary(host);
   return result;
 }

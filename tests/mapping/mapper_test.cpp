@@ -218,6 +218,7 @@ TEST(Mapper, ExpandsNameChildrenAndLeavesOutHiddenOnes) {
   hidden->permission_result_ = E_ACCESSDENIED;
   EXPECT_EQ(mapper->MapDataset(held.get(), Options(taldDEExpandChildren, false).get(), element.put()), E_ACCESSDENIED);
   EXPECT_FALSE(element);
+  transport->subsets_.clear();  // roads holds its parent: let go of the loop
 }
 
 TEST(Mapper, LiveTableWithAndWithoutExtendedProperties) {
