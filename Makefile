@@ -1,5 +1,5 @@
 # Front door: each target installs what it lacks, then hands over to CMake presets.
-.PHONY: all native windows test test-windows sanitize asan tsan lint format clean deps deps-windows
+.PHONY: all native windows demo test test-windows sanitize asan tsan lint format clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev
@@ -21,6 +21,11 @@ native: deps
 windows: deps-windows
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows -j $(JOBS)
+
+# Maps the sample workspace and prints the tree; the XML and JSON land in build/demo.
+demo: native
+	@mkdir -p build/demo
+	build/native/bin/map_workspace examples/water_network.json build/demo
 
 test: native
 	ctest --preset native -j $(JOBS)

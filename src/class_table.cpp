@@ -14,6 +14,7 @@
 #include "elements/raster_catalogs.h"
 #include "elements/raster_datasets.h"
 #include "elements/workspaces.h"
+#include "mapping/mapper.h"
 #include "messages/message.h"
 #include "messages/message_list.h"
 #include "messages/message_manager.h"
@@ -94,7 +95,7 @@ constexpr ClassEntry kClasses[] = {
     Singleton<DEGdbUtilities>(u"DEGdbUtilities"),
     Plain<WorkspaceDefinition>(u"WorkspaceDefinition"),
     Plain<DEQualifier>(u"DEQualifier"),
-    // DEMapper joins here, between DEQualifier and DataElements.
+    Plain<DEMapper>(u"DEMapper"),
     Plain<DataElements>(u"DataElements"),
     Plain<GPVersionInfos>(u"GPVersionInfos"),
     Plain<GPFieldInfoEx>(u"GPFieldInfoEx"),

@@ -164,6 +164,31 @@ struct GdbIndexesEdit : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE DeleteIndex(LONG index) = 0;
 };
 
+// The geometry of a shape field: whether its shapes carry Z values and M values.
+TALD_IID(GdbGeometryDef, "{A61FB483-94D6-4B3D-9721-D17538E3220B}");
+struct GdbGeometryDef : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_HasZ(VARIANT_BOOL* has_z) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_HasM(VARIANT_BOOL* has_m) = 0;
+};
+
+// A field that holds shapes; null for a field of another kind.
+TALD_IID(GdbGeometryField, "{3295F34C-FC6C-45F3-9CE8-4908E744B61D}");
+struct GdbGeometryField : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_GeometryDef(GdbGeometryDef** definition) = 0;
+};
+
+// The indexes of a table that cover a field, by the field's name; null when none does.
+TALD_IID(GdbIndexesByField, "{9BA11833-5641-4B80-8BA6-06735EC0B809}");
+struct GdbIndexesByField : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE FindIndexesByFieldName(BSTR field_name, GdbEnumObject** indexes) = 0;
+};
+
+// The flag an index reports to the spatial-index scan; a set flag ends the scan.
+TALD_IID(GdbIndexFlag, "{71FCACD9-BFF1-46CF-9952-8F87033F3D77}");
+struct GdbIndexFlag : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Flag(VARIANT_BOOL* flag) = 0;
+};
+
 // The name of a table, as a delayed index load remembers it; the module only holds it.
 TALD_IID(ITableName, "{6B98BE17-30AC-4BBF-A9C8-BBB13CA148FF}");
 struct ITableName : IUnknown {};

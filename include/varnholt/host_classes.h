@@ -2,6 +2,7 @@
 // utilities, and the geodatabase's name classes, browse filters, data types and data elements of other kinds.
 #pragma once
 
+#include "varnholt/enums.h"
 #include "varnholt/identity.h"
 
 namespace tald {
@@ -54,6 +55,29 @@ inline constexpr CLSID CLSID_RasterElementDatasetName = "{343EB024-5F47-4813-8D4
 inline constexpr CLSID CLSID_WorkspaceName = "{5A350011-E371-11D1-AA82-00C04FA33A15}"_guid;
 // The class extension whose datasets become children of a feature class.
 inline constexpr GUID kClassExtensionDatasetsId = "{FD05270A-8E0B-4823-9DEE-F149347C32B6}"_guid;
+
+// ---- Catalog item types ------------------------------------------------------------------------------------------
+
+// The catalog type of an item and the dataset kind it stands for.
+struct GdbCatalogItemType {
+  GUID catalog_type;
+  taldDatasetType type;
+};
+
+inline constexpr GdbCatalogItemType kGdbCatalogItemTypes[] = {
+    {"{D9EC7AB2-EFA9-4123-A7AE-F6BF6B7AAC8F}"_guid, taldDTContainer},
+    {"{0141ED49-DECE-453B-87E0-4106D5F3BDF1}"_guid, taldDTFeatureDataset},
+    {"{6C18A495-F709-4267-9BBB-ECE0C6F231B0}"_guid, taldDTFeatureClass},
+    {"{B6CCA1A4-5F77-49D6-B156-88126909E808}"_guid, taldDTGeometricNetwork},
+    {"{EF79F85E-7D03-47F6-B543-9C65E53831ED}"_guid, taldDTTopology},
+    {"{D28272FE-C12F-4F1F-ACD2-37ECD417191A}"_guid, taldDTTable},
+    {"{A0D98680-82C6-4A91-B6FF-5F2F73704B1C}"_guid, taldDTRelationshipClass},
+    {"{2420DA46-D8FE-462B-ADEA-5169B6CEAE33}"_guid, taldDTRasterDataset},
+    {"{C9106692-D8C6-48A2-85C7-0E6EFE7AE41E}"_guid, taldDTRasterBand},
+    {"{6EEDD651-133A-41EC-9E7C-F8BDA42986A2}"_guid, taldDTRasterCatalog},
+    {"{C10648E4-53F0-4724-8CC5-B3E168662075}"_guid, taldDTNetworkDataset},
+    {"{49E1EF72-9CD5-414E-9E93-9588E55CF69E}"_guid, taldDTUtilityNetwork},
+};
 
 // ---- Geodatabase objects the elements hold -----------------------------------------------------------------------
 

@@ -3,6 +3,9 @@
 #include "frame/barrier.h"
 #include "kvcore/bstring.h"
 #include "support/qualified_names.h"
+#include "support/requalifier.h"
+#include "varnholt/collections.h"
+#include "varnholt/schema.h"
 
 namespace tald {
 
@@ -42,6 +45,104 @@ HRESULT DEQualifier::ParseQualifiedName(BSTR name, BSTR* database, BSTR* owner, 
 HRESULT DEQualifier::BuildQualifiedName(BSTR table, BSTR owner, BSTR database, BSTR* name) {
   RETURN_IF_NULL(name, E_POINTER);
   return Barrier([&] { return BString(JoinQualifiedName(View(table), View(owner), View(database))).CopyTo(name); });
+}
+
+namespace {
+
+// The children of a root: an element's, or the data elements of a workspace definition.
+ComPtr<IArray> ChildrenOf(IUnknown* root) {
+  ComPtr<IArray> children;
+  if (ComPtr<IDataElement> element = QueryOf<IDataElement>(root)) {
+    element->get_Children(children.put());
+  } else if (ComPtr<IWorkspaceDefinition> definition = QueryOf<IWorkspaceDefinition>(root)) {
+    definition->get_DatasetDefinitions(children.put());
+  }
+  return children;
+}
+
+BString RootName(IUnknown* root) {
+  BString name;
+  if (ComPtr<IDataElement> element = QueryOf<IDataElement>(root)) {
+    element->get_Name(&name);
+  } else if (ComPtr<IWorkspaceDefinition> definition = QueryOf<IWorkspaceDefinition>(root)) {
+    definition->get_Version(&name);
+  }
+  return name;
+}
+
+}  // namespace
+
+// Only a remote database that does not separate owner and table by '.' needs its names requalified.
+HRESULT DEQualifier::QualifyDataElement(IUnknown* workspace, IUnknown* element) {
+  RETURN_IF_NULL(workspace, E_POINTER);
+  RETURN_IF_NULL(element, E_POINTER);
+  ComPtr<GdbSQLSyntax> syntax = QueryOf<GdbSQLSyntax>(workspace);
+  RETURN_IF_NULL(syntax.get(), E_NOINTERFACE);
+  return Barrier([&] {
+    taldWorkspaceType type{};
+    ComPtr<GdbWorkspace> live = QueryOf<GdbWorkspace>(workspace);
+    if (!live || FAILED(live->get_Type(&type)) || type != taldRemoteDatabaseWorkspace ||
+        QualificationDelimiter(syntax.get()) == u'.') {
+      return S_OK;
+    }
+    const Requalifier walk(syntax.get());
+    if (ComPtr<IDataElement> root = QueryOf<IDataElement>(element)) {
+      BString name;
+      root->get_Name(&name);
+      std::u16string text = name.str();
+      if (walk.TableName(text)) root->put_Name(BString(std::u16string_view(text)).get());
+    }
+    return walk.Children(ChildrenOf(element).get());
+  });
+}
+
+HRESULT DEQualifier::UnqualifyDataElement(IUnknown* workspace, IUnknown* element) {
+  RETURN_IF_NULL(element, E_POINTER);
+  return Barrier([&] {
+    held_element_ = element;
+    held_workspace_ = workspace;
+    if (RootName(element).empty()) {
+      held_element_ = nullptr;
+      return S_OK;
+    }
+    const HRESULT hr = Requalifier(held_element_.get(), held_workspace_.get()).Children(ChildrenOf(element).get());
+    held_element_ = nullptr;
+    if (SUCCEEDED(hr)) held_workspace_ = nullptr;
+    return FAILED(hr) ? hr : S_OK;
+  });
+}
+
+HRESULT DEQualifier::QualifyName(IUnknown* workspace, BSTR name, BSTR* qualified) {
+  RETURN_IF_NULL(workspace, E_POINTER);
+  RETURN_IF_NULL(name, E_POINTER);
+  RETURN_IF_NULL(qualified, E_POINTER);
+  ComPtr<GdbSQLSyntax> syntax = QueryOf<GdbSQLSyntax>(workspace);
+  RETURN_IF_NULL(syntax.get(), E_NOINTERFACE);
+  return Barrier([&] {
+    std::u16string text(View(name));
+    const bool rewritten = Requalifier(syntax.get()).TableName(text);
+    RETURN_IF_FAILED(BString(std::u16string_view(text)).CopyTo(qualified));
+    return rewritten ? S_OK : S_FALSE;
+  });
+}
+
+HRESULT DEQualifier::QualifyFields(IUnknown* workspace, IFields* fields) {
+  RETURN_IF_NULL(workspace, E_POINTER);
+  RETURN_IF_NULL(fields, E_POINTER);
+  ComPtr<GdbSQLSyntax> syntax = QueryOf<GdbSQLSyntax>(workspace);
+  RETURN_IF_NULL(syntax.get(), E_NOINTERFACE);
+  return Barrier([&] {
+    Requalifier(syntax.get()).FieldList(fields);
+    return S_OK;
+  });
+}
+
+HRESULT DEQualifier::UnqualifyFields(IFields* fields) {
+  RETURN_IF_NULL(fields, E_POINTER);
+  return Barrier([&] {
+    Requalifier(nullptr, nullptr).FieldList(fields);
+    return S_OK;
+  });
 }
 
 }  // namespace tald

@@ -173,6 +173,8 @@ inline constexpr GUID kDEBrowseOptions[] = {"{25E52C75-56A2-4631-9CA3-2DE46103EB
                                             kDocumentVersionSupportGen,
                                             kXmlVersionSupport};
 inline constexpr GUID kDEQualifier[] = {"{43D4528B-764A-422B-B893-37590DFF6CF7}"_guid};
+inline constexpr GUID kDEMapper[] = {"{EEFC1AA9-004C-4BC1-AD0F-B6D767EC2ABB}"_guid,
+                                     "{3F42F9C5-4A08-4F47-AFE3-58BAB0C99534}"_guid};
 inline constexpr GUID kGPReplicaDataset[] = {kGpValue,
                                              "{7B913E1B-4DE7-4D37-82FC-81E458964CD6}"_guid,
                                              "{A2FF6696-842F-442D-A5B4-03985379A578}"_guid,
@@ -705,6 +707,7 @@ inline constexpr ExpectedClass kVarnholtClasses[] = {
     {u"DEGdbUtilities", "{48F71B4D-72CE-42AA-A45C-5C180F6E78E8}"_guid, iids::kDEGdbUtilities, kSingleton},
     {u"WorkspaceDefinition", "{BADE4285-63ED-495C-AC57-435DD4687B31}"_guid, iids::kWorkspaceDefinition},
     {u"DEQualifier", "{14D31324-EF5A-49CD-BB18-8F679E4829B1}"_guid, iids::kDEQualifier},
+    {u"DEMapper", "{33A0A35C-4DDA-431B-878A-21761C3A353D}"_guid, iids::kDEMapper},
     {u"DataElements", "{796A16FE-2F8F-4971-B14B-E42F041F6703}"_guid,
      iids::kTypedCollection<"{98252E86-5228-4BCE-8034-E07E0B2EBA94}"_guid>},
     {u"GPVersionInfos", "{A3003C8D-E092-4BE7-AB7D-AE5CCB94DA84}"_guid,

@@ -14,7 +14,8 @@ bool NameAnswers(const Dataset& d, REFIID riid) {
     const IID& iid;
     bool answers;
   } table[] = {
-      {iid_of<GdbFeatureClassName>, d.type == taldDTFeatureClass},
+      // A raster catalog is a feature class of rasters: its name is a feature class name too.
+      {iid_of<GdbFeatureClassName>, d.type == taldDTFeatureClass || d.type == taldDTRasterCatalog},
       {iid_of<GdbRelationshipClassName>, d.type == taldDTRelationshipClass},
       {iid_of<GdbGeometricNetworkName>, d.type == taldDTGeometricNetwork},
       {iid_of<GdbTopologyName>, d.type == taldDTTopology},

@@ -1,0 +1,383 @@
+// Child expansion from live containers and from names, and filling an element from a name without opening it.
+#include "frame/barrier.h"
+#include "mapping/catalog_path_moniker.h"
+#include "mapping/dataset_types.h"
+#include "mapping/gdb_access.h"
+#include "mapping/mapper.h"
+#include "varnholt/error_codes.h"
+
+namespace tald {
+
+using namespace mapping;
+
+namespace {
+
+// Container kinds whose subsets are not children.
+bool KeepsChildrenToItself(taldDatasetType type) {
+  switch (static_cast<int32_t>(type)) {
+    case 7:
+    case 8:
+    case 16:
+    case 19:
+    case 20:
+    case 22:
+    case 33:
+    case 35:
+    case 38:
+    case 42:
+    case 43:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A feature dataset the caller may not see is no child: a permission failure, or flags without bit 0.
+HRESULT MayBrowse(IUnknown* name, bool& visible) {
+  visible = true;
+  ComPtr<DatasetNamePermissions> permissions = QueryOf<DatasetNamePermissions>(name);
+  if (!QueryOf<GdbDatasetName>(name) || !permissions) return S_OK;
+  LONG flags = 0;
+  const HRESULT hr = permissions->get_Permissions(&flags);
+  if (hr == kGdbNoPermission) {
+    visible = false;
+    return S_OK;
+  }
+  RETURN_IF_FAILED(hr);
+  visible = (flags & 1) != 0;
+  return S_OK;
+}
+
+// Whether the user may read both tables a relationship class relates.
+bool HasPermissionsOnRelatedTables(IRelationshipClass* relationship) {
+  if (!relationship) return false;
+  ComPtr<IUnknown> origin;
+  ComPtr<IUnknown> destination;
+  return SUCCEEDED(relationship->get_OriginClass(origin.put())) && origin &&
+         SUCCEEDED(relationship->get_DestinationClass(destination.put())) && destination;
+}
+
+HRESULT OpenWorkspaceFromName(GdbWorkspaceName* name, ComPtr<GdbWorkspace>& workspace) {
+  workspace = nullptr;
+  ComPtr<IPropertySet> connection;
+  name->get_ConnectionProperties(connection.put());
+  ComPtr<IUnknown> factory;
+  RETURN_IF_FAILED(name->get_WorkspaceFactory(factory.put()));
+  RETURN_IF_NULL(factory.get(), E_POINTER);
+  ComPtr<IUnknown> opened;
+  RETURN_IF_FAILED(FactoryOf(factory.get())->Open(connection.get(), 0, opened.put()));
+  workspace = opened.Query<GdbWorkspace>();
+  return S_OK;
+}
+
+// The extensions of a workspace whose datasets count as children, in index order.
+HRESULT ChildExtensions(IUnknown* workspace, std::vector<ComPtr<ExtensionDatasetContainer>>& out) {
+  out.clear();
+  ComPtr<WorkspaceExtensionManager> manager = QueryOf<WorkspaceExtensionManager>(workspace);
+  if (!manager) return S_OK;
+  std::vector<ComPtr<IUnknown>> extensions;
+  RETURN_IF_FAILED(ListExtensions(manager.get(), -1, 0, extensions));
+  for (const ComPtr<IUnknown>& extension : extensions) {
+    ComPtr<ExtensionDatasetContainer> container = extension.Query<ExtensionDatasetContainer>();
+    if (container && !extension.Query<ExcludedExtension>()) out.push_back(std::move(container));
+  }
+  return S_OK;
+}
+
+// Toolbox extensions are left out when the container's subsets already list its toolboxes.
+bool ListsToolboxes(ExtensionDatasetContainer* extension) {
+  ComPtr<DataElementProvider> provider = QueryOf<DataElementProvider>(extension);
+  return provider && Supports(provider.get(), taldDTToolbox);
+}
+
+}  // namespace
+
+HRESULT DEMapper::ExpandChildren(GdbDataset* container, IDEBrowseOptions* options, IDataElement* element) {
+  RETURN_IF_NULL(container, E_POINTER);
+  RETURN_IF_NULL(options, E_POINTER);
+  RETURN_IF_NULL(element, E_POINTER);
+  return Barrier([&] {
+    Choices choices;
+    RETURN_IF_FAILED(ReadChoices(options, choices));
+    if (choices.expand == taldDEExpandNone) return S_OK;
+    RETURN_IF_FAILED(element->put_ChildrenExpanded(VARIANT_TRUE));
+    taldDatasetType type = taldDTAny;
+    container->get_Type(&type);
+    if (KeepsChildrenToItself(type)) return S_OK;
+    ComPtr<GdbEnumDataset> subsets;
+    if (FAILED(container->get_Subsets(subsets.put()))) subsets = nullptr;
+    ComPtr<IDEBrowseOptions> child_options;
+    RETURN_IF_FAILED(MakeChildBrowseOptions(choices, child_options));
+    ComPtr<IArray> children;
+    RETURN_IF_FAILED(NewObjectArray(children));
+    const bool marked = subsets && subsets.Query<SubsetEnumerationMarker>();
+    if (subsets) RETURN_IF_FAILED(AddChildrenFromDatasets(subsets.get(), child_options.get(), children.get()));
+    RETURN_IF_FAILED(AddExtensionChildren(container, marked, child_options.get(), children.get()));
+    AddClassExtensionChildren(container, children.get());
+    LONG count = 0;
+    children->get_Count(&count);
+    if (count > 0) RETURN_IF_FAILED(element->putref_Children(children.get()));
+    return S_OK;
+  });
+}
+
+HRESULT DEMapper::AddChildrenFromDatasets(GdbEnumDataset* datasets, IDEBrowseOptions* options, IArray* children) {
+  datasets->Reset();
+  for (;;) {
+    ComPtr<GdbDataset> dataset;
+    if (datasets->Next(dataset.put()) != S_OK) return S_OK;
+    RETURN_IF_NULL(dataset.get(), E_POINTER);
+    RETURN_IF_FAILED(AddChildFromDataset(dataset.get(), options, children));
+  }
+}
+
+HRESULT DEMapper::AddChildFromDataset(GdbDataset* dataset, IDEBrowseOptions* options, IArray* children) {
+  taldDatasetType type = taldDTAny;
+  RETURN_IF_FAILED(dataset->get_Type(&type));
+  if (type == taldDTFeatureDataset) {
+    ComPtr<IName> name;
+    dataset->get_FullName(name.put());
+    bool visible = true;
+    RETURN_IF_FAILED(MayBrowse(name.get(), visible));
+    if (!visible) return S_OK;
+  }
+  ComPtr<IDataElement> child;
+  const HRESULT created = CreateDataElement(type, child.put());
+  RETURN_IF_FAILED(created);
+  if (created == S_FALSE || !child) return S_OK;
+  const HRESULT filled = InitFromDataset(dataset, options, child.get());
+  if (filled == kGdbRelationshipClassUnavailable && type == taldDTRelationshipClass) return S_OK;
+  RETURN_IF_FAILED(filled);
+  return children->Add(child.get());
+}
+
+HRESULT DEMapper::AddChildrenFromNames(GdbEnumDatasetName* names, IDEBrowseOptions* options, IArray* children) {
+  names->Reset();
+  for (;;) {
+    ComPtr<GdbDatasetName> name;
+    if (names->Next(name.put()) != S_OK) return S_OK;
+    RETURN_IF_NULL(name.get(), E_POINTER);
+    RETURN_IF_FAILED(AddChildFromName(name.get(), options, children));
+  }
+}
+
+HRESULT DEMapper::AddChildFromName(GdbDatasetName* name, IDEBrowseOptions* options, IArray* children) {
+  taldDatasetType type = taldDTAny;
+  RETURN_IF_FAILED(name->get_Type(&type));
+  ComPtr<IName> as_name = QueryOf<IName>(name);
+  RETURN_IF_NULL(as_name.get(), E_NOINTERFACE);
+  if (type == taldDTFeatureDataset) {
+    bool visible = true;
+    RETURN_IF_FAILED(MayBrowse(name, visible));
+    if (!visible) return S_OK;
+  }
+  if (type == taldDTRelationshipClass) {
+    ComPtr<IUnknown> opened;
+    if (FAILED(as_name->Open(opened.put())) || !opened) return S_OK;
+    if (!HasPermissionsOnRelatedTables(opened.Query<IRelationshipClass>().get())) return S_OK;
+  }
+  ComPtr<IDataElement> child;
+  const HRESULT created = CreateDataElement(type, child.put());
+  RETURN_IF_FAILED(created);
+  if (created == S_FALSE || !child) return S_OK;
+  RETURN_IF_FAILED(InitFromName(as_name.get(), options, child.get()));
+  return children->Add(child.get());
+}
+
+HRESULT DEMapper::AddExtensionChildren(IUnknown* workspace, bool subsets, IDEBrowseOptions* options, IArray* children) {
+  std::vector<ComPtr<ExtensionDatasetContainer>> extensions;
+  RETURN_IF_FAILED(ChildExtensions(workspace, extensions));
+  for (const ComPtr<ExtensionDatasetContainer>& extension : extensions) {
+    if (subsets && ListsToolboxes(extension.get())) continue;
+    ComPtr<GdbEnumDataset> datasets;
+    RETURN_IF_FAILED(extension->get_Datasets(1, datasets.put()));
+    if (datasets) RETURN_IF_FAILED(AddChildrenFromDatasets(datasets.get(), options, children));
+  }
+  return S_OK;
+}
+
+HRESULT DEMapper::AddExtensionNameChildren(IUnknown* workspace, IDEBrowseOptions* options, IArray* children) {
+  std::vector<ComPtr<ExtensionDatasetContainer>> extensions;
+  RETURN_IF_FAILED(ChildExtensions(workspace, extensions));
+  for (const ComPtr<ExtensionDatasetContainer>& extension : extensions) {
+    ComPtr<GdbEnumDatasetName> names;
+    RETURN_IF_FAILED(extension->get_DatasetNames(1, names.put()));
+    if (names) RETURN_IF_FAILED(AddChildrenFromNames(names.get(), options, children));
+  }
+  return S_OK;
+}
+
+// The datasets a class extension keeps beside a feature class; whatever is missing ends it quietly.
+void DEMapper::AddClassExtensionChildren(GdbDataset* container, IArray* children) {
+  if (!QueryOf<GdbFeatureClass>(container)) return;
+  ComPtr<IUnknown> workspace;
+  container->get_Workspace(workspace.put());
+  ComPtr<WorkspaceExtensionFinder> finder = workspace.Query<WorkspaceExtensionFinder>();
+  ComPtr<IUID> id;
+  if (!finder || FAILED(CreateAs(CLSID_UID, id))) return;
+  ComPtr<IUIDGuid> id_value = id.Query<IUIDGuid>();
+  if (!id_value || FAILED(id_value->SetGuid(&kClassExtensionDatasetsId, 0))) return;
+  ComPtr<IUnknown> extension;
+  if (FAILED(finder->FindExtension(id.get(), extension.put()))) return;
+  ComPtr<ClassExtensionDatasetSource> source = extension.Query<ClassExtensionDatasetSource>();
+  ComPtr<DataElementProvider> provider = extension.Query<DataElementProvider>();
+  ComPtr<GdbEnumDatasetName> names;
+  if (!source || !provider || FAILED(source->get_DatasetNames(container, names.put())) || !names) return;
+  ComPtr<IDEBrowseOptions> options;
+  if (FAILED(NewBrowseOptions(options))) return;
+  options->put_RetrieveFullProperties(VARIANT_TRUE);
+  options->put_RetrieveMetadata(VARIANT_TRUE);
+  options->put_ExpandType(taldDEExpandNone);
+  names->Reset();
+  for (;;) {
+    ComPtr<GdbDatasetName> name;
+    if (names->Next(name.put()) != S_OK || !name) return;
+    ComPtr<IUnknown> opened;
+    ComPtr<IName> as_name = name.Query<IName>();
+    if (!as_name || FAILED(as_name->Open(opened.put()))) return;
+    ComPtr<GdbDataset> dataset = opened.Query<GdbDataset>();
+    if (!dataset) continue;
+    taldDatasetType type = taldDTAny;
+    dataset->get_Type(&type);
+    ComPtr<IDataElement> child;
+    if (CreateDataElement(type, child.put()) != S_OK ||
+        FAILED(InitFromDataset(dataset.get(), options.get(), child.get())) ||
+        FAILED(provider->RetrieveFullProperties(type, dataset.get(), child.get())) ||
+        FAILED(children->Add(child.get()))) {
+      return;
+    }
+  }
+}
+
+HRESULT DEMapper::InitFromName(IName* name, IDEBrowseOptions* options, IDataElement* element) {
+  RETURN_IF_NULL(name, E_POINTER);
+  RETURN_IF_NULL(options, E_POINTER);
+  RETURN_IF_NULL(element, E_POINTER);
+  if (!QueryOf<GdbWorkspaceName2>(name) && !QueryOf<GdbDatasetName>(name)) return E_INVALIDARG;
+  return Barrier([&] {
+    RETURN_IF_FAILED(element->put_FullPropsRetrieved(VARIANT_FALSE));
+    RETURN_IF_FAILED(FillFromName(name, element));
+    VARIANT_BOOL metadata = VARIANT_FALSE;
+    RETURN_IF_FAILED(options->get_RetrieveMetadata(&metadata));
+    if (metadata != VARIANT_FALSE) RETURN_IF_FAILED(InitMetadataFromName(name, element));
+    RETURN_IF_FAILED(ExpandNameChildren(name, options, element));
+    return S_OK;
+  });
+}
+
+HRESULT DEMapper::FillFromName(IName* name, IDataElement* element) {
+  std::u16string path;
+  RETURN_IF_FAILED(BuildMonikerFromName(name, path));
+  RETURN_IF_FAILED(element->put_CatalogPath(BString(std::u16string_view(path)).get()));
+  if (ComPtr<IDEDataset> dataset = QueryOf<IDEDataset>(element)) {
+    ComPtr<GdbDatasetName> source = QueryOf<GdbDatasetName>(name);
+    RETURN_IF_NULL(source.get(), E_INVALIDARG);
+    taldDatasetType type = taldDTAny;
+    RETURN_IF_FAILED(source->get_Type(&type));
+    RETURN_IF_FAILED(dataset->put_DatasetType(type));
+    BString text;
+    RETURN_IF_FAILED(source->get_Name(&text));
+    RETURN_IF_FAILED(element->put_Name(text.get()));
+  }
+  if (ComPtr<IDEWorkspace> workspace = QueryOf<IDEWorkspace>(element)) {
+    ComPtr<GdbWorkspaceName> source = QueryOf<GdbWorkspaceName>(name);
+    RETURN_IF_NULL(source.get(), E_INVALIDARG);
+    taldWorkspaceType type{};
+    RETURN_IF_FAILED(source->get_Type(&type));
+    RETURN_IF_FAILED(workspace->put_WorkspaceType(type));
+    BString progid;
+    if (SUCCEEDED(source->get_WorkspaceFactoryProgID(&progid))) {
+      RETURN_IF_FAILED(workspace->put_WorkspaceFactoryProgID(progid.get()));
+    }
+    ComPtr<IPropertySet> connection;
+    RETURN_IF_FAILED(source->get_ConnectionProperties(connection.put()));
+    RETURN_IF_FAILED(workspace->putref_ConnectionProperties(connection.get()));
+    BString path_name;
+    RETURN_IF_FAILED(source->get_PathName(&path_name));
+    RETURN_IF_FAILED(element->put_Name(FilePart(path_name.view()).get()));
+  }
+  if (ComPtr<IDEFeatureClass> feature_class = QueryOf<IDEFeatureClass>(element)) {
+    ComPtr<GdbFeatureClassName> source = QueryOf<GdbFeatureClassName>(name);
+    RETURN_IF_NULL(source.get(), E_INVALIDARG);
+    taldGeometryType shape_type{};
+    taldFeatureType feature_type{};
+    BString shape_field;
+    RETURN_IF_FAILED(source->get_ShapeType(&shape_type));
+    RETURN_IF_FAILED(feature_class->put_ShapeType(shape_type));
+    RETURN_IF_FAILED(source->get_FeatureType(&feature_type));
+    RETURN_IF_FAILED(feature_class->put_FeatureType(feature_type));
+    RETURN_IF_FAILED(source->get_ShapeFieldName(&shape_field));
+    RETURN_IF_FAILED(feature_class->put_ShapeFieldName(shape_field.get()));
+  }
+  if (ComPtr<IDERelationshipClassEx> relationship = QueryOf<IDERelationshipClassEx>(element)) {
+    ComPtr<GdbRelationshipClassName> source = QueryOf<GdbRelationshipClassName>(name);
+    RETURN_IF_NULL(source.get(), E_INVALIDARG);
+    taldRelCardinality cardinality{};
+    VARIANT_BOOL flag = VARIANT_FALSE;
+    taldRelNotification notification{};
+    RETURN_IF_FAILED(source->get_Cardinality(&cardinality));
+    RETURN_IF_FAILED(relationship->put_Cardinality(cardinality));
+    RETURN_IF_FAILED(source->get_IsAttributed(&flag));
+    RETURN_IF_FAILED(relationship->put_IsAttributed(flag));
+    RETURN_IF_FAILED(source->get_IsComposite(&flag));
+    RETURN_IF_FAILED(relationship->put_IsComposite(flag));
+    RETURN_IF_FAILED(source->get_Notification(&notification));
+    RETURN_IF_FAILED(relationship->put_Notification(notification));
+  }
+  return S_OK;
+}
+
+HRESULT DEMapper::InitMetadataFromName(IName* name, IDataElement* element) {
+  ComPtr<IPropertySet> metadata;
+  if (ComPtr<GdbWorkspaceName2> workspace_name = QueryOf<GdbWorkspaceName2>(name)) {
+    ComPtr<GdbWorkspace> workspace;
+    RETURN_IF_FAILED(OpenWorkspaceFromName(workspace_name.get(), workspace));
+    RETURN_IF_NULL(workspace.get(), E_POINTER);
+    ComPtr<WorkspaceMetadataSource> documents = workspace.Query<WorkspaceMetadataSource>();
+    RETURN_IF_NULL(documents.get(), E_NOINTERFACE);
+    BString path;
+    RETURN_IF_FAILED(workspace_name->get_PathName(&path));
+    RETURN_IF_FAILED(documents->GetMetadata(2, FilePart(path.view()).get(), metadata.put()));
+  } else if (ComPtr<IMetadata> own = QueryOf<IMetadata>(name)) {
+    RETURN_IF_FAILED(own->get_Metadata(metadata.put()));
+  }
+  ComPtr<IMetadata> target = QueryOf<IMetadata>(element);
+  if (!target) return S_OK;
+  RETURN_IF_FAILED(target->put_Metadata(metadata.get()));
+  return element->put_MetadataRetrieved(VARIANT_TRUE);
+}
+
+HRESULT DEMapper::ExpandNameChildren(IName* name, IDEBrowseOptions* options, IDataElement* element) {
+  Choices choices;
+  RETURN_IF_FAILED(ReadChoices(options, choices));
+  if (choices.expand == taldDEExpandNone) return S_OK;
+  RETURN_IF_FAILED(element->put_ChildrenExpanded(VARIANT_TRUE));
+  ComPtr<GdbEnumDatasetName> names;
+  ComPtr<GdbWorkspaceName> workspace_name = QueryOf<GdbWorkspaceName>(name);
+  if (ComPtr<GdbDatasetName> dataset_name = QueryOf<GdbDatasetName>(name)) {
+    taldDatasetType type = taldDTAny;
+    dataset_name->get_Type(&type);
+    if (type != taldDTCadastralFabric && FAILED(dataset_name->get_SubsetNames(names.put()))) names = nullptr;
+  } else if (workspace_name) {
+    ComPtr<GdbWorkspace> workspace;
+    RETURN_IF_FAILED(OpenWorkspaceFromName(workspace_name.get(), workspace));
+    RETURN_IF_NULL(workspace.get(), E_POINTER);
+    RETURN_IF_FAILED(workspace->get_DatasetNames(taldDTAny, names.put()));
+  }
+  ComPtr<IDEBrowseOptions> child_options;
+  RETURN_IF_FAILED(MakeChildBrowseOptions(choices, child_options));
+  ComPtr<IArray> children;
+  RETURN_IF_FAILED(NewObjectArray(children));
+  if (names) RETURN_IF_FAILED(AddChildrenFromNames(names.get(), child_options.get(), children.get()));
+  if (workspace_name) {
+    ComPtr<GdbWorkspace> workspace;
+    RETURN_IF_FAILED(OpenWorkspaceFromName(workspace_name.get(), workspace));
+    RETURN_IF_FAILED(AddExtensionNameChildren(workspace.get(), child_options.get(), children.get()));
+  }
+  LONG count = 0;
+  children->get_Count(&count);
+  if (count > 0) RETURN_IF_FAILED(element->putref_Children(children.get()));
+  return S_OK;
+}
+
+}  // namespace tald

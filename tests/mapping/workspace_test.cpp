@@ -1,0 +1,407 @@
+// DEMapper on the in-memory geodatabase: a small town's water network mapped whole, by dataset and by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client_stream.h"
+#include "com_client.h"
+#include "host/geodatabase/model/builder.h"
+#include "varnholt/classes.h"
+#include "varnholt/collections.h"
+#include "varnholt/data_elements.h"
+#include "varnholt/host_classes.h"
+#include "varnholt/mapper.h"
+#include "varnholt/schema.h"
+#include "varnholt/support.h"
+#include "varnholt/xml.h"
+#include "varnholt/persistence.h"
+
+namespace tald::test {
+namespace {
+
+ComPtr<IDEBrowseOptions> Options(taldDEExpand expand, bool full, bool metadata = false, bool extended = true) {
+  ComPtr<IDEBrowseOptions> options = Create<IDEBrowseOptions>(CLSID_DEBrowseOptions);
+  options->put_ExpandType(expand);
+  options->put_RetrieveFullProperties(full ? VARIANT_TRUE : VARIANT_FALSE);
+  options->put_RetrieveMetadata(metadata ? VARIANT_TRUE : VARIANT_FALSE);
+  options->put_RetrieveExtendedProperties(extended ? VARIANT_TRUE : VARIANT_FALSE);
+  return options;
+}
+
+// One line per element, indented by depth: its dataset type, name and catalog path.
+void Describe(IDataElement* element, int depth, std::u16string& out) {
+  BString name, path;
+  element->get_Name(&name);
+  element->get_CatalogPath(&path);
+  taldDatasetType type = taldDTAny;
+  if (ComPtr<IDEDataset> dataset = QueryOf<IDEDataset>(element)) dataset->get_DatasetType(&type);
+  out += std::u16string(static_cast<size_t>(depth) * 2, u' ') + std::u16string(1, u'0' + type / 10) +
+         std::u16string(1, u'0' + type % 10) + u' ' + name.str() + u' ' + path.str() + u'\n';
+  ComPtr<IArray> children;
+  element->get_Children(children.put());
+  LONG count = 0;
+  if (children) children->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> child;
+    children->get_Element(i, child.put());
+    Describe(QueryOf<IDataElement>(child.get()).get(), depth + 1, out);
+  }
+}
+
+std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+gdb::WorkspaceBuilder Town(bool rasters = true) {
+  gdb::WorkspaceBuilder town;
+  gdb::Dataset& water = town.FeatureDataset(u"water");
+  town.FeatureClass(u"mains", &water);
+  town.FeatureClass(u"valves", &water, taldGeometryPoint);
+  town.GeometricNetwork(u"water_net", water, {u"mains", u"valves"});
+  town.Topology(u"water_topo", water, {u"mains"});
+  town.RelationshipClass(u"valve_inspections", u"valves", u"inspections", &water);
+  town.Table(u"inspections");
+  town.FeatureClass(u"parcels", nullptr, taldGeometryPolygon);
+  if (rasters) town.RasterDataset(u"elevation", 1);
+  return town;
+}
+
+constexpr const char* kTown =
+    "01 town.gdb /\n"
+    "  04 water /FD=water\n"
+    "    05 mains /FD=water/FC=mains\n"
+    "    05 valves /FD=water/FC=valves\n"
+    "    07 water_net /FD=water/GN=water_net\n"
+    "    08 water_topo /FD=water/TOPO=water_topo\n"
+    "    11 valve_inspections /FD=water/RC=valve_inspections\n"
+    "  10 inspections /OC=inspections\n"
+    "  05 parcels /FC=parcels\n"
+    "  12 elevation /RD=elevation\n"
+    "    13 Band_1 /RD=elevation/RB=Band_1\n";
+
+// The lines of kTown down to a depth.
+std::string TownTo(int depth) {
+  std::string out;
+  std::string text = kTown;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at + 1);
+    if (static_cast<int>(line.find_first_not_of(' ') / 2) <= depth) out += line;
+    at = end + 1;
+  }
+  return out;
+}
+
+std::string Tree(IDataElement* element) {
+  std::u16string tree;
+  Describe(element, 0, tree);
+  return Narrow(tree);
+}
+
+TEST(MapWorkspace, TheWholeTownByNameAtEachDepth) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const std::pair<taldDEExpand, int> depths[] = {
+      {taldDEExpandNone, 0}, {taldDEExpandChildren, 1}, {taldDEExpandDescendants, 2}};
+  for (const auto& [expand, depth] : depths) {
+    for (const bool metadata : {false, true}) {
+      ComPtr<IDataElement> element;
+      ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(expand, false, metadata).get(), element.put()), S_OK);
+      EXPECT_EQ(Tree(element.get()), TownTo(depth)) << expand;
+      VARIANT_BOOL retrieved = VARIANT_FALSE;
+      element->get_MetadataRetrieved(&retrieved);
+      EXPECT_EQ(retrieved != VARIANT_FALSE, metadata);
+    }
+  }
+}
+
+TEST(MapWorkspace, WithoutExtendedPropertiesTheWorkspaceComesAlone) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> element;
+  ASSERT_EQ(
+      mapper->MapWorkspace(workspace.get(), Options(taldDEExpandDescendants, true, true, false).get(), element.put()),
+      S_OK);
+  EXPECT_EQ(Tree(element.get()), TownTo(0));
+  VARIANT_BOOL flag = VARIANT_TRUE;
+  element->get_ChildrenExpanded(&flag);
+  EXPECT_EQ(flag, VARIANT_FALSE);
+  element->get_MetadataRetrieved(&flag);
+  EXPECT_EQ(flag, VARIANT_FALSE);
+  element->get_FullPropsRetrieved(&flag);
+  EXPECT_EQ(flag, VARIANT_TRUE);
+}
+
+// Each call into the geodatabase fails in turn: the mapper hands out no element or a whole one, and the next call
+// maps the town again.
+TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  auto options = Options(taldDEExpandDescendants, false, true);
+  ComPtr<IDataElement> element;
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), element.put()), S_OK);
+  const int64_t calls = town.model().faults.CallCount();
+  ASSERT_GT(calls, 20);
+  int failed = 0;
+  for (int64_t nth = 1; nth <= calls; ++nth) {
+    town.model().faults.Clear();
+    town.model().faults.FailNth(nth, E_ABORT);
+    const HRESULT hr = mapper->MapWorkspace(workspace.get(), options.get(), element.put());
+    const std::u16string call = town.model().faults.Calls().back();
+    // A band name whose raster dataset cannot be read has no moniker: E_FAIL.
+    const HRESULT expected = call == u"GdbRasterBandName.get_RasterDatasetName" ? E_FAIL : E_ABORT;
+    EXPECT_TRUE(hr == S_OK || hr == expected) << nth << " " << Narrow(call) << " " << hr;
+    EXPECT_EQ(element.get() != nullptr, SUCCEEDED(hr)) << nth;
+    failed += FAILED(hr);
+    town.model().faults.Clear();
+    ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), element.put()), S_OK) << nth;
+    EXPECT_EQ(Tree(element.get()), TownTo(2)) << nth;
+  }
+  EXPECT_GT(failed, 0);
+}
+
+// Rasters are filled by their provider class; the town here has none.
+TEST(MapWorkspace, TheWholeTownByDatasetAtEachDepth) {
+  gdb::WorkspaceBuilder town = Town(false);
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const std::pair<taldDEExpand, int> depths[] = {
+      {taldDEExpandNone, 0}, {taldDEExpandChildren, 1}, {taldDEExpandDescendants, 2}};
+  for (const auto& [expand, depth] : depths) {
+    for (const bool metadata : {false, true}) {
+      ComPtr<IDataElement> element;
+      ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(expand, true, metadata).get(), element.put()), S_OK);
+      std::string expected = TownTo(depth);
+      expected = expected.substr(0, expected.find("  12 elevation"));
+      EXPECT_EQ(Tree(element.get()), expected) << expand;
+    }
+  }
+}
+
+bool Equal(IUnknown* a, IUnknown* b) {
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  return SUCCEEDED(QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal)) && equal == VARIANT_TRUE;
+}
+
+ComPtr<IDataElement> MapByName(IUnknown* workspace) {
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> element;
+  EXPECT_EQ(mapper->MapWorkspace(workspace, Options(taldDEExpandDescendants, false, true).get(), element.put()), S_OK);
+  return element;
+}
+
+TEST(MappedTree, SurvivesCloneStreamAndXml) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IDataElement> tree = MapByName(town.Open().get());
+  ASSERT_TRUE(tree);
+
+  ComPtr<IClone> clone;
+  ASSERT_EQ(QueryOf<IClone>(tree.get())->Clone(clone.put()), S_OK);
+  EXPECT_TRUE(Equal(tree.get(), clone.get()));
+  EXPECT_EQ(Tree(QueryOf<IDataElement>(clone.get()).get()), TownTo(2));
+
+  ComPtr<IStream> stream = NewClientStream();
+  ASSERT_EQ(QueryOf<IPersistStream>(tree.get())->Save(stream.get(), TRUE), S_OK);
+  LARGE_INTEGER start{};
+  stream->Seek(start, STREAM_SEEK_SET, nullptr);
+  ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_DEWorkspace);
+  ASSERT_EQ(loaded->Load(stream.get()), S_OK);
+  EXPECT_TRUE(Equal(tree.get(), loaded.get()));
+
+  BString xml;
+  ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(tree.get(), &xml), S_OK);
+  ComPtr<IUnknown> read;
+  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(xml.get(), nullptr, nullptr, read.put()), S_OK);
+  EXPECT_TRUE(Equal(tree.get(), read.get()));
+  EXPECT_EQ(Tree(QueryOf<IDataElement>(read.get()).get()), TownTo(2));
+}
+
+TEST(MappedTree, StrippingItsNamesDropsTheOwnerOfEveryName) {
+  gdb::WorkspaceBuilder town(u"C:/data/owned.gdb");
+  town.model().connection.emplace_back(u"Version", u"dbo.DEFAULT");
+  gdb::Dataset& water = town.FeatureDataset(u"dbo.water");
+  town.FeatureClass(u"dbo.mains", &water);
+  town.Table(u"dbo.inspections");
+  ComPtr<IDataElement> tree = MapByName(town.Open().get());
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(Tree(tree.get()),
+            "01 owned.gdb /V=dbo.DEFAULT/\n"
+            "  04 dbo.water /V=dbo.DEFAULT/FD=dbo.water\n"
+            "    05 dbo.mains /V=dbo.DEFAULT/FD=dbo.water/FC=dbo.mains\n"
+            "  10 dbo.inspections /V=dbo.DEFAULT/OC=dbo.inspections\n");
+  ASSERT_EQ(Create<IDEQualifier>(CLSID_DEQualifier)->UnqualifyDataElement(nullptr, tree.get()), S_OK);
+  EXPECT_EQ(Tree(tree.get()),
+            "01 owned.gdb /V=dbo.DEFAULT/\n"
+            "  04 water /V=DEFAULT/FD=water\n"
+            "    05 mains /V=DEFAULT/FD=water/FC=mains\n"
+            "  10 inspections /V=DEFAULT/OC=inspections\n");
+}
+
+// From an element to its dataset name and back to a catalog path, which is the path the element had.
+TEST(MappedTree, ElementToNameToCatalogPathGivesThePathAgain) {
+  gdb::WorkspaceBuilder town = Town();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const std::pair<taldDatasetType, const char16_t*> paths[] = {
+      {taldDTFeatureClass, u"/FD=water/FC=mains"},
+      {taldDTFeatureClass, u"/FC=parcels"},
+      {taldDTTable, u"/OC=inspections"},
+      {taldDTFeatureDataset, u"/FD=water"},
+      {taldDTRelationshipClass, u"/FD=water/RC=valve_inspections"},
+      {taldDTTopology, u"/FD=water/TOPO=water_topo"},
+      {taldDTRasterBand, u"/RD=elevation/RB=Band_1"},
+  };
+  for (const auto& [type, path] : paths) {
+    ComPtr<IDataElement> element;
+    ASSERT_EQ(mapper->CreateDataElement(type, element.put()), S_OK);
+    const std::u16string_view text(path);
+    element->put_Name(BString(text.substr(text.find_last_of(u'=') + 1)).get());
+    element->put_CatalogPath(BString(path).get());
+    ASSERT_EQ(mapper->SetCatalogPathFromDE(workspace.get(), element.get()), S_OK) << Narrow(path);
+    BString again;
+    element->get_CatalogPath(&again);
+    EXPECT_EQ(again, path);
+  }
+
+  // A version component is no feature dataset: the class lies in the workspace.
+  ComPtr<IDataElement> roads;
+  ASSERT_EQ(mapper->CreateDataElement(taldDTFeatureClass, roads.put()), S_OK);
+  roads->put_Name(BString(u"roads").get());
+  roads->put_CatalogPath(BString(u"/V=main/FC=roads").get());
+  ComPtr<IName> name;
+  ASSERT_EQ(mapper->MakeDatasetName(workspace.get(), roads.get(), name.put()), S_OK);
+  ComPtr<GdbDatasetName> parent;
+  ASSERT_EQ(name.Query<GdbFeatureClassName>()->get_FeatureDatasetName(parent.put()), S_OK);
+  EXPECT_FALSE(parent);
+  ComPtr<GdbWorkspaceName> workspace_name;
+  EXPECT_EQ(name.Query<GdbDatasetName>()->get_WorkspaceName(workspace_name.put()), S_OK);
+  EXPECT_TRUE(workspace_name);
+}
+
+GUID CatalogTypeOf(taldDatasetType type) {
+  for (const GdbCatalogItemType& row : kGdbCatalogItemTypes) {
+    if (row.type == type) return row.catalog_type;
+  }
+  return GUID{};
+}
+
+// A catalog item that is to become a dataset gets the name of its kind, in its feature dataset or the workspace.
+TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
+  gdb::WorkspaceBuilder town = Town();
+  town.model().release = {3, 0, 0, true};
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const struct {
+    taldDatasetType type;
+    const char16_t* path;
+    const char16_t* moniker;
+  } items[] = {
+      {taldDTFeatureClass, u"/FD=water/FC=hydrants", u"/FD=water/FC=hydrants"},
+      {taldDTTable, u"/OC=hydrants", u"/OC=hydrants"},
+      {taldDTRelationshipClass, u"/RC=hydrants", u"/RC=hydrants"},
+  };
+  for (const auto& item : items) {
+    gdb::CatalogItem facts;
+    facts.name = u"hydrants";
+    facts.catalog_path = item.path;
+    facts.catalog_type = CatalogTypeOf(item.type);
+    facts.value1 = item.type == taldDTRelationshipClass ? 3 : 1;
+    facts.value2 = 1;
+    facts.text1 = u"Shape";
+    ComPtr<IUnknown> catalog_item = gdb::MakeCatalogItem(facts);
+    ComPtr<IName> name;
+    ASSERT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), QueryOf<GdbCatalogItem>(catalog_item.get()).get(),
+                                                 name.put()),
+              S_OK);
+    taldDatasetType type = taldDTAny;
+    name.Query<GdbDatasetName>()->get_Type(&type);
+    EXPECT_EQ(type, item.type);
+    ComPtr<IDataElement> element;
+    ASSERT_EQ(mapper->CreateDataElement(item.type, element.put()), S_OK);
+    ASSERT_EQ(mapper->InitFromName(name.get(), Options(taldDEExpandNone, false).get(), element.get()), S_OK);
+    BString path;
+    element->get_CatalogPath(&path);
+    EXPECT_EQ(path, item.moniker);
+    if (item.type == taldDTRelationshipClass) {
+      taldRelCardinality cardinality{};
+      name.Query<GdbRelationshipClassName>()->get_Cardinality(&cardinality);
+      EXPECT_EQ(cardinality, 3);  // set also outside a feature dataset
+    }
+  }
+}
+
+ComPtr<IDataElement> ChildNamed(IDataElement* parent, std::u16string_view name) {
+  ComPtr<IArray> children;
+  parent->get_Children(children.put());
+  LONG count = 0;
+  if (children) children->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> child;
+    children->get_Element(i, child.put());
+    ComPtr<IDataElement> element = QueryOf<IDataElement>(child.get());
+    BString own;
+    element->get_Name(&own);
+    if (own == name) return element;
+  }
+  return nullptr;
+}
+
+// What the fillers copy, seen on the elements: memberships in controller order, keys by role, class names.
+TEST(MappedTree, FillersCopyTheControllersAndKeys) {
+  gdb::WorkspaceBuilder town = Town(false);
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandDescendants, true).get(), tree.put()), S_OK);
+  ComPtr<IDataElement> water = ChildNamed(tree.get(), u"water");
+  ASSERT_TRUE(water);
+
+  ComPtr<IArray> memberships;
+  ChildNamed(water.get(), u"mains").Query<IDEGdbTable2>()->get_ControllerMemberships(memberships.put());
+  ASSERT_TRUE(memberships);
+  LONG count = 0;
+  memberships->get_Count(&count);
+  ASSERT_EQ(count, 2);
+  ComPtr<IUnknown> first, second;
+  memberships->get_Element(0, first.put());
+  memberships->get_Element(1, second.put());
+  BString name;
+  ASSERT_TRUE(QueryOf<IGPTopologyMembership>(first.get()));
+  QueryOf<IGPTopologyMembership>(first.get())->get_TopologyName(&name);
+  EXPECT_EQ(name, u"water_topo");
+  ASSERT_TRUE(QueryOf<IGPGeometricNetworkMembership>(second.get()));
+  QueryOf<IGPGeometricNetworkMembership>(second.get())->get_GeometricNetworkName(&name);
+  EXPECT_EQ(name, u"water_net");
+
+  ComPtr<IStringArray> classes;
+  ChildNamed(water.get(), u"water_net").Query<IDEGeometricNetwork>()->get_FeatureClassNames(classes.put());
+  ASSERT_TRUE(classes);
+  classes->get_Count(&count);
+  EXPECT_EQ(count, 2);
+
+  ComPtr<IDERelationshipClassEx> relationship =
+      ChildNamed(water.get(), u"valve_inspections").Query<IDERelationshipClassEx>();
+  ComPtr<IStringArray> origins;
+  relationship->get_OriginClassNames(origins.put());
+  origins->get_Element(0, &name);
+  EXPECT_EQ(name, u"valves");
+  ComPtr<IArray> keys;
+  relationship->get_OriginClassKeys(keys.put());
+  ASSERT_TRUE(keys);
+  keys->get_Count(&count);
+  ASSERT_EQ(count, 2);
+  const taldRelKeyRole roles[] = {taldRelKeyRoleOriginPrimary, taldRelKeyRoleOriginForeign};
+  for (LONG i = 0; i < 2; ++i) {
+    ComPtr<IUnknown> key;
+    keys->get_Element(i, key.put());
+    taldRelKeyRole role{};
+    QueryOf<IGPRelationshipClassKey>(key.get())->get_KeyRole(&role);
+    EXPECT_EQ(role, roles[i]);
+  }
+  VARIANT_BOOL reflexive = VARIANT_TRUE;
+  relationship->get_IsReflexive(&reflexive);
+  EXPECT_EQ(reflexive, VARIANT_FALSE);
+}
+
+}  // namespace
+}  // namespace tald::test
