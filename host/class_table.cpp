@@ -13,6 +13,7 @@
 #include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
+#include "host/geometry/geo_transformations.h"
 #include "host/geometry/geometry.h"
 #include "host/json/json_objects.h"
 
@@ -36,6 +37,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<DateTexts>(u"DateTexts"),
     Plain<Envelope>(u"Envelope"),
     Plain<SpatialReference>(u"SpatialReference"),
+    Plain<GeoTransformations>(u"GeoTransformations"),
     Plain<GeometryJSONConverter>(u"GeometryJSONConverter"),
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),

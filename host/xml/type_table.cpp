@@ -23,6 +23,7 @@ constexpr TypeRow kTypes[] = {
     {u"UID", &CLSID_UID},
     {u"Envelope", &CLSID_Envelope},
     {u"SpatialReference", &CLSID_SpatialReference},
+    {u"ArrayOfGeoTransformation", &CLSID_GeoTransformations},
     // The module's.
     {u"Names", &CLSID_Names},
     {u"Sequence", &CLSID_GPSequence},

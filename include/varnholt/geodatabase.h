@@ -900,8 +900,8 @@ struct GdbReplicaSpatialFilter : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_UseGeometry(LONG index, VARIANT_BOOL* use_geometry) = 0;
   // S_FALSE and empty when the dataset has no definition query.
   virtual HRESULT STDMETHODCALLTYPE get_DefQuery(LONG index, BSTR* query) = 0;
-  // The selected rows: a selection set, or an enumeration of object identifiers (GdbOIDEnumeration); null when
-  // the dataset has no selection.
+  // The selected rows: a selection set (GdbSelectionSet) or an enumeration of object identifiers (GdbOIDEnumeration);
+  // null when the dataset has no selection.
   virtual HRESULT STDMETHODCALLTYPE get_Selection(LONG index, IUnknown** selection) = 0;
 };
 
@@ -915,6 +915,13 @@ TALD_IID(GdbOIDEnumeration, "{40F7CB0D-C8A1-413E-9112-C7862DB1BEE1}");
 struct GdbOIDEnumeration : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Next(LONGLONG* oid) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
+};
+
+// The rows selected in a dataset, as a set.
+TALD_IID(GdbSelectionSet, "{A534EEE2-FAEA-47FB-88CD-EEDCD23CD2C8}");
+struct GdbSelectionSet : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IDs(GdbOIDEnumeration** ids) = 0;
 };
 
 // The dataset name of a replica: its parts and its attachments.

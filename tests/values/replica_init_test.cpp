@@ -1,0 +1,399 @@
+// Replicas filled from a live replica of the in-memory geodatabase: every value copied, the datasets converted
+// with their filters, selections, relationship directions, qualified and reused names, the failures that end a
+// conversion, and a filled replica carried through documents and streams.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client_documents.h"
+#include "client_stream.h"
+#include "com_client.h"
+#include "host/geodatabase/replication.h"
+#include "saved_bytes.h"
+#include "varnholt/classes.h"
+#include "varnholt/collections.h"
+#include "varnholt/error_codes.h"
+#include "varnholt/geodatabase.h"
+#include "varnholt/host_classes.h"
+#include "varnholt/replication.h"
+#include "varnholt/schema.h"
+
+namespace tald::test {
+namespace {
+
+using gdb::ReplicaDatasetModel;
+using gdb::ReplicaModel;
+
+// A workspace whose SQL dialect splits names at their dots: database, owner, table.
+class DottedWorkspace final : public Stub<GdbSQLSyntax> {
+ public:
+  HRESULT STDMETHODCALLTYPE QualifyTableName(BSTR database, BSTR owner, BSTR table, BSTR* full_name) override {
+    std::u16string name;
+    for (BSTR part : {database, owner}) {
+      if (View(part).empty()) continue;
+      name += View(part);
+      name += u'.';
+    }
+    name += View(table);
+    return BString(name).CopyTo(full_name);
+  }
+  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE ParseTableName(BSTR full_name, BSTR* database, BSTR* owner, BSTR* table) override {
+    std::vector<std::u16string> parts{u""};
+    for (char16_t c : View(full_name)) {
+      if (c == u'.') {
+        parts.emplace_back();
+      } else {
+        parts.back().push_back(c);
+      }
+    }
+    while (parts.size() < 3) parts.insert(parts.begin(), u"");
+    BString(parts[0]).CopyTo(database);
+    BString(parts[1]).CopyTo(owner);
+    return BString(parts[2]).CopyTo(table);
+  }
+  HRESULT STDMETHODCALLTYPE ParseColumnName(BSTR, BSTR*, BSTR*, BSTR*, BSTR*) override { return E_NOTIMPL; }
+};
+
+ComPtr<IGeoTransformations> Transformations() {
+  auto list = Create<IGeoTransformations>(CLSID_GeoTransformations);
+  EXPECT_EQ(list->Add(u"ETRS_1989_To_WGS_1984"_bstr, 1149), S_OK);
+  return list;
+}
+
+// The water company's field crew replica: a child with a single generation, cut to an area, with two feature
+// classes (one filtered by a query and an id enumeration, one by a selection set), a table the description
+// leaves out, and two relationship classes.
+std::shared_ptr<ReplicaModel> CrewReplica() {
+  auto m = std::make_shared<ReplicaModel>();
+  m->name = u"Crew";
+  m->id = 12;
+  m->guid = u"{0C8D0F4A-3F7E-4E0B-9C51-2B7A1D3E6F90}";
+  m->kind = 8;
+  m->access_type = taldReplicaAccessReadWrite;
+  m->creation_date = 45000.25;  // 2023-03-15T06:00:00
+  m->version = u"3.1";
+  m->my_generation = 5;
+  m->sib_generation = 4;
+  m->sib_my_generation = 3;
+  m->state = taldReplicaStateWaitingForAcknowledgement;
+  m->reconcile_policy = taldReplicaResolveConflictsInFavorOfDatabaseChanges;
+  m->has_conflicts = true;
+  m->sib_connection = u"server=parent";
+  m->use_archiving = true;
+  m->times[0] = Variant(45001.0, VT_DATE);
+  m->times[1] = Variant(45002.0, VT_DATE);
+  m->in_transport_file = true;
+  m->resolve_name_conflicts = true;
+  m->creation_date_utc = Variant(45000.5, VT_DATE);
+  m->service_name = u"WaterService";
+  m->owner_name = u"gis";
+  m->return_attachments = true;
+  m->spatial_reference = Create<ISpatialReference>(CLSID_SpatialReference);
+  m->spatial_reference->put_FactoryCode(25832);
+  m->attachments_sync_direction = taldAttachmentsSyncDirectionUpload;
+  m->server_sib_generation = 7;
+  m->direction = taldSyncDirectionUpload;
+  m->sync_data_options = 6;
+
+  m->model_type = taldReplicaSimpleModel;
+  m->workspace = ComPtr<IUnknown>::Adopt(new DottedWorkspace);
+  m->transfer_related_objects = false;
+  m->ignore_where_clause_for_deletes = true;
+  m->ignore_edits_outside_filter = true;
+  m->geo_transformations = Transformations();
+  m->target_type = taldReplicaTargetClient;
+  m->query_geometry = Create<IGeometry>(CLSID_Envelope);
+  m->spatial_relation = taldSpatialRelContains;
+
+  ReplicaDatasetModel mains{.full_name = u"water.gis.Mains", .owner = u"gis", .database = u"water"};
+  mains.id = 21;
+  mains.target_name = u"water.gis.Mains";
+  mains.has_attachments = true;
+  mains.rows_type = taldRowsTypeSelection;
+  mains.def_query = u"DIAMETER > 100";
+  mains.selection = std::vector<int64_t>{1, 2, 5};
+  mains.layer_id = 4;
+  ReplicaDatasetModel valves{.full_name = u"water.gis.Valves", .owner = u"gis", .database = u"water"};
+  valves.id = 22;
+  valves.is_attachment = true;
+  valves.is_private = true;
+  valves.use_geometry = false;
+  valves.selection = std::vector<int64_t>{7};
+  valves.selection_as_set = true;
+  valves.layer_id = 0;
+  ReplicaDatasetModel readings{.full_name = u"water.gis.Readings", .owner = u"gis", .database = u"water"};
+  readings.type = taldDTTable;
+  readings.id = 23;
+  readings.in_description = false;
+  ReplicaDatasetModel mains_valves{.full_name = u"water.gis.MainsHaveValves", .owner = u"gis", .database = u"water"};
+  mains_valves.type = taldDTRelationshipClass;
+  mains_valves.rel_extract_direction = taldRelExtractBackward;
+  ReplicaDatasetModel valve_readings{
+      .full_name = u"water.gis.ValvesHaveReadings", .owner = u"gis", .database = u"water"};
+  valve_readings.type = taldDTRelationshipClass;
+  m->datasets = {mains, valves, readings, mains_valves, valve_readings};
+  return m;
+}
+
+ComPtr<IUnknown> Live(const std::shared_ptr<ReplicaModel>& model) {
+  ComPtr<IUnknown> replica;
+  EXPECT_EQ(gdb::NewReplica(model, replica.put()), S_OK);
+  return replica;
+}
+
+ComPtr<IGPReplica3> Filled(const std::shared_ptr<ReplicaModel>& model) {
+  auto replica = Create<IGPReplica3>(CLSID_GPReplica);
+  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), S_OK);
+  return replica;
+}
+
+std::vector<ComPtr<IGPReplicaDataset2>> Datasets(IGPReplicaDescription* description) {
+  ComPtr<IGPReplicaDatasets> list;
+  EXPECT_EQ(description->get_ReplicaDatasets(list.put()), S_OK);
+  std::vector<ComPtr<IGPReplicaDataset2>> datasets;
+  LONG count = 0;
+  if (list) list->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IGPReplicaDataset> item;
+    EXPECT_EQ(list->get_Element(i, item.put()), S_OK);
+    datasets.push_back(item.Query<IGPReplicaDataset2>());
+  }
+  return datasets;
+}
+
+ComPtr<IGPReplicaDescription2> DescriptionOf(IGPReplica* replica) {
+  ComPtr<IGPReplicaDescription> description;
+  EXPECT_EQ(replica->get_Description(description.put()), S_OK);
+  return description.Query<IGPReplicaDescription2>();
+}
+
+template <class T, class Get>
+T Value(Get&& get) {
+  T value{};
+  EXPECT_EQ(get(&value), S_OK);
+  return value;
+}
+std::u16string Text(auto&& get) {
+  BString text;
+  EXPECT_EQ(get(&text), S_OK);
+  return text.str();
+}
+#define GET(T, object, property) Value<T>([&](T* v) { return (object)->get_##property(v); })
+#define TEXT(object, property) Text([&](BSTR* v) { return (object)->get_##property(v); })
+
+std::vector<LONG> Ids(IGPReplicaDataset* dataset) {
+  ComPtr<ILongArray> ids;
+  EXPECT_EQ(dataset->get_SelectionIDs(ids.put()), S_OK);
+  std::vector<LONG> values;
+  LONG count = 0;
+  if (ids) ids->get_Count(&count);
+  for (LONG i = 0; i < count; ++i) values.push_back(Value<LONG>([&](LONG* v) { return ids->get_Element(i, v); }));
+  return values;
+}
+
+TEST(ReplicaFromGeodatabase, CopiesEveryValueWithoutMarkingItChanged) {
+  const auto replica = Filled(CrewReplica());
+  EXPECT_EQ(replica.Query<IPersistStream>()->IsDirty(), S_FALSE);
+  EXPECT_EQ(TEXT(replica, Name), u"Crew");
+  EXPECT_EQ(GET(LONG, replica, ID), 12);
+  EXPECT_EQ(TEXT(replica, GUID), u"{0C8D0F4A-3F7E-4E0B-9C51-2B7A1D3E6F90}");
+  EXPECT_EQ(GET(taldReplicaRole, replica, Role), taldReplicaRoleChild);
+  EXPECT_EQ(GET(taldReplicaAccessType, replica, AccessType), taldReplicaAccessReadWrite);
+  Variant date;
+  ASSERT_EQ(replica->get_CreationDate(date.Out()), S_OK);
+  EXPECT_EQ(date, Variant(45000.25, VT_R8));
+  EXPECT_EQ(TEXT(replica, ReplicaVersion), u"3.1");
+  EXPECT_EQ(GET(LONG, replica, MyGenerationNumber), 5);
+  EXPECT_EQ(GET(LONG, replica, SibGenerationNumber), 4);
+  EXPECT_EQ(GET(LONG, replica, SibMyGenerationNumber), 3);
+  EXPECT_EQ(GET(taldReplicaState, replica, ReplicaState), taldReplicaStateWaitingForAcknowledgement);
+  EXPECT_EQ(GET(taldReconcilePolicyType, replica, ReconcilePolicy),
+            taldReplicaResolveConflictsInFavorOfDatabaseChanges);
+  EXPECT_EQ(GET(VARIANT_BOOL, replica, HasConflicts), VARIANT_TRUE);
+  EXPECT_EQ(TEXT(replica, SibConnectionString), u"server=parent");
+  EXPECT_EQ(GET(VARIANT_BOOL, replica, UseArchiving), VARIANT_TRUE);
+  ASSERT_EQ(replica->get_SibTime(date.Out()), S_OK);
+  EXPECT_EQ(date, Variant(45002.0, VT_DATE));
+  ASSERT_EQ(replica->get_SibMyTime(date.Out()), S_OK);
+  EXPECT_EQ(date.type(), VT_NULL);
+  EXPECT_EQ(GET(VARIANT_BOOL, replica, InTransportFile), VARIANT_TRUE);
+  EXPECT_EQ(GET(VARIANT_BOOL, replica, ResolveDatasetNameConflicts), VARIANT_TRUE);
+  ASSERT_EQ(replica->get_CreationDateUTC(date.Out()), S_OK);
+  EXPECT_EQ(date, Variant(45000.5, VT_DATE));
+  ASSERT_EQ(replica->get_LastSyncDate(date.Out()), S_OK);
+  EXPECT_EQ(date.type(), VT_NULL);
+  EXPECT_EQ(TEXT(replica, ServiceName), u"WaterService");
+  EXPECT_EQ(TEXT(replica, OwnerName), u"gis");
+  EXPECT_EQ(GET(VARIANT_BOOL, replica, ReturnAttachments), VARIANT_TRUE);
+  ComPtr<ISpatialReference> reference;
+  ASSERT_EQ(replica->get_SpatialReference(reference.put()), S_OK);
+  EXPECT_EQ(GET(LONG, reference, FactoryCode), 25832);
+  EXPECT_EQ(GET(taldAttachmentsSyncDirection, replica, AttachmentsSyncDirection), taldAttachmentsSyncDirectionUpload);
+  EXPECT_EQ(GET(LONGLONG, replica, ReplicaServerSibGen), 7);
+  // Through the new description.
+  EXPECT_EQ(GET(taldReplicaTargetType, replica, TargetType), taldReplicaTargetClient);
+  EXPECT_EQ(GET(LONGLONG, replica.Query<ISyncDataOptionsImpl>(), SyncDataOptions), 6);
+
+  const auto description = DescriptionOf(replica.get());
+  ASSERT_TRUE(description);
+  EXPECT_EQ(description.Query<IPersistStream>()->IsDirty(), S_FALSE);
+  EXPECT_EQ(GET(taldReplicaModelType, description, ModelType), taldReplicaSimpleModel);
+  EXPECT_EQ(GET(VARIANT_BOOL, description, SingleGeneration), VARIANT_TRUE);
+  EXPECT_EQ(GET(taldSpatialRelEnum, description, SpatialRelation), taldSpatialRelContains);
+  ComPtr<IGeometry> geometry;
+  ASSERT_EQ(description->get_QueryGeometry(geometry.put()), S_OK);
+  EXPECT_TRUE(geometry.Query<IEnvelope>());
+  EXPECT_EQ(GET(VARIANT_BOOL, description, TransferRelatedObjects), VARIANT_FALSE);
+  EXPECT_EQ(GET(VARIANT_BOOL, description, IgnoreWhereClauseForDeletes), VARIANT_TRUE);
+  EXPECT_EQ(GET(VARIANT_BOOL, description, IgnoreEditsOutsideFilterForUpdates), VARIANT_TRUE);
+  const auto impl = description.Query<IGPReplicaDescriptionImpl>();
+  EXPECT_EQ(GET(taldSyncDirection, impl, Direction), taldSyncDirectionUpload);
+  ComPtr<IGeoTransformations> transformations;
+  ASSERT_EQ(impl->get_GeoTransformations(transformations.put()), S_OK);
+  EXPECT_EQ(GET(LONG, transformations, Count), 1);
+}
+
+TEST(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
+  auto model = CrewReplica();
+  model->kind = 1;  // a parent, with generations of its own
+  const auto replica = Filled(model);
+  EXPECT_EQ(GET(taldReplicaRole, replica, Role), taldReplicaRoleParent);
+  const auto description = DescriptionOf(replica.get());
+  EXPECT_EQ(GET(VARIANT_BOOL, description, SingleGeneration), VARIANT_FALSE);
+  const auto datasets = Datasets(description.get());
+  ASSERT_EQ(datasets.size(), 5u);
+
+  struct Expected {
+    const char16_t* name;
+    taldDatasetType type;
+    LONG id;
+    taldRowsType rows;
+    VARIANT_BOOL is_private, use_geometry;
+    const char16_t* def_query;
+    std::vector<LONG> ids;
+    LONG layer;
+    taldRelExtractDirection direction;
+    VARIANT_BOOL has_attachments, is_attachment;
+  };
+  constexpr VARIANT_BOOL T = VARIANT_TRUE, F = VARIANT_FALSE;
+  // clang-format off
+  const Expected expected[] = {
+      {u"water.gis.Mains", taldDTFeatureClass, 21, taldRowsTypeSelection, F, T, u"DIAMETER > 100", {1, 2, 5}, 4,
+       taldRelExtractNone, T, F},
+      {u"water.gis.Valves", taldDTFeatureClass, 22, taldRowsTypeAll, T, F, u"", {7}, 0, taldRelExtractNone, F, T},
+      // Not in the description: the conversion's own defaults.
+      {u"water.gis.Readings", taldDTTable, 23, taldRowsTypeAll, F, F, u"", {}, -1, taldRelExtractNone, F, F},
+      {u"water.gis.MainsHaveValves", taldDTRelationshipClass, -1, taldRowsTypeAll, F, T, u"", {}, -1,
+       taldRelExtractBackward, F, F},
+      // A relationship class without a description of its own goes forward.
+      {u"water.gis.ValvesHaveReadings", taldDTRelationshipClass, -1, taldRowsTypeAll, F, T, u"", {}, -1,
+       taldRelExtractForward, F, F},
+  };
+  // clang-format on
+  for (size_t i = 0; i < datasets.size(); ++i) {
+    const auto& d = datasets[i];
+    const Expected& e = expected[i];
+    SCOPED_TRACE(std::string(e.name, e.name + std::u16string_view(e.name).size()));
+    EXPECT_EQ(TEXT(d, Name), e.name);
+    EXPECT_EQ(TEXT(d, TargetName), i == 0 ? u"water.gis.Mains" : u"");
+    EXPECT_EQ(TEXT(d, ParentOwner), u"gis");
+    EXPECT_EQ(TEXT(d, ParentDBase), u"water");
+    EXPECT_EQ(GET(taldDatasetType, d, DatasetType), e.type);
+    EXPECT_EQ(GET(LONG, d, DatasetID), e.id);
+    EXPECT_EQ(GET(taldRowsType, d, RowsType), e.rows);
+    EXPECT_EQ(GET(VARIANT_BOOL, d, IsPrivate), e.is_private);
+    EXPECT_EQ(GET(VARIANT_BOOL, d, UseGeometry), e.use_geometry);
+    EXPECT_EQ(TEXT(d, DefQuery), e.def_query);
+    EXPECT_EQ(Ids(d.get()), e.ids);
+    EXPECT_EQ(GET(LONG, d, LayerID), e.layer);
+    EXPECT_EQ(GET(taldRelExtractDirection, d, RelExtractDirection), e.direction);
+    const auto impl = d.Query<IGPReplicaDatasetImpl>();
+    EXPECT_EQ(GET(VARIANT_BOOL, impl, HasAttachments), e.has_attachments);
+    EXPECT_EQ(GET(VARIANT_BOOL, impl, IsAttachment), e.is_attachment);
+  }
+}
+
+// With the reuse option, a dataset the replica had before keeps its target name, in the owner and database of
+// its new target name; the others keep what the replica names them.
+TEST(ReplicaFromGeodatabase, ReusesTheTargetNamesOfEarlierDatasets) {
+  auto model = CrewReplica();
+  model->datasets[0].target_name = u"field.crew.Mains";
+  model->datasets[1].target_name = u"field.crew.Valves";
+  auto earlier = Create<IGPReplicaDatasets>(CLSID_GPReplicaDatasets);
+  auto mains = Create<IGPReplicaDataset2>(CLSID_GPReplicaDataset);
+  mains->put_Name(u"Mains"_bstr);  // owner and database from its parent, found whatever the case
+  mains->put_ParentOwner(u"GIS"_bstr);
+  mains->put_ParentDBase(u"water"_bstr);
+  mains->put_DatasetType(taldDTFeatureClass);
+  mains->put_TargetName(u"MainsOffline"_bstr);
+  auto valves_table = Create<IGPReplicaDataset2>(CLSID_GPReplicaDataset);  // same name, another kind
+  valves_table->put_Name(u"water.gis.Valves"_bstr);
+  valves_table->put_DatasetType(taldDTTable);
+  valves_table->put_TargetName(u"ValvesOffline"_bstr);
+  earlier->Add(mains.get());
+  earlier->Add(valves_table.get());
+  model->existing_datasets = earlier;
+
+  auto targets = [&] {
+    std::vector<std::u16string> names;
+    auto description = Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription);
+    EXPECT_EQ(description->Init(Live(model).get()), S_OK);
+    for (const auto& d : Datasets(description.get())) names.push_back(TEXT(d, TargetName));
+    return names;
+  };
+  EXPECT_EQ(targets()[0], u"field.crew.Mains");  // without the option
+  model->sync_data_options = 0x4000000000000000 | 6;
+  const auto names = targets();
+  EXPECT_EQ(names[0], u"field.crew.MainsOffline");
+  EXPECT_EQ(names[1], u"field.crew.Valves");
+}
+
+TEST(ReplicaFromGeodatabase, FailuresEndTheConversionAndKeepWhatWasDone) {
+  // An object id too wide for the dataset's list: the datasets before it stay.
+  auto model = CrewReplica();
+  model->datasets[1].selection = std::vector<int64_t>{7, int64_t{1} << 31};
+  auto description = Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription);
+  EXPECT_EQ(description->Init(Live(model).get()), kObjectIdTooLarge);
+  EXPECT_EQ(Datasets(description.get()).size(), 1u);
+  EXPECT_EQ(description.Query<IPersistStream>()->IsDirty(), S_FALSE);
+
+  // No dataset names.
+  model = CrewReplica();
+  model->has_dataset_names = false;
+  EXPECT_EQ(description->Init(Live(model).get()), E_POINTER);
+
+  // A failing call of the live replica is the answer; the replica keeps its old description.
+  model = CrewReplica();
+  auto replica = Filled(model);
+  const auto before = DescriptionOf(replica.get());
+  model->name = u"Renamed";
+  model->failing["GdbReplicaDatasetName.get_TargetName"] = E_ACCESSDENIED;
+  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_ACCESSDENIED);
+  EXPECT_EQ(TEXT(replica, Name), u"Renamed");
+  EXPECT_EQ(DescriptionOf(replica.get()).get(), before.get());
+  model->failing.clear();
+  model->failing["GdbReplica.get_Description"] = E_FAIL;
+  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_FAIL);
+
+  // An object that is no replica, and one without the description's filter.
+  model = CrewReplica();
+  model->withheld = {iid_of<GdbReplica>};
+  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_NOINTERFACE);
+  model->withheld = {iid_of<GdbReplicaFilter>};
+  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_NOINTERFACE);
+  EXPECT_EQ(replica->InitFromReplica(nullptr), E_POINTER);
+  // Without the optional layers, attachments and SQL syntax the conversion goes on with their defaults.
+  model->withheld = {iid_of<GdbReplicaLayers>, iid_of<GdbReplicaDatasetAttachments>};
+  model->workspace = nullptr;
+  ASSERT_EQ(replica->InitFromReplica(Live(model).get()), S_OK);
+  const auto first = Datasets(DescriptionOf(replica.get()).get()).at(0);
+  EXPECT_EQ(GET(LONG, first, LayerID), -1);
+  EXPECT_EQ(GET(VARIANT_BOOL, first.Query<IGPReplicaDatasetImpl>(), HasAttachments), VARIANT_FALSE);
+  EXPECT_EQ(GET(LONG, first, DatasetID), 21);
+}
+
+}  // namespace
+}  // namespace tald::test
