@@ -395,5 +395,86 @@ TEST(ReplicaFromGeodatabase, FailuresEndTheConversionAndKeepWhatWasDone) {
   EXPECT_EQ(GET(LONG, first, DatasetID), 21);
 }
 
+// A surveyor's replica with one hydrant layer, small enough to write out whole.
+std::shared_ptr<ReplicaModel> SurveyReplica() {
+  auto m = std::make_shared<ReplicaModel>();
+  m->name = u"Survey";
+  m->id = 3;
+  m->guid = u"{5B2E9C41-7A6D-4F08-B3E1-9D4C2A7F1E63}";
+  m->kind = 1;
+  m->access_type = taldReplicaAccessReadOnly;
+  m->creation_date = 45000.25;
+  m->version = u"3.1";
+  m->my_generation = 2;
+  m->sib_generation = 1;
+  m->reconcile_policy = taldReplicaDetectConflicts;
+  m->attachments_sync_direction = taldAttachmentsSyncDirectionNone;  // what a reader takes when none is written
+  m->workspace = ComPtr<IUnknown>::Adopt(new DottedWorkspace);
+  m->geo_transformations = Transformations();
+  ReplicaDatasetModel hydrants{.full_name = u"water.gis.Hydrants", .owner = u"gis", .database = u"water"};
+  hydrants.id = 31;
+  hydrants.selection = std::vector<int64_t>{4, 9};
+  hydrants.layer_id = 2;
+  m->datasets = {hydrants};
+  return m;
+}
+
+// What the replica writes in a document of the current release.
+constexpr char16_t kSurveyXml[] =
+    u"<GPReplica xsi:type=\"GPReplica\"><Name>Survey</Name><ID>3</ID><ReplicaVersion>3.1</ReplicaVersion>"
+    u"<CreationDate>2023-03-15T06:00:00</CreationDate><GUID>{5B2E9C41-7A6D-4F08-B3E1-9D4C2A7F1E63}</GUID>"
+    u"<Role>taldReplicaRoleParent</Role><AccessType>taldReplicaAccessReadOnly</AccessType>"
+    u"<MyGenerationNumber>2</MyGenerationNumber><SibGenerationNumber>1</SibGenerationNumber>"
+    u"<SibMyGenerationNumber>0</SibMyGenerationNumber><ReplicaState>taldReplicaStateReadyToSend</ReplicaState>"
+    u"<GPReplicaDescription xsi:type=\"GPReplicaDescription\"><ModelType>taldReplicaFullModel</ModelType>"
+    u"<SingleGeneration>false</SingleGeneration><SpatialRelation>taldSpatialRelIntersects</SpatialRelation>"
+    u"<GPReplicaDatasets xsi:type=\"ArrayOfGPReplicaDataset\"><GPReplicaDataset xsi:type=\"GPReplicaDataset\">"
+    u"<DatasetName>water.gis.Hydrants</DatasetName><DatasetType>taldDTFeatureClass</DatasetType>"
+    u"<RowsType>taldRowsTypeAll</RowsType><IsPrivate>false</IsPrivate><UseGeometry>true</UseGeometry>"
+    u"<SelectionIDs xsi:type=\"ArrayOfInt\"><Int>4</Int><Int>9</Int></SelectionIDs><DatasetID>31</DatasetID>"
+    u"<ParentOwner>gis</ParentOwner><ParentDBase>water</ParentDBase><LayerID>2</LayerID></GPReplicaDataset>"
+    u"</GPReplicaDatasets><TransferRelatedObjects>true</TransferRelatedObjects>"
+    u"<IgnoreWhereClauseForDeletes>false</IgnoreWhereClauseForDeletes>"
+    u"<IgnoreEditsOutsideFilterForUpdates>false</IgnoreEditsOutsideFilterForUpdates>"
+    u"<SyncDataOptions>0</SyncDataOptions><ArrayOfGeoTransformation xsi:type=\"ArrayOfGeoTransformation\">"
+    u"<Name>ETRS_1989_To_WGS_1984</Name><FactoryCode>1149</FactoryCode></ArrayOfGeoTransformation>"
+    u"</GPReplicaDescription><ReconcilePolicy>taldReplicaDetectConflicts</ReconcilePolicy>"
+    u"<AttachmentsSyncDirection>taldAttachmentsSyncDirectionNone</AttachmentsSyncDirection></GPReplica>";
+
+class FilledReplicaDocuments : public ::testing::Test, protected DocumentClient {
+ protected:
+  ComPtr<IGPReplicas> replicas_ = Create<IGPReplicas>(CLSID_GPReplicas);
+};
+
+TEST_F(FilledReplicaDocuments, SurviveXmlAndStreamsInAReplicaList) {
+  ASSERT_EQ(replicas_->Add(Filled(SurveyReplica()).get()), S_OK);
+  const std::u16string expected = std::u16string(u"<ArrayOfGPReplica xsi:type=\"ArrayOfGPReplica\"") + kRoot + u">" +
+                                  kSurveyXml + u"</ArrayOfGPReplica>";
+  EXPECT_EQ(Xml(replicas_.get()), expected);
+  const auto read = FromXml<IGPReplicas>(expected, u"ArrayOfGPReplica");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Xml(read.get()), expected);
+
+  const auto bytes = Saved(replicas_.get(), taldMorvelVersionCurrent);
+  auto loaded = Create<IGPReplicas>(CLSID_GPReplicas);
+  ASSERT_EQ(loaded.Query<IPersistStream>()->Load(NewClientStream(bytes).get()), S_OK);
+  EXPECT_EQ(Xml(loaded.get()), expected);
+  EXPECT_EQ(Saved(loaded.get(), taldMorvelVersionCurrent), bytes);
+}
+
+TEST_F(FilledReplicaDocuments, SurviveXmlInAWorkspaceDefinition) {
+  auto definition = Create<IWorkspaceDefinition2>(CLSID_WorkspaceDefinition);
+  ASSERT_EQ(definition->putref_Replica(Filled(SurveyReplica()).get()), S_OK);
+  const std::u16string expected =
+      std::u16string(u"<WorkspaceDefinition xsi:type=\"WorkspaceDefinition\"") + kRoot +
+      u"><WorkspaceType>taldFileSystemWorkspace</WorkspaceType><Version/><Domains xsi:type=\"ArrayOfDomain\"/>"
+      u"<DatasetDefinitions xsi:type=\"ArrayOfDataElement\"/>" +
+      kSurveyXml + u"</WorkspaceDefinition>";
+  EXPECT_EQ(Xml(definition.get()), expected);
+  const auto read = FromXml<IWorkspaceDefinition2>(expected, u"WorkspaceDefinition");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Xml(read.get()), expected);
+}
+
 }  // namespace
 }  // namespace tald::test
