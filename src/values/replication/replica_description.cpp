@@ -190,6 +190,7 @@ HRESULT GPReplicaDescription::Convert(IUnknown* replica_object, bool qualify_nam
   target_ = static_cast<taldReplicaTargetType>(target);
   RETURN_IF_FAILED(second->get_Direction(&direction));
   direction_ = static_cast<taldSyncDirection>(direction);
+  options_ = 0;  // a replica without options has none set
   if (const ComPtr<ISyncDataOptionsImpl> options = QueryOf<ISyncDataOptionsImpl>(replica_object))
     RETURN_IF_FAILED(options->get_SyncDataOptions(&options_));
 
