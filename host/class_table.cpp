@@ -12,6 +12,7 @@
 #include "host/collections/value_lists.h"
 #include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
+#include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geo_transformations.h"
 #include "host/geometry/geometry.h"
@@ -42,6 +43,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),
     Plain<xml::XmlFileStream>(u"XMLFileStream"),
+    Plain<gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
 };
 }  // namespace
 

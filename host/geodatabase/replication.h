@@ -1,20 +1,21 @@
-// Replicas of the in-memory geodatabase: what a replica, its description and its datasets hold, as plain values,
-// and the objects through which a client reads them.
+// Replicas of the in-memory geodatabase: what a replica, its description and its datasets hold, as plain values
+// beside the workspace's schema, and the live replica objects through which a client reads them.
 //
-// A test or an example fills a ReplicaModel and asks NewReplica for the live replica. The model stays shared with
-// the objects, so a change made to it afterwards is seen by them. A model can withhold an interface from all its
-// objects, or make a named call fail with a given result.
+//   gdb::WorkspaceBuilder town;
+//   gdb::ReplicaModel& crew = gdb::AddReplica(town.shared(), u"Crew");
+//   crew.datasets.push_back({.full_name = u"town.gis.Mains", .owner = u"gis", .database = u"town"});
+//   ComPtr<IUnknown> workspace = town.Open();  // answers GdbWorkspaceReplicas
+//
+// The replica objects pass the workspace's fault plan like its other objects, under the replica's name (the
+// dataset's full name for a dataset name): calls are named as "GdbReplica.get_Name".
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "com.h"
+#include "host/geodatabase/model/model.h"
 #include "kvcore/com_ptr.h"
 #include "kvcore/variant.h"
 #include "varnholt/enums.h"
@@ -25,84 +26,78 @@ namespace tald::gdb {
 
 // One dataset of a replica: its name, and how the replica's description filters it.
 struct ReplicaDatasetModel {
-  std::u16string full_name;  // as the replica's dataset name gives it, e.g. "water.gis.Mains"
-  std::u16string owner;
-  std::u16string database;
+  Text full_name;  // as the replica names it, e.g. "town.gis.Mains"; its last part is the table
+  Text owner;
+  Text database;
   taldDatasetType type = taldDTFeatureClass;
-  LONG id = -1;
-  std::u16string target_name;
+  int32_t id = -1;
+  Text target_name;
   bool has_attachments = false;
   bool is_attachment = false;
 
   // Whether the description holds the dataset; what follows counts only when it does.
   bool in_description = true;
   bool is_private = false;
-  LONG rows_type = 2;  // all rows
+  int32_t rows_type = taldRowsTypeAll;
   bool use_geometry = true;
-  std::u16string def_query;  // none when empty
+  Text def_query;  // none when empty
   std::optional<std::vector<int64_t>> selection;
   bool selection_as_set = false;  // handed out as a selection set, else as an identifier enumeration
-  LONG layer_id = -1;
+  int32_t layer_id = -1;
   // Relationship classes only: the direction of their own description, when they have one.
-  std::optional<LONG> rel_extract_direction;
+  std::optional<int32_t> rel_extract_direction;
 };
 
 struct ReplicaModel {
   // The replica.
-  std::u16string name;
-  LONG id = 1;
-  std::u16string guid;
-  LONG kind = 1;  // 1 and 4 are parent replicas; 4 and 8 use a single generation
-  LONG access_type = 0;
+  Text name;
+  int32_t id = 1;
+  Text guid;
+  int32_t kind = 1;  // 1 and 4 are parent replicas; 4 and 8 keep a single generation
+  int32_t access_type = taldReplicaAccessNone;
   DATE creation_date = 0;
-  std::u16string version;
-  LONG my_generation = 0;
-  LONG sib_generation = 0;
-  LONG sib_my_generation = 0;
-  LONG state = 1;
-  LONG reconcile_policy = 4;
+  Text version;
+  int32_t my_generation = 0;
+  int32_t sib_generation = 0;
+  int32_t sib_my_generation = 0;
+  int32_t state = taldReplicaStateReadyToSend;
+  int32_t reconcile_policy = taldReplicaResolveConflictsNone;
   bool has_conflicts = false;
-  std::u16string sib_connection;
+  Text sib_connection;
   bool use_archiving = false;
   Variant times[3] = {Variant::Null(), Variant::Null(), Variant::Null()};  // mine, the sibling's, its view of mine
   bool in_transport_file = false;
   bool resolve_name_conflicts = false;
   Variant creation_date_utc = Variant::Null();
   Variant last_sync_date = Variant::Null();
-  std::u16string service_name;
-  std::u16string owner_name;
+  Text service_name;
+  Text owner_name;
   bool return_attachments = false;
   ComPtr<ISpatialReference> spatial_reference;
-  LONG attachments_sync_direction = 0;
-  LONGLONG server_sib_generation = -1;
-  LONG direction = 2;
-  LONGLONG sync_data_options = 0;
+  int32_t attachments_sync_direction = taldAttachmentsSyncDirectionUnset;
+  int64_t server_sib_generation = -1;
+  int32_t direction = taldSyncDirectionBidirectional;
+  int64_t sync_data_options = 0;
+  bool has_dataset_names = true;
 
-  // Its description.
+  // Its description, whose workspace is the replica's own.
   bool has_description = true;
-  LONG model_type = 2;
-  ComPtr<IUnknown> workspace;  // whose SQL syntax splits the dataset names
+  int32_t model_type = taldReplicaFullModel;
   bool transfer_related_objects = true;
   bool ignore_where_clause_for_deletes = false;
   bool ignore_edits_outside_filter = false;
   ComPtr<IGeoTransformations> geo_transformations;
-  LONG target_type = 0;
-  ComPtr<IGPReplicaDatasets> existing_datasets;
+  int32_t target_type = taldReplicaTargetNone;
+  ComPtr<IGPReplicaDatasets> existing_datasets;  // the datasets an earlier conversion made
   ComPtr<IGeometry> query_geometry;
-  LONG spatial_relation = 1;
-  bool has_dataset_names = true;
+  int32_t spatial_relation = taldSpatialRelIntersects;
   std::vector<ReplicaDatasetModel> datasets;
-
-  // Faults: interfaces no object of the replica answers, and calls (by interface and operation, as
-  // "GdbReplica::get_Name") that answer the given failure.
-  std::vector<IID> withheld;
-  std::map<std::string, HRESULT> failing;
-
-  HRESULT FailureOf(const char* call) const;
-  bool Withholds(REFIID iid) const;
 };
 
-// The live replica over the model, as its replica interface.
-HRESULT NewReplica(std::shared_ptr<ReplicaModel> model, IUnknown** replica);
+// A new replica of the workspace; from then on the workspace object answers GdbWorkspaceReplicas.
+ReplicaModel& AddReplica(const std::shared_ptr<Workspace>& workspace, Text name);
+
+// The live replica object of one of the workspace's replicas; null only when memory runs out.
+ComPtr<IUnknown> OpenReplica(const std::shared_ptr<Workspace>& workspace, const std::shared_ptr<ReplicaModel>& replica);
 
 }  // namespace tald::gdb

@@ -207,12 +207,20 @@ struct GdbWorkspace : IUnknown {
 TALD_IID(GdbWorkspaceFactory, "{F323D9ED-55F6-4D8E-A335-A3F585210323}");
 struct GdbWorkspaceFactory : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Open(IPropertySet* connection, LONG window, IUnknown** workspace) = 0;
-  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
+  // Opens the workspace kept in a file.
+  virtual HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR file_name, LONG window, IUnknown** workspace) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   // The factory's class identifier as an identifier object.
   virtual HRESULT STDMETHODCALLTYPE GetClassID(IUID** clsid) = 0;
+};
+
+// Opens a dataset of a workspace by its name and kind; name objects open through it.
+TALD_IID(GdbWorkspaceDatasets, "{13302AF1-5B6B-4CEF-A01B-37C37F6C341F}");
+struct GdbWorkspaceDatasets : IUnknown {
+  // S_FALSE and null when the workspace has no dataset of that name and kind (taldDTAny: of any kind).
+  virtual HRESULT STDMETHODCALLTYPE OpenDataset(BSTR name, taldDatasetType type, IUnknown** dataset) = 0;
 };
 
 // The release of the geodatabase a workspace holds.
@@ -818,6 +826,14 @@ struct GdbCatalogItem : IUnknown {
 // ---- Replicas ----------------------------------------------------------------------------------------------------
 // A live replica is read through several interfaces of one object; what each answers is listed in the order the
 // replica values read it.
+
+// The replicas a workspace holds, each a live replica object.
+TALD_IID(GdbWorkspaceReplicas, "{71ADB2AF-5331-4988-8EA5-011853F2D661}");
+struct GdbWorkspaceReplicas : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Replicas(GdbEnumObject** replicas) = 0;
+  // S_FALSE and null when the workspace has no replica of that name (letter case aside).
+  virtual HRESULT STDMETHODCALLTYPE get_ReplicaByName(BSTR name, IUnknown** replica) = 0;
+};
 
 TALD_IID(GdbReplica, "{3B29C4B9-4989-4871-8006-57DCC67F59D9}");
 struct GdbReplica : IUnknown {

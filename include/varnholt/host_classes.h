@@ -28,6 +28,8 @@ inline constexpr CLSID CLSID_ErrorInfoBuilder = "{8768D0C9-2423-11D3-80B2-00C04F
 inline constexpr CLSID CLSID_XMLFileStream = "{DB2CDE6F-A264-4129-A4CE-99F9A47F1830}"_guid;
 inline constexpr CLSID CLSID_XMLWriter = "{49710672-32F0-4E68-BF5D-9B41C765303E}"_guid;
 inline constexpr CLSID CLSID_XMLReader = "{B853965E-FD52-4ED2-80C2-F0E27A2C6E8A}"_guid;
+// The host's in-memory geodatabase: opens the workspaces it keeps in memory or reads from a JSON schema file.
+inline constexpr CLSID CLSID_InMemoryWorkspaceFactory = "{6EDA1679-058A-49AA-A2D1-16C74B984CAD}"_guid;
 
 // ---- Name classes of the geodatabase ---------------------------------------------------------------------------
 

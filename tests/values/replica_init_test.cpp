@@ -10,6 +10,7 @@
 #include "client_documents.h"
 #include "client_stream.h"
 #include "com_client.h"
+#include "host/geodatabase/model/builder.h"
 #include "host/geodatabase/replication.h"
 #include "saved_bytes.h"
 #include "varnholt/classes.h"
@@ -26,37 +27,6 @@ namespace {
 using gdb::ReplicaDatasetModel;
 using gdb::ReplicaModel;
 
-// A workspace whose SQL dialect splits names at their dots: database, owner, table.
-class DottedWorkspace final : public Stub<GdbSQLSyntax> {
- public:
-  HRESULT STDMETHODCALLTYPE QualifyTableName(BSTR database, BSTR owner, BSTR table, BSTR* full_name) override {
-    std::u16string name;
-    for (BSTR part : {database, owner}) {
-      if (View(part).empty()) continue;
-      name += View(part);
-      name += u'.';
-    }
-    name += View(table);
-    return BString(name).CopyTo(full_name);
-  }
-  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE ParseTableName(BSTR full_name, BSTR* database, BSTR* owner, BSTR* table) override {
-    std::vector<std::u16string> parts{u""};
-    for (char16_t c : View(full_name)) {
-      if (c == u'.') {
-        parts.emplace_back();
-      } else {
-        parts.back().push_back(c);
-      }
-    }
-    while (parts.size() < 3) parts.insert(parts.begin(), u"");
-    BString(parts[0]).CopyTo(database);
-    BString(parts[1]).CopyTo(owner);
-    return BString(parts[2]).CopyTo(table);
-  }
-  HRESULT STDMETHODCALLTYPE ParseColumnName(BSTR, BSTR*, BSTR*, BSTR*, BSTR*) override { return E_NOTIMPL; }
-};
-
 ComPtr<IGeoTransformations> Transformations() {
   auto list = Create<IGeoTransformations>(CLSID_GeoTransformations);
   EXPECT_EQ(list->Add(u"ETRS_1989_To_WGS_1984"_bstr, 1149), S_OK);
@@ -66,9 +36,8 @@ ComPtr<IGeoTransformations> Transformations() {
 // The water company's field crew replica: a child with a single generation, cut to an area, with two feature
 // classes (one filtered by a query and an id enumeration, one by a selection set), a table the description
 // leaves out, and two relationship classes.
-std::shared_ptr<ReplicaModel> CrewReplica() {
-  auto m = std::make_shared<ReplicaModel>();
-  m->name = u"Crew";
+void FillCrew(ReplicaModel& crew) {
+  ReplicaModel* m = &crew;
   m->id = 12;
   m->guid = u"{0C8D0F4A-3F7E-4E0B-9C51-2B7A1D3E6F90}";
   m->kind = 8;
@@ -99,7 +68,6 @@ std::shared_ptr<ReplicaModel> CrewReplica() {
   m->sync_data_options = 6;
 
   m->model_type = taldReplicaSimpleModel;
-  m->workspace = ComPtr<IUnknown>::Adopt(new DottedWorkspace);
   m->transfer_related_objects = false;
   m->ignore_where_clause_for_deletes = true;
   m->ignore_edits_outside_filter = true;
@@ -135,19 +103,6 @@ std::shared_ptr<ReplicaModel> CrewReplica() {
       .full_name = u"water.gis.ValvesHaveReadings", .owner = u"gis", .database = u"water"};
   valve_readings.type = taldDTRelationshipClass;
   m->datasets = {mains, valves, readings, mains_valves, valve_readings};
-  return m;
-}
-
-ComPtr<IUnknown> Live(const std::shared_ptr<ReplicaModel>& model) {
-  ComPtr<IUnknown> replica;
-  EXPECT_EQ(gdb::NewReplica(model, replica.put()), S_OK);
-  return replica;
-}
-
-ComPtr<IGPReplica3> Filled(const std::shared_ptr<ReplicaModel>& model) {
-  auto replica = Create<IGPReplica3>(CLSID_GPReplica);
-  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), S_OK);
-  return replica;
 }
 
 std::vector<ComPtr<IGPReplicaDataset2>> Datasets(IGPReplicaDescription* description) {
@@ -194,8 +149,52 @@ std::vector<LONG> Ids(IGPReplicaDataset* dataset) {
   return values;
 }
 
-TEST(ReplicaFromGeodatabase, CopiesEveryValueWithoutMarkingItChanged) {
-  const auto replica = Filled(CrewReplica());
+// The town's workspace with the crew's replica, reached through the workspace as a client reaches it.
+class ReplicaFromGeodatabase : public ::testing::Test {
+ protected:
+  ReplicaFromGeodatabase() { FillCrew(crew_); }
+
+  ComPtr<IUnknown> Live(const char16_t* name = u"Crew") {
+    const auto replicas = QueryOf<GdbWorkspaceReplicas>(town_.Open().get());
+    ComPtr<IUnknown> replica;
+    EXPECT_TRUE(replicas);
+    if (replicas) {
+      EXPECT_EQ(replicas->get_ReplicaByName(BString(name).get(), replica.put()), S_OK);
+    }
+    return replica;
+  }
+  ComPtr<IGPReplica3> Filled(const char16_t* name = u"Crew") {
+    auto replica = Create<IGPReplica3>(CLSID_GPReplica);
+    EXPECT_EQ(replica->InitFromReplica(Live(name).get()), S_OK);
+    return replica;
+  }
+  gdb::FaultPlan& faults() { return town_.model().faults; }
+
+  gdb::WorkspaceBuilder town_{u"C:/data/water.gdb"};
+  ReplicaModel& crew_ = gdb::AddReplica(town_.shared(), u"Crew");
+};
+
+TEST_F(ReplicaFromGeodatabase, TheWorkspaceListsItsReplicas) {
+  gdb::AddReplica(town_.shared(), u"Office");
+  const ComPtr<IUnknown> workspace = town_.Open();
+  const auto replicas = QueryOf<GdbWorkspaceReplicas>(workspace.get());
+  ASSERT_TRUE(replicas);
+  EXPECT_TRUE(SameObject(replicas.get(), workspace.get()));  // it speaks for the workspace
+  EXPECT_TRUE(replicas.Query<GdbSQLSyntax>());
+  ComPtr<GdbEnumObject> all;
+  ASSERT_EQ(replicas->get_Replicas(all.put()), S_OK);
+  std::vector<std::u16string> names;
+  for (ComPtr<IUnknown> item; all->Next(item.put()) == S_OK;) names.push_back(TEXT(item.Query<GdbReplica>(), Name));
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"Crew", u"Office"}));
+  ComPtr<IUnknown> found;
+  EXPECT_EQ(replicas->get_ReplicaByName(u"office"_bstr, found.put()), S_OK);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(replicas->get_ReplicaByName(u"Depot"_bstr, found.put()), S_FALSE);
+  EXPECT_FALSE(found);
+}
+
+TEST_F(ReplicaFromGeodatabase, CopiesEveryValueWithoutMarkingItChanged) {
+  const auto replica = Filled();
   EXPECT_EQ(replica.Query<IPersistStream>()->IsDirty(), S_FALSE);
   EXPECT_EQ(TEXT(replica, Name), u"Crew");
   EXPECT_EQ(GET(LONG, replica, ID), 12);
@@ -256,10 +255,9 @@ TEST(ReplicaFromGeodatabase, CopiesEveryValueWithoutMarkingItChanged) {
   EXPECT_EQ(GET(LONG, transformations, Count), 1);
 }
 
-TEST(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
-  auto model = CrewReplica();
-  model->kind = 1;  // a parent, with generations of its own
-  const auto replica = Filled(model);
+TEST_F(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
+  crew_.kind = 1;  // a parent, with generations of its own
+  const auto replica = Filled();
   EXPECT_EQ(GET(taldReplicaRole, replica, Role), taldReplicaRoleParent);
   const auto description = DescriptionOf(replica.get());
   EXPECT_EQ(GET(VARIANT_BOOL, description, SingleGeneration), VARIANT_FALSE);
@@ -318,10 +316,9 @@ TEST(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
 
 // With the reuse option, a dataset the replica had before keeps its target name, in the owner and database of
 // its new target name; the others keep what the replica names them.
-TEST(ReplicaFromGeodatabase, ReusesTheTargetNamesOfEarlierDatasets) {
-  auto model = CrewReplica();
-  model->datasets[0].target_name = u"field.crew.Mains";
-  model->datasets[1].target_name = u"field.crew.Valves";
+TEST_F(ReplicaFromGeodatabase, ReusesTheTargetNamesOfEarlierDatasets) {
+  crew_.datasets[0].target_name = u"field.crew.Mains";
+  crew_.datasets[1].target_name = u"field.crew.Valves";
   auto earlier = Create<IGPReplicaDatasets>(CLSID_GPReplicaDatasets);
   auto mains = Create<IGPReplicaDataset2>(CLSID_GPReplicaDataset);
   mains->put_Name(u"Mains"_bstr);  // owner and database from its parent, found whatever the case
@@ -335,70 +332,74 @@ TEST(ReplicaFromGeodatabase, ReusesTheTargetNamesOfEarlierDatasets) {
   valves_table->put_TargetName(u"ValvesOffline"_bstr);
   earlier->Add(mains.get());
   earlier->Add(valves_table.get());
-  model->existing_datasets = earlier;
+  crew_.existing_datasets = earlier;
 
   auto targets = [&] {
     std::vector<std::u16string> names;
     auto description = Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription);
-    EXPECT_EQ(description->Init(Live(model).get()), S_OK);
+    EXPECT_EQ(description->Init(Live().get()), S_OK);
     for (const auto& d : Datasets(description.get())) names.push_back(TEXT(d, TargetName));
     return names;
   };
   EXPECT_EQ(targets()[0], u"field.crew.Mains");  // without the option
-  model->sync_data_options = 0x4000000000000000 | 6;
+  crew_.sync_data_options = 0x4000000000000000 | 6;
   const auto names = targets();
   EXPECT_EQ(names[0], u"field.crew.MainsOffline");
   EXPECT_EQ(names[1], u"field.crew.Valves");
 }
 
-TEST(ReplicaFromGeodatabase, FailuresEndTheConversionAndKeepWhatWasDone) {
+TEST_F(ReplicaFromGeodatabase, FailuresEndTheConversionAndKeepWhatWasDone) {
   // An object id too wide for the dataset's list: the datasets before it stay.
-  auto model = CrewReplica();
-  model->datasets[1].selection = std::vector<int64_t>{7, int64_t{1} << 31};
+  crew_.datasets[1].selection = std::vector<int64_t>{7, int64_t{1} << 31};
   auto description = Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription);
-  EXPECT_EQ(description->Init(Live(model).get()), kObjectIdTooLarge);
+  EXPECT_EQ(description->Init(Live().get()), kObjectIdTooLarge);
   EXPECT_EQ(Datasets(description.get()).size(), 1u);
   EXPECT_EQ(description.Query<IPersistStream>()->IsDirty(), S_FALSE);
+  crew_.datasets[1].selection = std::vector<int64_t>{7};
 
   // No dataset names.
-  model = CrewReplica();
-  model->has_dataset_names = false;
-  EXPECT_EQ(description->Init(Live(model).get()), E_POINTER);
+  crew_.has_dataset_names = false;
+  EXPECT_EQ(description->Init(Live().get()), E_POINTER);
+  crew_.has_dataset_names = true;
 
   // A failing call of the live replica is the answer; the replica keeps its old description.
-  model = CrewReplica();
-  auto replica = Filled(model);
+  auto replica = Filled();
   const auto before = DescriptionOf(replica.get());
-  model->name = u"Renamed";
-  model->failing["GdbReplicaDatasetName.get_TargetName"] = E_ACCESSDENIED;
-  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_ACCESSDENIED);
-  EXPECT_EQ(TEXT(replica, Name), u"Renamed");
+  crew_.owner_name = u"field";
+  faults().FailCall(u"GdbReplicaDatasetName.get_TargetName", E_ACCESSDENIED, 0, u"water.gis.Valves");
+  EXPECT_EQ(replica->InitFromReplica(Live().get()), E_ACCESSDENIED);
+  EXPECT_EQ(TEXT(replica, OwnerName), u"field");
   EXPECT_EQ(DescriptionOf(replica.get()).get(), before.get());
-  model->failing.clear();
-  model->failing["GdbReplica.get_Description"] = E_FAIL;
-  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_FAIL);
+  faults().Clear();
+  faults().FailCall(u"GdbReplica.get_Description", E_FAIL);
+  EXPECT_EQ(replica->InitFromReplica(Live().get()), E_FAIL);
 
   // An object that is no replica, and one without the description's filter.
-  model = CrewReplica();
-  model->withheld = {iid_of<GdbReplica>};
-  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_NOINTERFACE);
-  model->withheld = {iid_of<GdbReplicaFilter>};
-  EXPECT_EQ(replica->InitFromReplica(Live(model).get()), E_NOINTERFACE);
+  faults().Clear();
+  faults().Withhold(iid_of<GdbReplica>);
+  EXPECT_EQ(replica->InitFromReplica(Live().get()), E_NOINTERFACE);
+  faults().Clear();
+  faults().Withhold(iid_of<GdbReplicaFilter>);
+  EXPECT_EQ(replica->InitFromReplica(Live().get()), E_NOINTERFACE);
   EXPECT_EQ(replica->InitFromReplica(nullptr), E_POINTER);
-  // Without the optional layers, attachments and SQL syntax the conversion goes on with their defaults.
-  model->withheld = {iid_of<GdbReplicaLayers>, iid_of<GdbReplicaDatasetAttachments>};
-  model->workspace = nullptr;
-  ASSERT_EQ(replica->InitFromReplica(Live(model).get()), S_OK);
+
+  // Without the optional layers, attachments and SQL syntax the conversion goes on with their defaults: a name
+  // that is not split is no table the description holds.
+  faults().Clear();
+  faults().Withhold(iid_of<GdbReplicaLayers>);
+  faults().Withhold(iid_of<GdbReplicaDatasetAttachments>);
+  faults().Withhold(iid_of<GdbSQLSyntax>);
+  ASSERT_EQ(replica->InitFromReplica(Live().get()), S_OK);
   const auto first = Datasets(DescriptionOf(replica.get()).get()).at(0);
   EXPECT_EQ(GET(LONG, first, LayerID), -1);
+  EXPECT_EQ(GET(taldRowsType, first, RowsType), taldRowsTypeAll);
   EXPECT_EQ(GET(VARIANT_BOOL, first.Query<IGPReplicaDatasetImpl>(), HasAttachments), VARIANT_FALSE);
   EXPECT_EQ(GET(LONG, first, DatasetID), 21);
 }
 
 // A surveyor's replica with one hydrant layer, small enough to write out whole.
-std::shared_ptr<ReplicaModel> SurveyReplica() {
-  auto m = std::make_shared<ReplicaModel>();
-  m->name = u"Survey";
+void FillSurvey(ReplicaModel& survey) {
+  ReplicaModel* m = &survey;
   m->id = 3;
   m->guid = u"{5B2E9C41-7A6D-4F08-B3E1-9D4C2A7F1E63}";
   m->kind = 1;
@@ -409,14 +410,12 @@ std::shared_ptr<ReplicaModel> SurveyReplica() {
   m->sib_generation = 1;
   m->reconcile_policy = taldReplicaDetectConflicts;
   m->attachments_sync_direction = taldAttachmentsSyncDirectionNone;  // what a reader takes when none is written
-  m->workspace = ComPtr<IUnknown>::Adopt(new DottedWorkspace);
   m->geo_transformations = Transformations();
   ReplicaDatasetModel hydrants{.full_name = u"water.gis.Hydrants", .owner = u"gis", .database = u"water"};
   hydrants.id = 31;
   hydrants.selection = std::vector<int64_t>{4, 9};
   hydrants.layer_id = 2;
   m->datasets = {hydrants};
-  return m;
 }
 
 // What the replica writes in a document of the current release.
@@ -441,13 +440,14 @@ constexpr char16_t kSurveyXml[] =
     u"</GPReplicaDescription><ReconcilePolicy>taldReplicaDetectConflicts</ReconcilePolicy>"
     u"<AttachmentsSyncDirection>taldAttachmentsSyncDirectionNone</AttachmentsSyncDirection></GPReplica>";
 
-class FilledReplicaDocuments : public ::testing::Test, protected DocumentClient {
+class FilledReplicaDocuments : public ReplicaFromGeodatabase, protected DocumentClient {
  protected:
+  FilledReplicaDocuments() { FillSurvey(gdb::AddReplica(town_.shared(), u"Survey")); }
   ComPtr<IGPReplicas> replicas_ = Create<IGPReplicas>(CLSID_GPReplicas);
 };
 
 TEST_F(FilledReplicaDocuments, SurviveXmlAndStreamsInAReplicaList) {
-  ASSERT_EQ(replicas_->Add(Filled(SurveyReplica()).get()), S_OK);
+  ASSERT_EQ(replicas_->Add(Filled(u"Survey").get()), S_OK);
   const std::u16string expected = std::u16string(u"<ArrayOfGPReplica xsi:type=\"ArrayOfGPReplica\"") + kRoot + u">" +
                                   kSurveyXml + u"</ArrayOfGPReplica>";
   EXPECT_EQ(Xml(replicas_.get()), expected);
@@ -464,7 +464,7 @@ TEST_F(FilledReplicaDocuments, SurviveXmlAndStreamsInAReplicaList) {
 
 TEST_F(FilledReplicaDocuments, SurviveXmlInAWorkspaceDefinition) {
   auto definition = Create<IWorkspaceDefinition2>(CLSID_WorkspaceDefinition);
-  ASSERT_EQ(definition->putref_Replica(Filled(SurveyReplica()).get()), S_OK);
+  ASSERT_EQ(definition->putref_Replica(Filled(u"Survey").get()), S_OK);
   const std::u16string expected =
       std::u16string(u"<WorkspaceDefinition xsi:type=\"WorkspaceDefinition\"") + kRoot +
       u"><WorkspaceType>taldFileSystemWorkspace</WorkspaceType><Version/><Domains xsi:type=\"ArrayOfDomain\"/>"

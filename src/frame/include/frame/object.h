@@ -6,6 +6,7 @@
 // in a class table, gives its identifier as kClsid.
 #pragma once
 
+#include <concepts>
 #include <new>
 #include <type_traits>
 
@@ -21,6 +22,11 @@ namespace detail {
 template <class T>
 concept HasClsid = requires {
   T::kClsid;
+};
+// A class may look at a request before its list does: S_FALSE goes on to the list, any other answer is final.
+template <class T>
+concept ScreensInterfaces = requires(T& object, REFIID riid, void** out) {
+  { object.ScreenInterface(riid, out) } -> std::same_as<HRESULT>;
 };
 }  // namespace detail
 
@@ -49,7 +55,13 @@ class Object final : public Unknown, public T {
   }
 
  private:
-  HRESULT QueryOwnInterface(REFIID riid, void** out) override { return Find(typename T::Interfaces{}, riid, out); }
+  HRESULT QueryOwnInterface(REFIID riid, void** out) override {
+    if constexpr (detail::ScreensInterfaces<T>) {
+      const HRESULT screened = T::ScreenInterface(riid, out);
+      if (screened != S_FALSE) return screened;
+    }
+    return Find(typename T::Interfaces{}, riid, out);
+  }
 
   template <class... I>
   HRESULT Find(Answers<I...>, REFIID riid, void** out) {

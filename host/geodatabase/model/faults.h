@@ -1,0 +1,58 @@
+// Faults a test plants in a workspace: interfaces its objects withhold, and calls that fail.
+//
+// Every operation of the workspace's objects reports itself by name ("GdbDataset.get_Name") and by the name of
+// the object it serves (a dataset's name; the workspace's path) before it does anything, and answers the
+// planted failure instead when one matches.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "com.h"
+
+namespace tald::gdb {
+
+class FaultPlan {
+ public:
+  // The objects named `object` (every object when none is named) answer E_NOINTERFACE for the identifier.
+  void Withhold(const IID& iid, std::optional<std::u16string> object = std::nullopt);
+  bool Withholds(const IID& iid, std::u16string_view object) const;
+
+  // The call named `call` fails with `result`: every time, or only its n-th time (counted from 1).
+  void FailCall(std::u16string call, HRESULT result, int64_t nth = 0,
+                std::optional<std::u16string> object = std::nullopt);
+  // The n-th call into the workspace, whatever it is, fails with `result`.
+  void FailNth(int64_t nth, HRESULT result);
+
+  // Counts the call and answers the planted failure, or S_OK.
+  HRESULT Enter(std::u16string_view call, std::u16string_view object);
+
+  int64_t CallCount() const;
+  // The names of the calls made so far, in order.
+  std::vector<std::u16string> Calls() const;
+  // Forgets every fault and the count.
+  void Clear();
+
+ private:
+  struct Failure {
+    std::u16string call;  // empty: any call
+    std::optional<std::u16string> object;
+    int64_t nth = 0;
+    int64_t seen = 0;
+    HRESULT result = E_FAIL;
+  };
+  struct Withheld {
+    IID iid;
+    std::optional<std::u16string> object;
+  };
+
+  mutable std::mutex lock_;
+  std::vector<Withheld> withheld_;
+  std::vector<Failure> failures_;
+  std::vector<std::u16string> calls_;
+};
+
+}  // namespace tald::gdb
