@@ -136,8 +136,8 @@ std::u16string Text(auto&& get) {
   EXPECT_EQ(get(&text), S_OK);
   return text.str();
 }
-#define GET(T, object, property) Value<T>([&](T* v) { return (object)->get_##property(v); })
-#define TEXT(object, property) Text([&](BSTR* v) { return (object)->get_##property(v); })
+#define VALUE_OF(T, object, property) Value<T>([&](T* v) { return (object)->get_##property(v); })
+#define TEXT_OF(object, property) Text([&](BSTR* v) { return (object)->get_##property(v); })
 
 std::vector<LONG> Ids(IGPReplicaDataset* dataset) {
   ComPtr<ILongArray> ids;
@@ -184,7 +184,7 @@ TEST_F(ReplicaFromGeodatabase, TheWorkspaceListsItsReplicas) {
   ComPtr<GdbEnumObject> all;
   ASSERT_EQ(replicas->get_Replicas(all.put()), S_OK);
   std::vector<std::u16string> names;
-  for (ComPtr<IUnknown> item; all->Next(item.put()) == S_OK;) names.push_back(TEXT(item.Query<GdbReplica>(), Name));
+  for (ComPtr<IUnknown> item; all->Next(item.put()) == S_OK;) names.push_back(TEXT_OF(item.Query<GdbReplica>(), Name));
   EXPECT_EQ(names, (std::vector<std::u16string>{u"Crew", u"Office"}));
   ComPtr<IUnknown> found;
   EXPECT_EQ(replicas->get_ReplicaByName(u"office"_bstr, found.put()), S_OK);
@@ -196,71 +196,72 @@ TEST_F(ReplicaFromGeodatabase, TheWorkspaceListsItsReplicas) {
 TEST_F(ReplicaFromGeodatabase, CopiesEveryValueWithoutMarkingItChanged) {
   const auto replica = Filled();
   EXPECT_EQ(replica.Query<IPersistStream>()->IsDirty(), S_FALSE);
-  EXPECT_EQ(TEXT(replica, Name), u"Crew");
-  EXPECT_EQ(GET(LONG, replica, ID), 12);
-  EXPECT_EQ(TEXT(replica, GUID), u"{0C8D0F4A-3F7E-4E0B-9C51-2B7A1D3E6F90}");
-  EXPECT_EQ(GET(taldReplicaRole, replica, Role), taldReplicaRoleChild);
-  EXPECT_EQ(GET(taldReplicaAccessType, replica, AccessType), taldReplicaAccessReadWrite);
+  EXPECT_EQ(TEXT_OF(replica, Name), u"Crew");
+  EXPECT_EQ(VALUE_OF(LONG, replica, ID), 12);
+  EXPECT_EQ(TEXT_OF(replica, GUID), u"{0C8D0F4A-3F7E-4E0B-9C51-2B7A1D3E6F90}");
+  EXPECT_EQ(VALUE_OF(taldReplicaRole, replica, Role), taldReplicaRoleChild);
+  EXPECT_EQ(VALUE_OF(taldReplicaAccessType, replica, AccessType), taldReplicaAccessReadWrite);
   Variant date;
   ASSERT_EQ(replica->get_CreationDate(date.Out()), S_OK);
   EXPECT_EQ(date, Variant(45000.25, VT_R8));
-  EXPECT_EQ(TEXT(replica, ReplicaVersion), u"3.1");
-  EXPECT_EQ(GET(LONG, replica, MyGenerationNumber), 5);
-  EXPECT_EQ(GET(LONG, replica, SibGenerationNumber), 4);
-  EXPECT_EQ(GET(LONG, replica, SibMyGenerationNumber), 3);
-  EXPECT_EQ(GET(taldReplicaState, replica, ReplicaState), taldReplicaStateWaitingForAcknowledgement);
-  EXPECT_EQ(GET(taldReconcilePolicyType, replica, ReconcilePolicy),
+  EXPECT_EQ(TEXT_OF(replica, ReplicaVersion), u"3.1");
+  EXPECT_EQ(VALUE_OF(LONG, replica, MyGenerationNumber), 5);
+  EXPECT_EQ(VALUE_OF(LONG, replica, SibGenerationNumber), 4);
+  EXPECT_EQ(VALUE_OF(LONG, replica, SibMyGenerationNumber), 3);
+  EXPECT_EQ(VALUE_OF(taldReplicaState, replica, ReplicaState), taldReplicaStateWaitingForAcknowledgement);
+  EXPECT_EQ(VALUE_OF(taldReconcilePolicyType, replica, ReconcilePolicy),
             taldReplicaResolveConflictsInFavorOfDatabaseChanges);
-  EXPECT_EQ(GET(VARIANT_BOOL, replica, HasConflicts), VARIANT_TRUE);
-  EXPECT_EQ(TEXT(replica, SibConnectionString), u"server=parent");
-  EXPECT_EQ(GET(VARIANT_BOOL, replica, UseArchiving), VARIANT_TRUE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, replica, HasConflicts), VARIANT_TRUE);
+  EXPECT_EQ(TEXT_OF(replica, SibConnectionString), u"server=parent");
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, replica, UseArchiving), VARIANT_TRUE);
   ASSERT_EQ(replica->get_SibTime(date.Out()), S_OK);
   EXPECT_EQ(date, Variant(45002.0, VT_DATE));
   ASSERT_EQ(replica->get_SibMyTime(date.Out()), S_OK);
   EXPECT_EQ(date.type(), VT_NULL);
-  EXPECT_EQ(GET(VARIANT_BOOL, replica, InTransportFile), VARIANT_TRUE);
-  EXPECT_EQ(GET(VARIANT_BOOL, replica, ResolveDatasetNameConflicts), VARIANT_TRUE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, replica, InTransportFile), VARIANT_TRUE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, replica, ResolveDatasetNameConflicts), VARIANT_TRUE);
   ASSERT_EQ(replica->get_CreationDateUTC(date.Out()), S_OK);
   EXPECT_EQ(date, Variant(45000.5, VT_DATE));
   ASSERT_EQ(replica->get_LastSyncDate(date.Out()), S_OK);
   EXPECT_EQ(date.type(), VT_NULL);
-  EXPECT_EQ(TEXT(replica, ServiceName), u"WaterService");
-  EXPECT_EQ(TEXT(replica, OwnerName), u"gis");
-  EXPECT_EQ(GET(VARIANT_BOOL, replica, ReturnAttachments), VARIANT_TRUE);
+  EXPECT_EQ(TEXT_OF(replica, ServiceName), u"WaterService");
+  EXPECT_EQ(TEXT_OF(replica, OwnerName), u"gis");
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, replica, ReturnAttachments), VARIANT_TRUE);
   ComPtr<ISpatialReference> reference;
   ASSERT_EQ(replica->get_SpatialReference(reference.put()), S_OK);
-  EXPECT_EQ(GET(LONG, reference, FactoryCode), 25832);
-  EXPECT_EQ(GET(taldAttachmentsSyncDirection, replica, AttachmentsSyncDirection), taldAttachmentsSyncDirectionUpload);
-  EXPECT_EQ(GET(LONGLONG, replica, ReplicaServerSibGen), 7);
+  EXPECT_EQ(VALUE_OF(LONG, reference, FactoryCode), 25832);
+  EXPECT_EQ(VALUE_OF(taldAttachmentsSyncDirection, replica, AttachmentsSyncDirection),
+            taldAttachmentsSyncDirectionUpload);
+  EXPECT_EQ(VALUE_OF(LONGLONG, replica, ReplicaServerSibGen), 7);
   // Through the new description.
-  EXPECT_EQ(GET(taldReplicaTargetType, replica, TargetType), taldReplicaTargetClient);
-  EXPECT_EQ(GET(LONGLONG, replica.Query<ISyncDataOptionsImpl>(), SyncDataOptions), 6);
+  EXPECT_EQ(VALUE_OF(taldReplicaTargetType, replica, TargetType), taldReplicaTargetClient);
+  EXPECT_EQ(VALUE_OF(LONGLONG, replica.Query<ISyncDataOptionsImpl>(), SyncDataOptions), 6);
 
   const auto description = DescriptionOf(replica.get());
   ASSERT_TRUE(description);
   EXPECT_EQ(description.Query<IPersistStream>()->IsDirty(), S_FALSE);
-  EXPECT_EQ(GET(taldReplicaModelType, description, ModelType), taldReplicaSimpleModel);
-  EXPECT_EQ(GET(VARIANT_BOOL, description, SingleGeneration), VARIANT_TRUE);
-  EXPECT_EQ(GET(taldSpatialRelEnum, description, SpatialRelation), taldSpatialRelContains);
+  EXPECT_EQ(VALUE_OF(taldReplicaModelType, description, ModelType), taldReplicaSimpleModel);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, description, SingleGeneration), VARIANT_TRUE);
+  EXPECT_EQ(VALUE_OF(taldSpatialRelEnum, description, SpatialRelation), taldSpatialRelContains);
   ComPtr<IGeometry> geometry;
   ASSERT_EQ(description->get_QueryGeometry(geometry.put()), S_OK);
   EXPECT_TRUE(geometry.Query<IEnvelope>());
-  EXPECT_EQ(GET(VARIANT_BOOL, description, TransferRelatedObjects), VARIANT_FALSE);
-  EXPECT_EQ(GET(VARIANT_BOOL, description, IgnoreWhereClauseForDeletes), VARIANT_TRUE);
-  EXPECT_EQ(GET(VARIANT_BOOL, description, IgnoreEditsOutsideFilterForUpdates), VARIANT_TRUE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, description, TransferRelatedObjects), VARIANT_FALSE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, description, IgnoreWhereClauseForDeletes), VARIANT_TRUE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, description, IgnoreEditsOutsideFilterForUpdates), VARIANT_TRUE);
   const auto impl = description.Query<IGPReplicaDescriptionImpl>();
-  EXPECT_EQ(GET(taldSyncDirection, impl, Direction), taldSyncDirectionUpload);
+  EXPECT_EQ(VALUE_OF(taldSyncDirection, impl, Direction), taldSyncDirectionUpload);
   ComPtr<IGeoTransformations> transformations;
   ASSERT_EQ(impl->get_GeoTransformations(transformations.put()), S_OK);
-  EXPECT_EQ(GET(LONG, transformations, Count), 1);
+  EXPECT_EQ(VALUE_OF(LONG, transformations, Count), 1);
 }
 
 TEST_F(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
   crew_.kind = 1;  // a parent, with generations of its own
   const auto replica = Filled();
-  EXPECT_EQ(GET(taldReplicaRole, replica, Role), taldReplicaRoleParent);
+  EXPECT_EQ(VALUE_OF(taldReplicaRole, replica, Role), taldReplicaRoleParent);
   const auto description = DescriptionOf(replica.get());
-  EXPECT_EQ(GET(VARIANT_BOOL, description, SingleGeneration), VARIANT_FALSE);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, description, SingleGeneration), VARIANT_FALSE);
   const auto datasets = Datasets(description.get());
   ASSERT_EQ(datasets.size(), 5u);
 
@@ -295,22 +296,22 @@ TEST_F(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
     const auto& d = datasets[i];
     const Expected& e = expected[i];
     SCOPED_TRACE(std::string(e.name, e.name + std::u16string_view(e.name).size()));
-    EXPECT_EQ(TEXT(d, Name), e.name);
-    EXPECT_EQ(TEXT(d, TargetName), i == 0 ? u"water.gis.Mains" : u"");
-    EXPECT_EQ(TEXT(d, ParentOwner), u"gis");
-    EXPECT_EQ(TEXT(d, ParentDBase), u"water");
-    EXPECT_EQ(GET(taldDatasetType, d, DatasetType), e.type);
-    EXPECT_EQ(GET(LONG, d, DatasetID), e.id);
-    EXPECT_EQ(GET(taldRowsType, d, RowsType), e.rows);
-    EXPECT_EQ(GET(VARIANT_BOOL, d, IsPrivate), e.is_private);
-    EXPECT_EQ(GET(VARIANT_BOOL, d, UseGeometry), e.use_geometry);
-    EXPECT_EQ(TEXT(d, DefQuery), e.def_query);
+    EXPECT_EQ(TEXT_OF(d, Name), e.name);
+    EXPECT_EQ(TEXT_OF(d, TargetName), i == 0 ? u"water.gis.Mains" : u"");
+    EXPECT_EQ(TEXT_OF(d, ParentOwner), u"gis");
+    EXPECT_EQ(TEXT_OF(d, ParentDBase), u"water");
+    EXPECT_EQ(VALUE_OF(taldDatasetType, d, DatasetType), e.type);
+    EXPECT_EQ(VALUE_OF(LONG, d, DatasetID), e.id);
+    EXPECT_EQ(VALUE_OF(taldRowsType, d, RowsType), e.rows);
+    EXPECT_EQ(VALUE_OF(VARIANT_BOOL, d, IsPrivate), e.is_private);
+    EXPECT_EQ(VALUE_OF(VARIANT_BOOL, d, UseGeometry), e.use_geometry);
+    EXPECT_EQ(TEXT_OF(d, DefQuery), e.def_query);
     EXPECT_EQ(Ids(d.get()), e.ids);
-    EXPECT_EQ(GET(LONG, d, LayerID), e.layer);
-    EXPECT_EQ(GET(taldRelExtractDirection, d, RelExtractDirection), e.direction);
+    EXPECT_EQ(VALUE_OF(LONG, d, LayerID), e.layer);
+    EXPECT_EQ(VALUE_OF(taldRelExtractDirection, d, RelExtractDirection), e.direction);
     const auto impl = d.Query<IGPReplicaDatasetImpl>();
-    EXPECT_EQ(GET(VARIANT_BOOL, impl, HasAttachments), e.has_attachments);
-    EXPECT_EQ(GET(VARIANT_BOOL, impl, IsAttachment), e.is_attachment);
+    EXPECT_EQ(VALUE_OF(VARIANT_BOOL, impl, HasAttachments), e.has_attachments);
+    EXPECT_EQ(VALUE_OF(VARIANT_BOOL, impl, IsAttachment), e.is_attachment);
   }
 }
 
@@ -338,7 +339,7 @@ TEST_F(ReplicaFromGeodatabase, ReusesTheTargetNamesOfEarlierDatasets) {
     std::vector<std::u16string> names;
     auto description = Create<IGPReplicaDescription2>(CLSID_GPReplicaDescription);
     EXPECT_EQ(description->Init(Live().get()), S_OK);
-    for (const auto& d : Datasets(description.get())) names.push_back(TEXT(d, TargetName));
+    for (const auto& d : Datasets(description.get())) names.push_back(TEXT_OF(d, TargetName));
     return names;
   };
   EXPECT_EQ(targets()[0], u"field.crew.Mains");  // without the option
@@ -368,7 +369,7 @@ TEST_F(ReplicaFromGeodatabase, FailuresEndTheConversionAndKeepWhatWasDone) {
   crew_.owner_name = u"field";
   faults().FailCall(u"GdbReplicaDatasetName.get_TargetName", E_ACCESSDENIED, 0, u"water.gis.Valves");
   EXPECT_EQ(replica->InitFromReplica(Live().get()), E_ACCESSDENIED);
-  EXPECT_EQ(TEXT(replica, OwnerName), u"field");
+  EXPECT_EQ(TEXT_OF(replica, OwnerName), u"field");
   EXPECT_EQ(DescriptionOf(replica.get()).get(), before.get());
   faults().Clear();
   faults().FailCall(u"GdbReplica.get_Description", E_FAIL);
@@ -391,10 +392,10 @@ TEST_F(ReplicaFromGeodatabase, FailuresEndTheConversionAndKeepWhatWasDone) {
   faults().Withhold(iid_of<GdbSQLSyntax>);
   ASSERT_EQ(replica->InitFromReplica(Live().get()), S_OK);
   const auto first = Datasets(DescriptionOf(replica.get()).get()).at(0);
-  EXPECT_EQ(GET(LONG, first, LayerID), -1);
-  EXPECT_EQ(GET(taldRowsType, first, RowsType), taldRowsTypeAll);
-  EXPECT_EQ(GET(VARIANT_BOOL, first.Query<IGPReplicaDatasetImpl>(), HasAttachments), VARIANT_FALSE);
-  EXPECT_EQ(GET(LONG, first, DatasetID), 21);
+  EXPECT_EQ(VALUE_OF(LONG, first, LayerID), -1);
+  EXPECT_EQ(VALUE_OF(taldRowsType, first, RowsType), taldRowsTypeAll);
+  EXPECT_EQ(VALUE_OF(VARIANT_BOOL, first.Query<IGPReplicaDatasetImpl>(), HasAttachments), VARIANT_FALSE);
+  EXPECT_EQ(VALUE_OF(LONG, first, DatasetID), 21);
 }
 
 // A surveyor's replica with one hydrant layer, small enough to write out whole.
