@@ -12,10 +12,16 @@
 #include "host/collections/value_lists.h"
 #include "host/collections/xml_property_set.h"
 #include "host/errors/error_objects.h"
+#include "host/geodatabase/model/raster_provider.h"
 #include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geo_transformations.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/domains.h"
+#include "host/geodatabase/fields.h"
+#include "host/geodatabase/names.h"
+#include "host/geodatabase/raster_storage.h"
+#include "host/geodatabase/rules.h"
 #include "host/json/json_objects.h"
 
 namespace tald::host {
@@ -43,7 +49,34 @@ constexpr ClassEntry kClasses[] = {
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),
     Plain<xml::XmlFileStream>(u"XMLFileStream"),
-    Plain<gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
+    Plain<gdb::Field>(u"Field"),
+    Plain<gdb::Fields>(u"Fields"),
+    Plain<gdb::Index>(u"Index"),
+    Plain<gdb::Indexes>(u"Indexes"),
+    Plain<gdb::CodedValueDomain>(u"CodedValueDomain"),
+    Plain<gdb::RangeDomain>(u"RangeDomain"),
+    Plain<gdb::RelationshipRule>(u"RelationshipRule"),
+    Plain<gdb::ConnectivityRule>(u"ConnectivityRule"),
+    Plain<gdb::NetworkWeight>(u"NetworkWeight"),
+    Plain<gdb::WeightAssociation>(u"WeightAssociation"),
+    Plain<gdb::TopologyRule>(u"TopologyRule"),
+    Plain<gdb::RasterStorageDef>(u"RasterStorageDef"),
+    Plain<gdb::WorkspaceName>(u"WorkspaceName"),
+    Plain<gdb::FeatureDatasetName>(u"FeatureDatasetName"),
+    Plain<gdb::FeatureClassName>(u"FeatureClassName"),
+    Plain<gdb::AlternateFeatureClassName>(u"AlternateFeatureClassName"),
+    Plain<gdb::GeometricNetworkName>(u"GeometricNetworkName"),
+    Plain<gdb::TopologyName>(u"TopologyName"),
+    Plain<gdb::TableName>(u"TableName"),
+    Plain<gdb::AlternateTableName>(u"AlternateTableName"),
+    Plain<gdb::RelationshipClassName>(u"RelationshipClassName"),
+    Plain<gdb::RasterDatasetName>(u"RasterDatasetName"),
+    Plain<gdb::RasterElementDatasetName>(u"RasterElementDatasetName"),
+    Plain<gdb::RasterBandName>(u"RasterBandName"),
+    Plain<gdb::RasterCatalogName>(u"RasterCatalogName"),
+    Plain<gdb::FallbackDatasetName>(u"FallbackDatasetName"),
+    Plain<tald::gdb::WorkspaceFactory>(u"InMemoryWorkspaceFactory"),
+    Plain<tald::gdb::RasterProvider>(u"RasterElementProvider"),
 };
 }  // namespace
 

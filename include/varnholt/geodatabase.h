@@ -26,6 +26,7 @@ struct GdbEnumObject;
 // ---- Rows, fields and indexes ------------------------------------------------------------------------------------
 
 struct IFields;
+struct IDomain;
 
 // One column of a table.
 TALD_IID(IField, "{ECF5D743-2235-4BEE-84C0-261A63F6E5AA}");
@@ -108,6 +109,61 @@ struct IIndexes : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Index(LONG index, IIndex** value) = 0;
 };
 
+// What the host's geodatabase keeps of a field beyond the outside interfaces' slots. The name is IField's and
+// GdbFieldEdit's; the type and precision flag are read through IField.
+TALD_IID(GdbFieldDefinition, "{3B425887-6D0C-4C4F-A4F3-8119FAFC236A}");
+struct GdbFieldDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_AliasName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_AliasName(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldFieldType type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_HighPrecision(LONG high_precision) = 0;
+  // The largest number of characters of a text field.
+  virtual HRESULT STDMETHODCALLTYPE get_Length(LONG* length) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Length(LONG length) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Precision(LONG* precision) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Precision(LONG precision) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Scale(LONG* scale) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Scale(LONG scale) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsNullable(VARIANT_BOOL* nullable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsNullable(VARIANT_BOOL nullable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Editable(VARIANT_BOOL* editable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Editable(VARIANT_BOOL editable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Required(VARIANT_BOOL* required) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Required(VARIANT_BOOL required) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DefaultValue(VARIANT value) = 0;
+  // The field's attribute domain, held as given; null when it has none.
+  virtual HRESULT STDMETHODCALLTYPE get_Domain(IDomain** domain) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_Domain(IDomain* domain) = 0;
+};
+
+// Builds a field list: fields are held as given, in the order added.
+TALD_IID(GdbFieldsEdit, "{28A5A557-9714-4FCE-B4C1-8B5D48B72C21}");
+struct GdbFieldsEdit : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE AddField(IField* field) = 0;
+  // E_INVALIDARG for an index outside the list.
+  virtual HRESULT STDMETHODCALLTYPE DeleteField(LONG index) = 0;
+};
+
+// What the host's geodatabase keeps of an index beyond its fields.
+TALD_IID(GdbIndexDefinition, "{41924F49-BDC8-4AFE-98DD-61C1766AC381}");
+struct GdbIndexDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsUnique(VARIANT_BOOL* unique) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsUnique(VARIANT_BOOL unique) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsAscending(VARIANT_BOOL* ascending) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsAscending(VARIANT_BOOL ascending) = 0;
+};
+
+// Builds an index list: indexes are held as given, in the order added.
+TALD_IID(GdbIndexesEdit, "{88E77BA9-CD7A-4164-8929-9D9FA5164034}");
+struct GdbIndexesEdit : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE AddIndex(IIndex* index) = 0;
+  // E_INVALIDARG for an index outside the list.
+  virtual HRESULT STDMETHODCALLTYPE DeleteIndex(LONG index) = 0;
+};
+
 // The name of a table, as a delayed index load remembers it; the module only holds it.
 TALD_IID(ITableName, "{6B98BE17-30AC-4BBF-A9C8-BBB13CA148FF}");
 struct ITableName : IUnknown {};
@@ -132,13 +188,17 @@ struct IDomain : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
 };
 
-// Rule and weight objects that elements hold, persist and hand back; the module only asks whether they answer.
+// Rule and weight objects that elements hold, persist and hand back; the module only asks whether they answer,
+// and the mapper reads a weight's identifier.
 TALD_IID(GdbRelationshipRule, "{EB3B2F82-7E5C-11D2-AAB5-00C04FA37B82}");
 struct GdbRelationshipRule : IUnknown {};
 TALD_IID(GdbConnectivityRule, "{F366A3FA-5362-11D2-AB1B-000000000000}");
 struct GdbConnectivityRule : IUnknown {};
 TALD_IID(GdbNetworkWeight, "{027E7415-981B-11D1-B264-0000F878229E}");
-struct GdbNetworkWeight : IUnknown {};
+struct GdbNetworkWeight : IUnknown {
+  // The identifier by which a network's weight associations name their weight.
+  virtual HRESULT STDMETHODCALLTYPE get_WeightID(LONG* id) = 0;
+};
 TALD_IID(GdbWeightAssociation, "{19BDC490-6201-11D1-B255-0000F878229E}");
 struct GdbWeightAssociation : IUnknown {};
 TALD_IID(GdbTopologyRule, "{A53B59A5-2EFC-41C4-9769-C0FAA13E62E9}");
@@ -156,6 +216,143 @@ struct GdbWeightAssociationNames : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE put_TableName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FieldName(BSTR name) = 0;
+};
+
+// ---- The host's geodatabase objects: what they keep beyond the slots above -------------------------------------
+
+// The parts of an attribute domain that every kind has; the name is read through IDomain.
+TALD_IID(GdbDomainDefinition, "{B285459D-A687-4166-8D89-362B8F9622D0}");
+struct GdbDomainDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Description(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Owner(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Owner(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MergePolicy(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_MergePolicy(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SplitPolicy(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_SplitPolicy(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FieldType(taldFieldType* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_FieldType(taldFieldType type) = 0;
+};
+
+// The codes of a coded-value domain, in the order added; each a name and a value.
+TALD_IID(GdbCodedValues, "{7E901851-FF92-4F1A-AABA-77F8D059C775}");
+struct GdbCodedValues : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_CodeCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Code(LONG index, BSTR* name, VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddCode(BSTR name, VARIANT value) = 0;
+  // E_INVALIDARG for an index outside the list.
+  virtual HRESULT STDMETHODCALLTYPE DeleteCode(LONG index) = 0;
+};
+
+// The range of a range domain.
+TALD_IID(GdbRangeDomain, "{CA898BA8-4F3B-435A-8208-BA4C3E08191A}");
+struct GdbRangeDomain : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_MinValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_MinValue(VARIANT value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MaxValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_MaxValue(VARIANT value) = 0;
+};
+
+// Which subtypes of an origin and a destination class a relationship rule lets relate, and how many of each.
+TALD_IID(GdbRelationshipRuleDefinition, "{FF6C4AD7-E4AD-42BB-AF86-9A37456B8D14}");
+struct GdbRelationshipRuleDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_OriginClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginMinimumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginMinimumCardinality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginMaximumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginMaximumCardinality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationMinimumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationMinimumCardinality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationMaximumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationMaximumCardinality(LONG value) = 0;
+};
+
+// Which edges connect at which junctions: Kind 1 joins an edge to a junction, 2 two edges through a junction.
+TALD_IID(GdbConnectivityRuleDefinition, "{811504FB-2A60-456C-B2FF-8C30CE8023D9}");
+struct GdbConnectivityRuleDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Kind(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Kind(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FromClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_FromClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FromSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_FromSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ToClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_ToClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ToSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_ToSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_JunctionClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_JunctionClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_JunctionSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_JunctionSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsDefaultJunction(VARIANT_BOOL* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsDefaultJunction(VARIANT_BOOL value) = 0;
+};
+
+// A weight of a network: its name, identifier, kind and, for a bit gate, its width.
+TALD_IID(GdbNetworkWeightDefinition, "{39F0B0E8-4A0E-4CA0-9204-2EBA9678514D}");
+struct GdbNetworkWeightDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WeightID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WeightID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WeightType(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WeightType(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_BitGateSize(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_BitGateSize(LONG value) = 0;
+};
+
+// The weight that a weight association gives its field; the table and field are GdbWeightAssociationNames'.
+TALD_IID(GdbWeightAssociationDefinition, "{8C9E2263-7D61-451A-8EB5-B8D732888A66}");
+struct GdbWeightAssociationDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_WeightID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WeightID(LONG value) = 0;
+};
+
+// A rule of a topology between the subtypes of an origin and a destination class.
+TALD_IID(GdbTopologyRuleDefinition, "{215633C5-DCE7-479D-8BEF-23726002CD8A}");
+struct GdbTopologyRuleDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RuleType(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_RuleType(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginSubtype(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginSubtype(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationSubtype(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationSubtype(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AllOriginSubtypes(VARIANT_BOOL* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_AllOriginSubtypes(VARIANT_BOOL value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AllDestinationSubtypes(VARIANT_BOOL* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_AllDestinationSubtypes(VARIANT_BOOL value) = 0;
+};
+
+// How a raster dataset's cells are stored: compression, tiles and pyramids.
+TALD_IID(GdbRasterStorageDefinition, "{C17195C3-8135-443B-AE66-CB865875F7CC}");
+struct GdbRasterStorageDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_CompressionType(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_CompressionType(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CompressionQuality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_CompressionQuality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TileWidth(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_TileWidth(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TileHeight(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_TileHeight(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PyramidLevel(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_PyramidLevel(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PyramidResampling(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_PyramidResampling(LONG value) = 0;
 };
 
 // ---- Enumerations ------------------------------------------------------------------------------------------------
@@ -214,13 +411,6 @@ struct GdbWorkspaceFactory : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   // The factory's class identifier as an identifier object.
   virtual HRESULT STDMETHODCALLTYPE GetClassID(IUID** clsid) = 0;
-};
-
-// Opens a dataset of a workspace by its name and kind; name objects open through it.
-TALD_IID(GdbWorkspaceDatasets, "{13302AF1-5B6B-4CEF-A01B-37C37F6C341F}");
-struct GdbWorkspaceDatasets : IUnknown {
-  // S_FALSE and null when the workspace has no dataset of that name and kind (taldDTAny: of any kind).
-  virtual HRESULT STDMETHODCALLTYPE OpenDataset(BSTR name, taldDatasetType type, IUnknown** dataset) = 0;
 };
 
 // The release of the geodatabase a workspace holds.
@@ -519,6 +709,27 @@ struct GdbFieldGroup : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE put_IsEditingRestrictive(VARIANT_BOOL restrictive) = 0;
 };
 
+// What a raster dataset of the host's geodatabase tells of itself; its data element provider reads it.
+TALD_IID(GdbRasterDatasetInfo, "{9BB1B310-06CF-43FF-8C8C-8CAF5223C834}");
+struct GdbRasterDatasetInfo : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Format(BSTR* format) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CompressionType(BSTR* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SensorType(BSTR* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_BandCount(LONG* count) = 0;
+};
+
+// What a raster band of the host's geodatabase tells of itself; the pixel types are the band element's.
+TALD_IID(GdbRasterBandInfo, "{379A7FB2-976C-4068-99E8-FA5B16277BF0}");
+struct GdbRasterBandInfo : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Width(LONG* width) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Height(LONG* height) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PixelType(LONG* type) = 0;
+  // VT_EMPTY when the band keeps no value for missing cells.
+  virtual HRESULT STDMETHODCALLTYPE get_NoDataValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MeanCellWidth(double* width) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MeanCellHeight(double* height) = 0;
+};
+
 // A feature class: its geometry and the classes that control it.
 TALD_IID(GdbFeatureClass, "{D4803EE6-79F4-11D0-97FC-0080C7F79481}");
 struct GdbFeatureClass : IUnknown {
@@ -764,6 +975,31 @@ struct GdbTraceNetworkName : IUnknown {
 TALD_IID(GdbLocationReferencingName, "{76F19D1D-BD61-4889-B9FC-C99AB8D90621}");
 struct GdbLocationReferencingName : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
+};
+
+// What the host's name objects keep beyond the slots above. The dataset type of a new name is its class's.
+TALD_IID(GdbDatasetNameDefinition, "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}");
+struct GdbDatasetNameDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldDatasetType type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Notification(taldRelNotification notification) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsComposite(VARIANT_BOOL composite) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyID(LONG* id) = 0;
+};
+
+TALD_IID(GdbWorkspaceNameDefinition, "{045CB660-BC34-4F07-9A3D-9E9913B7B5D4}");
+struct GdbWorkspaceNameDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_PathName(BSTR path) = 0;
+  // The properties are held as given.
+  virtual HRESULT STDMETHODCALLTYPE putref_ConnectionProperties(IPropertySet* properties) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldWorkspaceType type) = 0;
+};
+
+// Opens a dataset of a workspace by its kind and name; a dataset name opens itself through it.
+// S_FALSE and null when the workspace holds no such dataset.
+TALD_IID(GdbDatasetOpener, "{8E006036-7F78-4079-85A3-609B48F6953B}");
+struct GdbDatasetOpener : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE OpenDataset(taldDatasetType type, BSTR name, IUnknown** dataset) = 0;
 };
 
 // Finds the parent of a name by kind; the object it hands out gives the feature dataset name in its slot 3.

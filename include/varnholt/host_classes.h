@@ -30,6 +30,8 @@ inline constexpr CLSID CLSID_XMLWriter = "{49710672-32F0-4E68-BF5D-9B41C765303E}
 inline constexpr CLSID CLSID_XMLReader = "{B853965E-FD52-4ED2-80C2-F0E27A2C6E8A}"_guid;
 // The host's in-memory geodatabase: opens the workspaces it keeps in memory or reads from a JSON schema file.
 inline constexpr CLSID CLSID_InMemoryWorkspaceFactory = "{6EDA1679-058A-49AA-A2D1-16C74B984CAD}"_guid;
+// Fills the data elements of the in-memory geodatabase's raster datasets and bands.
+inline constexpr CLSID CLSID_RasterElementProvider = "{df5daf98-6e9d-4703-81b8-f543ac47faaf}"_guid;
 
 // ---- Name classes of the geodatabase ---------------------------------------------------------------------------
 
@@ -56,6 +58,17 @@ inline constexpr GUID kClassExtensionDatasetsId = "{FD05270A-8E0B-4823-9DEE-F149
 
 // ---- Geodatabase objects the elements hold -----------------------------------------------------------------------
 
+inline constexpr CLSID CLSID_Field = "{CB2A72B9-91B6-4E21-8D22-6490CC0D077A}"_guid;
+inline constexpr CLSID CLSID_Fields = "{1402BD56-E18C-4FF5-822F-05B4A88BB650}"_guid;
+inline constexpr CLSID CLSID_Index = "{C98D47F7-1706-4767-9D7C-9D7A936AE358}"_guid;
+inline constexpr CLSID CLSID_Indexes = "{FB6A11EE-87F1-4E0B-8A73-D5472412B469}"_guid;
+inline constexpr CLSID CLSID_CodedValueDomain = "{457C94CF-B241-4419-AAB6-D86711F1EED7}"_guid;
+inline constexpr CLSID CLSID_RangeDomain = "{68F4B4F5-3BC3-4821-82EF-03DF97C9D106}"_guid;
+inline constexpr CLSID CLSID_RelationshipRule = "{52C9AD3B-B48C-4E07-AAB5-C6024061EAC2}"_guid;
+inline constexpr CLSID CLSID_ConnectivityRule = "{4DCA3C90-73E1-406C-A92F-DE0B3E7C330F}"_guid;
+inline constexpr CLSID CLSID_NetworkWeight = "{015438C1-6AAD-468E-A445-51DE0166A745}"_guid;
+inline constexpr CLSID CLSID_WeightAssociation = "{E6B87117-E0B1-4866-A367-65816786A8E1}"_guid;
+inline constexpr CLSID CLSID_RasterStorageDef = "{F24211BF-7D58-4D37-B084-40687422345B}"_guid;
 inline constexpr CLSID CLSID_TopologyRule = "{8AD43889-F2A4-43B2-83DC-6D1D38DDBCC8}"_guid;
 inline constexpr CLSID CLSID_FieldGroupList = "{71A81F01-9C8E-475F-988D-0E65748C3E6B}"_guid;
 inline constexpr CLSID CLSID_FieldGroup = "{189B4C13-FD52-4A9D-8D7B-7ED5D9385E90}"_guid;

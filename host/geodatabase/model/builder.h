@@ -50,6 +50,22 @@ class WorkspaceBuilder {
   std::shared_ptr<Workspace> model_;
 };
 
+// An item of the catalog that is to become a dataset of a workspace: what a client hands over to have its
+// name made. Values and texts mean what the item's kind makes of them.
+struct CatalogItem {
+  Text name;
+  Text catalog_path;
+  GUID catalog_type{};
+  int32_t value1 = 0;
+  int32_t value2 = 0;
+  Text text1;
+  Text text2;
+  ComPtr<IUnknown> element;  // its data element, if it has one
+};
+
+// The item as a COM object (answers GdbCatalogItem).
+ComPtr<IUnknown> MakeCatalogItem(CatalogItem item);
+
 // The workspace object of a model.
 ComPtr<IUnknown> OpenWorkspace(const std::shared_ptr<Workspace>& model);
 

@@ -81,30 +81,13 @@ bool KindAnswers(const Workspace& workspace, const Dataset& d, REFIID riid) {
       {iid_of<IRelationshipClass>, t == taldDTRelationshipClass},
       {iid_of<GdbAttachmentInfo>, t == taldDTRelationshipClass},
       {iid_of<GdbSplitPolicyInfo>, t == taldDTRelationshipClass && d.relationship.split_policy.has_value()},
+      {iid_of<GdbRasterDatasetInfo>, t == taldDTRasterDataset},
+      {iid_of<GdbRasterBandInfo>, t == taldDTRasterBand},
   };
   for (const auto& row : table) {
     if (IsEqualGUID(riid, row.iid)) return row.answers;
   }
   return true;
-}
-
-// A subtype's default value in the type of its field: numbers as numbers, everything else as text.
-HRESULT TypedValue(const Field* field, const Text& text, VARIANT* out) {
-  const std::string narrow(text.begin(), text.end());
-  Variant value;
-  switch (field ? field->type : taldFieldTypeString) {
-    case taldFieldTypeSmallInteger:
-    case taldFieldTypeInteger:
-      value = Variant(static_cast<int32_t>(std::stol(narrow)));
-      break;
-    case taldFieldTypeSingle:
-    case taldFieldTypeDouble:
-      value = Variant(std::stod(narrow));
-      break;
-    default:
-      value = Variant(std::u16string_view(text));
-  }
-  return value.CopyTo(out);
 }
 
 const Text* Lookup(const Pairs& pairs, std::u16string_view key) {
@@ -178,7 +161,9 @@ class DatasetView : public ModelView,
                     public GdbTopologyRuleSource,
                     public IRelationshipClass,
                     public GdbAttachmentInfo,
-                    public GdbSplitPolicyInfo {
+                    public GdbSplitPolicyInfo,
+                    public GdbRasterDatasetInfo,
+                    public GdbRasterBandInfo {
  public:
   static constexpr const char16_t* kClassName = u"InMemoryDataset";
   using Interfaces =
@@ -187,7 +172,8 @@ class DatasetView : public ModelView,
               GdbObjectClassInfo, GdbOID64Info, GdbGlobalIDInfo, GdbRasterFieldInfo, GdbModelInfo, GdbVersionedViewInfo,
               GdbSubtypes, GdbClassFields, GdbJSONDefinition, GdbAttributeRuleSource, GdbFeatureClass,
               GdbSplitModelInfo, GdbTopologyClass, GdbNetworkClass, GdbClassContainer, GdbGeometricNetwork, GdbTopology,
-              GdbTopologyRuleSource, IRelationshipClass, GdbAttachmentInfo, GdbSplitPolicyInfo>;
+              GdbTopologyRuleSource, IRelationshipClass, GdbAttachmentInfo, GdbSplitPolicyInfo, GdbRasterDatasetInfo,
+              GdbRasterBandInfo>;
 
   DatasetView(std::shared_ptr<Workspace> workspace, Dataset* dataset)
       : ModelView(std::move(workspace), dataset->name), d_(dataset) {}
@@ -293,7 +279,7 @@ class DatasetView : public ModelView,
     return Serve(u"GdbObjectClass.get_Fields", [&] {
       RETURN_IF_NULL(fields, E_POINTER);
       ComPtr<IFields> made;
-      RETURN_IF_FAILED(MakeFields(d_->table.fields, made));
+      RETURN_IF_FAILED(MakeFields(*workspace_, d_->table.fields, made));
       *fields = made.Detach();
       return S_OK;
     });
@@ -302,7 +288,7 @@ class DatasetView : public ModelView,
     return Serve(u"GdbObjectClass.get_Indexes", [&] {
       RETURN_IF_NULL(indexes, E_POINTER);
       ComPtr<IIndexes> made;
-      RETURN_IF_FAILED(MakeIndexes(d_->table, made));
+      RETURN_IF_FAILED(MakeIndexes(*workspace_, d_->table, made));
       *indexes = made.Detach();
       return S_OK;
     });
@@ -402,7 +388,8 @@ class DatasetView : public ModelView,
       const Subtype* subtype = FindSubtype(code);
       const Text* text = subtype ? Lookup(subtype->defaults, View(field_name)) : nullptr;
       if (!text) return S_FALSE;
-      return TypedValue(FindField(View(field_name)), *text, value);
+      const Field* field = FindField(View(field_name));
+      return TypedValue(field ? field->type : taldFieldTypeString, *text).CopyTo(value);
     });
   }
   // S_FALSE and null when the subtype gives the field no domain.
@@ -412,11 +399,11 @@ class DatasetView : public ModelView,
       *domain = nullptr;
       const Subtype* subtype = FindSubtype(code);
       const Text* name = subtype ? Lookup(subtype->domains, View(field_name)) : nullptr;
-      const Domain* found = name ? workspace_->FindDomain(*name) : nullptr;
-      if (!found) return S_FALSE;
-      ComPtr<IUnknown> made;
-      RETURN_IF_FAILED(MakeDomain(*found, made));
-      return made.QueryTo(domain);
+      if (!name || !workspace_->FindDomain(*name)) return S_FALSE;
+      ComPtr<IDomain> made;
+      RETURN_IF_FAILED(MakeDomain(*workspace_, *name, made));
+      *domain = made.Detach();
+      return S_OK;
     });
   }
   HRESULT STDMETHODCALLTYPE Reserved9() override { return E_NOTIMPL; }
@@ -615,6 +602,44 @@ class DatasetView : public ModelView,
                  [&] { return Put(d_->relationship.split_policy.value_or(taldRSPUseDefault), policy); });
   }
 
+  // ---- Rasters
+  HRESULT STDMETHODCALLTYPE get_Format(BSTR* format) override {
+    return Serve(u"GdbRasterDatasetInfo.get_Format", [&] { return Put(d_->raster.format, format); });
+  }
+  HRESULT STDMETHODCALLTYPE get_CompressionType(BSTR* type) override {
+    return Serve(u"GdbRasterDatasetInfo.get_CompressionType", [&] { return Put(d_->raster.compression, type); });
+  }
+  HRESULT STDMETHODCALLTYPE get_SensorType(BSTR* type) override {
+    return Serve(u"GdbRasterDatasetInfo.get_SensorType", [&] { return Put(d_->raster.sensor, type); });
+  }
+  HRESULT STDMETHODCALLTYPE get_BandCount(LONG* count) override {
+    return Serve(u"GdbRasterDatasetInfo.get_BandCount",
+                 [&] { return Put(static_cast<LONG>(d_->children.size()), count); });
+  }
+  HRESULT STDMETHODCALLTYPE get_Width(LONG* width) override {
+    return Serve(u"GdbRasterBandInfo.get_Width", [&] { return Put<LONG>(d_->raster.width, width); });
+  }
+  HRESULT STDMETHODCALLTYPE get_Height(LONG* height) override {
+    return Serve(u"GdbRasterBandInfo.get_Height", [&] { return Put<LONG>(d_->raster.height, height); });
+  }
+  HRESULT STDMETHODCALLTYPE get_PixelType(LONG* type) override {
+    return Serve(u"GdbRasterBandInfo.get_PixelType", [&] { return Put<LONG>(d_->raster.pixel_type, type); });
+  }
+  HRESULT STDMETHODCALLTYPE get_NoDataValue(VARIANT* value) override {
+    return Serve(u"GdbRasterBandInfo.get_NoDataValue", [&] {
+      RETURN_IF_NULL(value, E_POINTER);
+      RETURN_IF_FAILED(::VariantClear(value));
+      if (d_->raster.no_data) return Variant(*d_->raster.no_data).CopyTo(value);
+      return S_OK;
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_MeanCellWidth(double* width) override {
+    return Serve(u"GdbRasterBandInfo.get_MeanCellWidth", [&] { return Put(d_->raster.cell_width, width); });
+  }
+  HRESULT STDMETHODCALLTYPE get_MeanCellHeight(double* height) override {
+    return Serve(u"GdbRasterBandInfo.get_MeanCellHeight", [&] { return Put(d_->raster.cell_height, height); });
+  }
+
  private:
   ComPtr<IUnknown> ParentView() const { return d_->parent ? MakeDatasetView(workspace_, d_->parent) : nullptr; }
 
@@ -670,7 +695,7 @@ class DatasetView : public ModelView,
     const Field* field = name.empty() ? nullptr : FindField(name);
     if (!field) return S_OK;
     ComPtr<IField> made;
-    RETURN_IF_FAILED(MakeField(*field, made));
+    RETURN_IF_FAILED(MakeField(*workspace_, *field, made));
     *out = made.Detach();
     return S_OK;
   }
@@ -692,11 +717,12 @@ class DatasetView : public ModelView,
     return S_OK;
   }
 
-  HRESULT PutRules(const std::vector<Text>& rules, GdbEnumObject** out) const {
+  template <class Rule>
+  HRESULT PutRules(const std::vector<Rule>& rules, GdbEnumObject** out) const {
     std::vector<ComPtr<IUnknown>> items;
-    for (const Text& rule : rules) {
+    for (const Rule& rule : rules) {
       ComPtr<IUnknown> made;
-      RETURN_IF_FAILED(MakeRule(d_->type, rule, made));
+      RETURN_IF_FAILED(MakeRule(*workspace_, *d_, rule, made));
       items.push_back(made);
     }
     return MakeEnumeration<GdbEnumObject>(workspace_, object_, std::move(items), out);

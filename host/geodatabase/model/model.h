@@ -97,6 +97,14 @@ struct FeatureClassPart {
   std::optional<taldSplitModel> split_model;
 };
 
+// Which subtypes of the origin and destination classes may relate, and how many of each.
+struct RelationshipRule {
+  int32_t origin_subtype = 0;
+  int32_t destination_subtype = 0;
+  int32_t origin_min = 0, origin_max = 1;
+  int32_t destination_min = 0, destination_max = -1;
+};
+
 struct RelationshipPart {
   Text origin;  // class names
   Text destination;
@@ -108,7 +116,7 @@ struct RelationshipPart {
   bool composite = false;
   bool attachment = false;
   std::optional<taldRSP> split_policy;
-  std::vector<Text> rules;  // rule descriptions
+  std::vector<RelationshipRule> rules;
 };
 
 struct TopologyClass {
@@ -119,12 +127,20 @@ struct TopologyClass {
   bool notify_on_validate = false;
 };
 
+// A rule between the classes of a topology, named by the classes; no destination for a rule of one class.
+struct TopologyRule {
+  Text name;
+  int32_t type = 0;
+  Text origin;
+  Text destination;
+};
+
 struct TopologyPart {
   double cluster_tolerance = 0.001;
   double z_cluster_tolerance = 0;
   int32_t max_error_count = -1;
   std::vector<TopologyClass> classes;
-  std::vector<Text> rules;
+  std::vector<TopologyRule> rules;
   int32_t parcel_dataset_id = -1;
 };
 
@@ -146,15 +162,38 @@ struct NetworkClass {
   Text ancillary_field;
 };
 
+// Kind 1 joins an edge class to a junction class, kind 2 two edge classes through a junction class.
+struct ConnectivityRule {
+  int32_t kind = 1;
+  Text from;
+  Text to;
+  Text junction;
+  bool default_junction = false;
+};
+
 struct NetworkPart {
   taldNetworkType type = taldNTUtilityNetwork;
   std::vector<NetworkClass> classes;
   Text orphan_junction_class;  // empty for none
-  std::vector<Text> connectivity_rules;
+  std::vector<ConnectivityRule> connectivity_rules;
   std::vector<Weight> weights;
   bool has_logical_network = true;
   int32_t logical_network_id = 1;
   int32_t format_number = 1;
+};
+
+struct RasterPart {
+  // A raster dataset's.
+  Text format = u"TIFF";
+  Text compression = u"LZ77";
+  Text sensor;
+  // A band's.
+  int32_t width = 1000;
+  int32_t height = 800;
+  int32_t pixel_type = 9;  // 32-bit float
+  std::optional<double> no_data;
+  double cell_width = 5;
+  double cell_height = 5;
 };
 
 struct Dataset {
@@ -176,6 +215,7 @@ struct Dataset {
   RelationshipPart relationship;
   TopologyPart topology;
   NetworkPart network;
+  RasterPart raster;
 };
 
 struct Release {

@@ -41,15 +41,180 @@ HRESULT MakeSpatialReference(int32_t code, ComPtr<ISpatialReference>& out) {
 
 // ---- The host's geodatabase objects -------------------------------------------------------------------------
 
-HRESULT MakeField(const Field&, ComPtr<IField>&) { return E_NOTIMPL; }
+namespace {
 
-HRESULT MakeFields(const std::vector<Field>&, ComPtr<IFields>&) { return E_NOTIMPL; }
+// A value as its field type keeps it: whole numbers for the integer types, doubles for the others that count,
+// text for everything else.
+Variant Typed(taldFieldType type, const Text& text) {
+  const std::string narrow(text.begin(), text.end());
+  switch (type) {
+    case taldFieldTypeSmallInteger:
+      return Variant(static_cast<int16_t>(std::stoi(narrow)));
+    case taldFieldTypeInteger:
+    case taldFieldTypeOID:
+      return Variant(static_cast<int32_t>(std::stol(narrow)));
+    case taldFieldTypeBigInteger:
+      return Variant(static_cast<int64_t>(std::stoll(narrow)));
+    case taldFieldTypeSingle:
+    case taldFieldTypeDouble:
+      return Variant(std::stod(narrow));
+    default:
+      return Variant(std::u16string_view(text));
+  }
+}
 
-HRESULT MakeIndexes(const ObjectClass&, ComPtr<IIndexes>&) { return E_NOTIMPL; }
+Variant Typed(taldFieldType type, double value) {
+  switch (type) {
+    case taldFieldTypeSmallInteger:
+      return Variant(static_cast<int16_t>(value));
+    case taldFieldTypeInteger:
+      return Variant(static_cast<int32_t>(value));
+    default:
+      return Variant(value);
+  }
+}
 
-HRESULT MakeDomain(const Domain&, ComPtr<IUnknown>&) { return E_NOTIMPL; }
+int32_t ClassId(const Workspace& workspace, const Text& name) {
+  for (const Dataset& dataset : workspace.datasets) {
+    if (dataset.name == name) return dataset.table.object_class_id;
+  }
+  return 0;
+}
 
-HRESULT MakeRule(taldDatasetType, const Text&, ComPtr<IUnknown>&) { return E_NOTIMPL; }
+// The other interface of an object, or E_NOINTERFACE.
+template <class I, class J>
+HRESULT Other(const ComPtr<J>& object, ComPtr<I>& other) {
+  other = object.template Query<I>();
+  return other ? S_OK : E_NOINTERFACE;
+}
+
+}  // namespace
+
+Variant TypedValue(taldFieldType type, const Text& text) { return Typed(type, text); }
+
+HRESULT MakeField(const Workspace& workspace, const Field& field, ComPtr<IField>& out) {
+  ComPtr<GdbFieldDefinition> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_Field, made));
+  ComPtr<GdbFieldEdit> edit;
+  RETURN_IF_FAILED(Other(made, edit));
+  RETURN_IF_FAILED(edit->put_Name(BString(field.name).get()));
+  RETURN_IF_FAILED(made->put_Type(field.type));
+  RETURN_IF_FAILED(made->put_AliasName(BString(field.alias.empty() ? field.name : field.alias).get()));
+  RETURN_IF_FAILED(made->put_Length(field.length));
+  RETURN_IF_FAILED(made->put_IsNullable(Bool(field.nullable)));
+  if (!field.domain.empty()) {
+    ComPtr<IDomain> domain;
+    RETURN_IF_FAILED(MakeDomain(workspace, field.domain, domain));
+    RETURN_IF_FAILED(made->putref_Domain(domain.get()));
+  }
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeFields(const Workspace& workspace, const std::vector<Field>& fields, ComPtr<IFields>& out) {
+  ComPtr<GdbFieldsEdit> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_Fields, made));
+  for (const Field& field : fields) {
+    ComPtr<IField> one;
+    RETURN_IF_FAILED(MakeField(workspace, field, one));
+    RETURN_IF_FAILED(made->AddField(one.get()));
+  }
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeIndexes(const Workspace& workspace, const ObjectClass& table, ComPtr<IIndexes>& out) {
+  ComPtr<GdbIndexesEdit> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_Indexes, made));
+  for (const Index& index : table.indexes) {
+    std::vector<Field> fields;
+    for (const Text& name : index.fields) {
+      const auto found = std::find_if(table.fields.begin(), table.fields.end(),
+                                      [&](const Field& field) { return field.name == name; });
+      fields.push_back(found != table.fields.end() ? *found : Field{.name = name});
+    }
+    ComPtr<IFields> index_fields;
+    RETURN_IF_FAILED(MakeFields(workspace, fields, index_fields));
+    ComPtr<GdbIndexDefinition> one;
+    RETURN_IF_FAILED(KvCreateInstance(CLSID_Index, one));
+    RETURN_IF_FAILED(one->put_Name(BString(index.name).get()));
+    RETURN_IF_FAILED(one->put_IsUnique(Bool(index.unique)));
+    RETURN_IF_FAILED(one->put_IsAscending(Bool(index.ascending)));
+    ComPtr<GdbIndexEdit> edit;
+    RETURN_IF_FAILED(Other(one, edit));
+    RETURN_IF_FAILED(edit->putref_Fields(index_fields.get()));
+    ComPtr<IIndex> added;
+    RETURN_IF_FAILED(Other(one, added));
+    RETURN_IF_FAILED(made->AddIndex(added.get()));
+  }
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeDomain(const Domain& domain, ComPtr<IUnknown>& out) {
+  ComPtr<GdbDomainDefinition> made;
+  RETURN_IF_FAILED(KvCreateInstance(domain.coded() ? CLSID_CodedValueDomain : CLSID_RangeDomain, made));
+  RETURN_IF_FAILED(made->put_Name(BString(domain.name).get()));
+  RETURN_IF_FAILED(made->put_Description(BString(domain.description).get()));
+  RETURN_IF_FAILED(made->put_FieldType(domain.field_type));
+  if (domain.coded()) {
+    ComPtr<GdbCodedValues> codes;
+    RETURN_IF_FAILED(Other(made, codes));
+    for (const auto& [code, meaning] : domain.codes) {
+      RETURN_IF_FAILED(codes->AddCode(BString(meaning).get(), Typed(domain.field_type, code).get()));
+    }
+  } else {
+    ComPtr<GdbRangeDomain> range;
+    RETURN_IF_FAILED(Other(made, range));
+    RETURN_IF_FAILED(range->put_MinValue(Typed(domain.field_type, domain.min).get()));
+    RETURN_IF_FAILED(range->put_MaxValue(Typed(domain.field_type, domain.max).get()));
+  }
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeDomain(const Workspace& workspace, const Text& name, ComPtr<IDomain>& out) {
+  out = nullptr;
+  const Domain* found = workspace.FindDomain(name);
+  if (!found) return S_OK;
+  ComPtr<IUnknown> made;
+  RETURN_IF_FAILED(MakeDomain(*found, made));
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeRule(const Workspace& workspace, const Dataset& owner, const RelationshipRule& rule,
+                 ComPtr<IUnknown>& out) {
+  ComPtr<GdbRelationshipRuleDefinition> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_RelationshipRule, made));
+  RETURN_IF_FAILED(made->put_OriginClassID(ClassId(workspace, owner.relationship.origin)));
+  RETURN_IF_FAILED(made->put_OriginSubtypeCode(rule.origin_subtype));
+  RETURN_IF_FAILED(made->put_DestinationClassID(ClassId(workspace, owner.relationship.destination)));
+  RETURN_IF_FAILED(made->put_DestinationSubtypeCode(rule.destination_subtype));
+  RETURN_IF_FAILED(made->put_OriginMinimumCardinality(rule.origin_min));
+  RETURN_IF_FAILED(made->put_OriginMaximumCardinality(rule.origin_max));
+  RETURN_IF_FAILED(made->put_DestinationMinimumCardinality(rule.destination_min));
+  RETURN_IF_FAILED(made->put_DestinationMaximumCardinality(rule.destination_max));
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeRule(const Workspace& workspace, const Dataset&, const ConnectivityRule& rule, ComPtr<IUnknown>& out) {
+  ComPtr<GdbConnectivityRuleDefinition> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_ConnectivityRule, made));
+  RETURN_IF_FAILED(made->put_Kind(rule.kind));
+  RETURN_IF_FAILED(made->put_FromClassID(ClassId(workspace, rule.from)));
+  RETURN_IF_FAILED(made->put_ToClassID(ClassId(workspace, rule.to)));
+  RETURN_IF_FAILED(made->put_JunctionClassID(ClassId(workspace, rule.junction)));
+  RETURN_IF_FAILED(made->put_IsDefaultJunction(Bool(rule.default_junction)));
+  return made.QueryTo(out.put());
+}
+
+HRESULT MakeRule(const Workspace& workspace, const Dataset&, const TopologyRule& rule, ComPtr<IUnknown>& out) {
+  ComPtr<GdbTopologyRuleDefinition> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_TopologyRule, made));
+  RETURN_IF_FAILED(made->put_Name(BString(rule.name).get()));
+  RETURN_IF_FAILED(made->put_RuleType(rule.type));
+  RETURN_IF_FAILED(made->put_OriginClassID(ClassId(workspace, rule.origin)));
+  RETURN_IF_FAILED(made->put_DestinationClassID(ClassId(workspace, rule.destination)));
+  RETURN_IF_FAILED(made->put_AllOriginSubtypes(VARIANT_TRUE));
+  RETURN_IF_FAILED(made->put_AllDestinationSubtypes(VARIANT_TRUE));
+  return made.QueryTo(out.put());
+}
 
 HRESULT MakeAttributeRule(const Text& name, ComPtr<IUnknown>& out) {
   ComPtr<IGPAttributeRule> rule;
@@ -58,9 +223,24 @@ HRESULT MakeAttributeRule(const Text& name, ComPtr<IUnknown>& out) {
   return rule.QueryTo(out.put());
 }
 
-HRESULT MakeWeight(const Weight&, ComPtr<IUnknown>&) { return E_NOTIMPL; }
+HRESULT MakeWeight(const Weight& weight, ComPtr<IUnknown>& out) {
+  ComPtr<GdbNetworkWeightDefinition> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_NetworkWeight, made));
+  RETURN_IF_FAILED(made->put_Name(BString(weight.name).get()));
+  RETURN_IF_FAILED(made->put_WeightID(weight.id));
+  return made.QueryTo(out.put());
+}
 
-HRESULT MakeWeightAssociation(const Weight&, const WeightAssociation&, ComPtr<IUnknown>&) { return E_NOTIMPL; }
+HRESULT MakeWeightAssociation(const Weight& weight, const WeightAssociation& association, ComPtr<IUnknown>& out) {
+  ComPtr<GdbWeightAssociationNames> made;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_WeightAssociation, made));
+  RETURN_IF_FAILED(made->put_TableName(BString(association.table).get()));
+  RETURN_IF_FAILED(made->put_FieldName(BString(association.field).get()));
+  ComPtr<GdbWeightAssociationDefinition> definition;
+  RETURN_IF_FAILED(Other(made, definition));
+  RETURN_IF_FAILED(definition->put_WeightID(weight.id));
+  return made.QueryTo(out.put());
+}
 
 // ---- Workspace extensions -----------------------------------------------------------------------------------
 

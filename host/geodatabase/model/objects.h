@@ -4,17 +4,26 @@
 #pragma once
 
 #include "host/geodatabase/model/view_support.h"
+#include "kvcore/variant.h"
 #include "varnholt/geodatabase.h"
 
 namespace tald::gdb {
 
-HRESULT MakeField(const Field& field, ComPtr<IField>& out);
-HRESULT MakeFields(const std::vector<Field>& fields, ComPtr<IFields>& out);
-HRESULT MakeIndexes(const ObjectClass& table, ComPtr<IIndexes>& out);
-HRESULT MakeDomain(const Domain& domain, ComPtr<IUnknown>& out);
+// A value given as text in the type its field keeps: numbers for the types that count, text otherwise.
+Variant TypedValue(taldFieldType type, const Text& text);
 
-// The rules of a relationship class, a geometric network or a topology, by the kind of dataset they belong to.
-HRESULT MakeRule(taldDatasetType owner, const Text& rule, ComPtr<IUnknown>& out);
+HRESULT MakeField(const Workspace& workspace, const Field& field, ComPtr<IField>& out);
+HRESULT MakeFields(const Workspace& workspace, const std::vector<Field>& fields, ComPtr<IFields>& out);
+HRESULT MakeIndexes(const Workspace& workspace, const ObjectClass& table, ComPtr<IIndexes>& out);
+HRESULT MakeDomain(const Domain& domain, ComPtr<IUnknown>& out);
+// The domain the workspace has by that name; null when it has none.
+HRESULT MakeDomain(const Workspace& workspace, const Text& name, ComPtr<IDomain>& out);
+
+// The rules of a relationship class, a geometric network and a topology; classes are known by their object
+// class ids, which the workspace finds by name (0 for a name it does not have).
+HRESULT MakeRule(const Workspace& workspace, const Dataset& owner, const RelationshipRule& rule, ComPtr<IUnknown>& out);
+HRESULT MakeRule(const Workspace& workspace, const Dataset& owner, const ConnectivityRule& rule, ComPtr<IUnknown>& out);
+HRESULT MakeRule(const Workspace& workspace, const Dataset& owner, const TopologyRule& rule, ComPtr<IUnknown>& out);
 // The module's attribute rule, by name.
 HRESULT MakeAttributeRule(const Text& name, ComPtr<IUnknown>& out);
 HRESULT MakeWeight(const Weight& weight, ComPtr<IUnknown>& out);

@@ -21,7 +21,7 @@ ComPtr<IUnknown> MakeWorkspaceNameView(const std::shared_ptr<Workspace>& workspa
 class WorkspaceView : public ModelView,
                       public GdbWorkspace,
                       public GdbDataset,
-                      public GdbWorkspaceDatasets,
+                      public GdbDatasetOpener,
                       public GdbReleaseInfo,
                       public GdbWorkspaceDomains,
                       public GdbSQLSyntax,
@@ -32,7 +32,7 @@ class WorkspaceView : public ModelView,
  public:
   static constexpr const char16_t* kClassName = u"InMemoryWorkspace";
   using Interfaces =
-      Answers<GdbWorkspace, GdbDataset, GdbWorkspaceDatasets, GdbReleaseInfo, GdbWorkspaceDomains, GdbSQLSyntax,
+      Answers<GdbWorkspace, GdbDataset, GdbDatasetOpener, GdbReleaseInfo, GdbWorkspaceDomains, GdbSQLSyntax,
               WorkspaceMetadataSource, WorkspaceExtensionManager, WorkspaceExtensionFinder, IMetadata>;
 
   explicit WorkspaceView(std::shared_ptr<Workspace> workspace);
@@ -53,8 +53,8 @@ class WorkspaceView : public ModelView,
   HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_Subsets(GdbEnumDataset** subsets) override;
   HRESULT STDMETHODCALLTYPE get_Workspace(IUnknown** workspace) override;
-  // GdbWorkspaceDatasets
-  HRESULT STDMETHODCALLTYPE OpenDataset(BSTR name, taldDatasetType type, IUnknown** dataset) override;
+  // GdbDatasetOpener
+  HRESULT STDMETHODCALLTYPE OpenDataset(taldDatasetType type, BSTR name, IUnknown** dataset) override;
   // GdbReleaseInfo
   HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_CurrentRelease(VARIANT_BOOL* current) override;

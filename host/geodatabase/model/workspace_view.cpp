@@ -121,8 +121,8 @@ HRESULT WorkspaceView::get_Workspace(IUnknown** workspace) {
   });
 }
 
-HRESULT WorkspaceView::OpenDataset(BSTR name, taldDatasetType type, IUnknown** dataset) {
-  return Serve(u"GdbWorkspaceDatasets.OpenDataset", [&] {
+HRESULT WorkspaceView::OpenDataset(taldDatasetType type, BSTR name, IUnknown** dataset) {
+  return Serve(u"GdbDatasetOpener.OpenDataset", [&] {
     RETURN_IF_NULL(dataset, E_POINTER);
     *dataset = nullptr;
     Dataset* found = type == taldDTAny ? workspace_->Find(View(name)) : workspace_->Find(View(name), type);

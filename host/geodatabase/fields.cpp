@@ -1,0 +1,80 @@
+#include "host/geodatabase/fields.h"
+
+#include "kvcore/string.h"
+
+namespace tald::host::gdb {
+
+// ---- Field ----------------------------------------------------------------------------------------------------
+
+void Field::Members(MemberVisitor& v) {
+  v.Text({u"Name", u"name"}, name_);
+  v.Text({u"AliasName", u"alias"}, alias_name_);
+  v.Enum({u"Type", u"type"}, type_);
+  v.Integer({u"Length", u"length"}, length_);
+  v.Integer({u"Precision", u"precision"}, precision_);
+  v.Integer({u"Scale", u"scale"}, scale_);
+  v.Flag({u"IsNullable", u"nullable"}, nullable_);
+  v.Flag({u"Editable", u"editable"}, editable_);
+  v.Flag({u"Required", u"required"}, required_);
+  v.Integer({u"HighPrecision", u"highPrecision"}, high_precision_);
+  v.Value({u"DefaultValue", u"defaultValue"}, default_value_);
+  v.Object({u"Domain", u"domain"}, domain_);
+}
+
+HRESULT Field::putref_Domain(IDomain* domain) {
+  domain_ = QueryOf<IUnknown>(domain);
+  dirty_ = true;
+  return S_OK;
+}
+
+// ---- Fields ---------------------------------------------------------------------------------------------------
+
+HRESULT Fields::get_FieldCount(LONG* count) { return HandOut(static_cast<LONG>(fields_.size()), count); }
+HRESULT Fields::get_Field(LONG index, IField** field) { return ItemAt(fields_, index, field); }
+HRESULT Fields::AddField(IField* field) { return Append(fields_, field, dirty_); }
+HRESULT Fields::DeleteField(LONG index) { return Erase(fields_, index, dirty_); }
+
+HRESULT Fields::FindField(BSTR name, LONG* index) {
+  RETURN_IF_NULL(index, E_POINTER);
+  *index = -1;
+  return Barrier([&] {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      BString text;
+      const auto field = fields_[i].Query<IField>();
+      if (field && SUCCEEDED(field->get_Name(&text)) && CompareNoCase(text.view(), View(name)) == 0) {
+        *index = static_cast<LONG>(i);
+        break;
+      }
+    }
+    return S_OK;
+  });
+}
+
+// ---- Index ----------------------------------------------------------------------------------------------------
+
+Index::Index() : fields_(New<Fields, IUnknown>()) {
+  if (!fields_) throw std::bad_alloc();
+}
+
+void Index::Members(MemberVisitor& v) {
+  v.Text({u"Name", u"name"}, name_);
+  v.Flag({u"IsUnique", u"isUnique"}, unique_);
+  v.Flag({u"IsAscending", u"isAscending"}, ascending_);
+  v.Object({u"Fields", u"fields"}, fields_);
+}
+
+HRESULT Index::putref_Fields(IFields* fields) {
+  RETURN_IF_NULL(fields, E_POINTER);
+  fields_ = QueryOf<IUnknown>(fields);
+  dirty_ = true;
+  return S_OK;
+}
+
+// ---- Indexes --------------------------------------------------------------------------------------------------
+
+HRESULT Indexes::get_IndexCount(LONG* count) { return HandOut(static_cast<LONG>(indexes_.size()), count); }
+HRESULT Indexes::get_Index(LONG index, IIndex** value) { return ItemAt(indexes_, index, value); }
+HRESULT Indexes::AddIndex(IIndex* index) { return Append(indexes_, index, dirty_); }
+HRESULT Indexes::DeleteIndex(LONG index) { return Erase(indexes_, index, dirty_); }
+
+}  // namespace tald::host::gdb
