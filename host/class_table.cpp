@@ -17,7 +17,10 @@
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geo_transformations.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/browse_filters.h"
+#include "host/geodatabase/data_types.h"
 #include "host/geodatabase/domains.h"
+#include "host/geodatabase/field_groups.h"
 #include "host/geodatabase/fields.h"
 #include "host/geodatabase/names.h"
 #include "host/geodatabase/raster_storage.h"
@@ -61,6 +64,22 @@ constexpr ClassEntry kClasses[] = {
     Plain<gdb::WeightAssociation>(u"WeightAssociation"),
     Plain<gdb::TopologyRule>(u"TopologyRule"),
     Plain<gdb::RasterStorageDef>(u"RasterStorageDef"),
+    Plain<gdb::FieldGroup>(u"FieldGroup"),
+    Plain<gdb::FieldGroupList>(u"FieldGroupList"),
+    Plain<gdb::FieldType>(u"FieldType"),
+    Plain<gdb::IndexType>(u"IndexType"),
+    Plain<gdb::RelationshipClassFilter>(u"RelationshipClassFilter"),
+    Plain<gdb::GeometricNetworkFilter>(u"GeometricNetworkFilter"),
+    Plain<gdb::TopologyFilter>(u"TopologyFilter"),
+    Plain<gdb::WorkspaceFilter>(u"WorkspaceFilter"),
+    Plain<gdb::WorkspaceFilter2>(u"WorkspaceFilter2"),
+    Plain<gdb::RasterFilter>(u"RasterFilter"),
+    Plain<gdb::RasterCatalogFilter>(u"RasterCatalogFilter"),
+    Plain<gdb::GeoDataServerFilter>(u"GeoDataServerFilter"),
+    Plain<gdb::GlobeServerFilter>(u"GlobeServerFilter"),
+    Plain<gdb::GPServerFilter>(u"GPServerFilter"),
+    Plain<gdb::MapServerFilter>(u"MapServerFilter"),
+    Plain<gdb::ServerConnectionFilter>(u"ServerConnectionFilter"),
     Plain<gdb::WorkspaceName>(u"WorkspaceName"),
     Plain<gdb::FeatureDatasetName>(u"FeatureDatasetName"),
     Plain<gdb::FeatureClassName>(u"FeatureClassName"),

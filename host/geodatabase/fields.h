@@ -12,20 +12,25 @@
 // "indexes".
 #pragma once
 
+#include "host/geodatabase/data_types.h"
 #include "host/geodatabase/members.h"
 #include "varnholt/geodatabase.h"
 #include "varnholt/host_classes.h"
 
 namespace tald::host::gdb {
 
-class Field : public IField, public GdbFieldEdit, public GdbFieldDefinition, public Persisted<Field> {
+class Field : public IField,
+              public GdbFieldEdit,
+              public GdbFieldDefinition,
+              public NamedValue<Field, FieldType>,
+              public Persisted<Field> {
  public:
   static constexpr CLSID kClsid = CLSID_Field;
   static constexpr const char16_t* kClassName = u"Field";
   static constexpr const char16_t* kTypeName = u"Field";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IField, GdbFieldEdit, GdbFieldDefinition, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IJSONObjectSerialize>;
+  using Interfaces = Answers<IField, GdbFieldEdit, GdbFieldDefinition, IGPValue, IClone, IPersistStream, IPersist,
+                             IXMLSerialize, IJSONObjectSerialize>;
 
   // IField; slots no caller uses answer E_NOTIMPL.
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return HandOut(name_, name); }
@@ -76,6 +81,7 @@ class Field : public IField, public GdbFieldEdit, public GdbFieldDefinition, pub
   HRESULT STDMETHODCALLTYPE putref_Domain(IDomain* domain) override;
 
   void Members(MemberVisitor& v);
+  const BString& NameMember() const { return name_; }
 
  private:
   BString name_;
@@ -115,14 +121,18 @@ class Fields : public IFields, public GdbFieldsEdit, public Persisted<Fields> {
   std::vector<ComPtr<IUnknown>> fields_;
 };
 
-class Index : public IIndex, public GdbIndexEdit, public GdbIndexDefinition, public Persisted<Index> {
+class Index : public IIndex,
+              public GdbIndexEdit,
+              public GdbIndexDefinition,
+              public NamedValue<Index, IndexType>,
+              public Persisted<Index> {
  public:
   static constexpr CLSID kClsid = CLSID_Index;
   static constexpr const char16_t* kClassName = u"Index";
   static constexpr const char16_t* kTypeName = u"Index";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IIndex, GdbIndexEdit, GdbIndexDefinition, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IJSONObjectSerialize>;
+  using Interfaces = Answers<IIndex, GdbIndexEdit, GdbIndexDefinition, IGPValue, IClone, IPersistStream, IPersist,
+                             IXMLSerialize, IJSONObjectSerialize>;
 
   Index();
 
@@ -147,6 +157,7 @@ class Index : public IIndex, public GdbIndexEdit, public GdbIndexDefinition, pub
   HRESULT STDMETHODCALLTYPE put_IsAscending(VARIANT_BOOL value) override { return Change(value, ascending_); }
 
   void Members(MemberVisitor& v);
+  const BString& NameMember() const { return name_; }
 
  private:
   BString name_;

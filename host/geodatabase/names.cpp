@@ -1,6 +1,7 @@
 #include "host/geodatabase/names.h"
 
 #include "kvcore/create.h"
+#include "kvcore/persist.h"
 
 namespace tald::host::gdb {
 
@@ -103,10 +104,19 @@ HRESULT DatasetName<T>::get_WorkspaceName(GdbWorkspaceName** name) {
   RETURN_IF_NULL(name, E_POINTER);
   *name = nullptr;
   if (workspace_) return workspace_->QueryInterface(iid_of<GdbWorkspaceName>, reinterpret_cast<void**>(name));
+  // Parents are asked in turn; names given to each other as parents must not ask each other for ever.
+  thread_local int depth = 0;
+  if (depth >= kMaxObjectNesting) return E_FAIL;
+  ++depth;
+  HRESULT hr = S_OK;
   for (const ComPtr<IUnknown>& parent : {feature_dataset_, raster_dataset_}) {
-    if (const auto parent_name = QueryOf<GdbDatasetName>(parent.get())) return parent_name->get_WorkspaceName(name);
+    if (const auto parent_name = QueryOf<GdbDatasetName>(parent.get())) {
+      hr = parent_name->get_WorkspaceName(name);
+      break;
+    }
   }
-  return S_OK;
+  --depth;
+  return hr;
 }
 
 template <class T>

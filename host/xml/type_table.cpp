@@ -36,6 +36,8 @@ constexpr TypeRow kTypes[] = {
     {u"NetWeightAssociation", &CLSID_WeightAssociation},
     {u"TopologyRule", &CLSID_TopologyRule},
     {u"RasterStorageDef", &CLSID_RasterStorageDef},
+    {u"ClassFieldGroup", &CLSID_FieldGroup},
+    {u"ClassFieldGroupList", &CLSID_FieldGroupList},
     {u"WorkspaceName", &CLSID_WorkspaceName},
     {u"FeatureDatasetName", &CLSID_FeatureDatasetName},
     {u"FeatureClassName", &CLSID_FeatureClassName},
@@ -102,6 +104,16 @@ constexpr TypeRow kTypes[] = {
     {u"DETable", &CLSID_DETable},
     {u"DETableInfo", &CLSID_DETableInfo},
     {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
+    // The other data elements, so that a document of any of them reads back.
+    {u"DERelationshipClass", &CLSID_DERelationshipClass},
+    {u"DERelationshipClassInfo", &CLSID_DERelationshipClassInfo},
+    {u"DEGeometricNetwork", &CLSID_DEGeometricNetwork},
+    {u"DETopology", &CLSID_DETopology},
+    {u"DEWorkspace", &CLSID_DEWorkspace},
+    {u"DERasterDataset", &CLSID_DERasterDataset},
+    {u"DERasterBand", &CLSID_DERasterBand},
+    {u"DERasterCatalog", &CLSID_DERasterCatalog},
+    {u"DERasterCatalogInfo", &CLSID_DERasterCatalogInfo},
     // The attribute rule's events, a string list under the name its reader asks for.
     {u"ArrayOfTriggeringEvent", &CLSID_StringList},
     // The server resources, the server connection, the catalog dataset and the names of data types.

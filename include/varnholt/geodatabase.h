@@ -695,6 +695,15 @@ struct GdbAttributeRuleSource : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_AttributeRules(GdbEnumObject** rules) = 0;
 };
 
+// What a field group of the host's geodatabase hands back of what GdbFieldGroup was given.
+TALD_IID(GdbFieldGroupDefinition, "{4226AB96-B734-4A44-AA66-3C9B55BD0A51}");
+struct GdbFieldGroupDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  // The group's own list, in the order the names were added.
+  virtual HRESULT STDMETHODCALLTYPE get_FieldNames(IStringArray** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
+};
+
 // The field groups of a class, built by the mapper from the class's definition.
 TALD_IID(GdbFieldGroupList, "{D258B0CA-B65A-46DE-BAC2-6CF382DB8503}");
 struct GdbFieldGroupList : IUnknown {
@@ -1057,6 +1066,16 @@ struct GdbCatalogItem : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved28() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved29() = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+};
+
+// ---- Catalog browsing ------------------------------------------------------------------------------------------
+
+// A filter of the catalog's browser: which data elements it shows, by their element type text.
+TALD_IID(GdbBrowseFilter, "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}");
+struct GdbBrowseFilter : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* description) = 0;
+  // VARIANT_FALSE for anything that is no data element.
+  virtual HRESULT STDMETHODCALLTYPE CanDisplayObject(IUnknown* element, VARIANT_BOOL* can_display) = 0;
 };
 
 // ---- Replicas ----------------------------------------------------------------------------------------------------

@@ -112,7 +112,12 @@ TEST(WorkspaceSchema, ReadsEveryKindAndSaysWhatIsWrong) {
       {"{\"datasets\": [{\"kind\": \"rasterDataset\", \"name\": \"r\", \"bands\": 100000}]}",
        "\"bands\" is not between 0 and 64 (in \"r\")"},
       {"{\"path\": ", "the file is not JSON"},
+      {"{\"datasets\": [{\"kind\": \"table\", \"name\": \"t\", \"permissions\": 4294967297}]}",
+       "\"permissions\" is not an integer (in \"t\")"},
   };
+  const std::string deep = "{\"metadata\": {\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}}";
+  EXPECT_EQ(gdb::ReadWorkspace(deep, &model, &error), E_INVALIDARG);
+  EXPECT_EQ(Narrow(error), "the file nests deeper than 32 levels");
   for (const auto& c : bad) {
     EXPECT_EQ(gdb::ReadWorkspace(c.json, &model, &error), E_INVALIDARG) << c.json;
     EXPECT_EQ(Narrow(error), c.error);

@@ -93,6 +93,14 @@ TEST(InMemoryWorkspace, TellsItsPathTypeReleaseAndConnection) {
   ASSERT_EQ(As<GdbDataset>(workspace)->get_Workspace(itself.put()), S_OK);
   EXPECT_TRUE(As<GdbWorkspace>(itself));
   EXPECT_FALSE(As<GdbFeatureClass>(workspace));
+
+  // It keeps the catalog schema, but no dataset has a catalog identifier; one without the schema says so.
+  ComPtr<IUnknown> by_id;
+  const GUID any = "{11111111-2222-3333-4444-555555555555}"_guid;
+  EXPECT_EQ(As<GdbDatasetsByID>(workspace)->OpenDatasetByID(&any, by_id.put()), S_FALSE);
+  EXPECT_FALSE(by_id);
+  town.model().catalog_schema = false;
+  EXPECT_FALSE(As<GdbDatasetsByID>(workspace));
 }
 
 TEST(InMemoryWorkspace, EachKindAnswersItsOwnInterfaces) {
@@ -537,6 +545,20 @@ TEST(CatalogItem, HandsOutWhatItWasMadeWith) {
   ASSERT_EQ(item->get_DataElement(held.put()), S_OK);
   EXPECT_EQ(QueryOf<IUnknown>(held.get()), element);
   EXPECT_EQ(item->get_Name(nullptr), E_POINTER);
+}
+
+TEST(InMemoryWorkspace, FindsByNameAfterDatasetsAreAddedAndAfterAReindex) {
+  gdb::WorkspaceBuilder town = SmallTown();
+  ComPtr<IUnknown> workspace = town.Open();
+  EXPECT_FALSE(OpenDataset(workspace, u"hydrants"));
+  town.FeatureClass(u"hydrants", town.model().Find(u"water"), taldGeometryPoint);
+  EXPECT_TRUE(OpenDataset(workspace, u"hydrants"));
+
+  town.model().Find(u"hydrants")->name = u"fire_hydrants";
+  town.model().Find(u"water_topology")->topology.classes.push_back({.name = u"fire_hydrants"});
+  town.model().Reindex();
+  EXPECT_FALSE(OpenDataset(workspace, u"hydrants"));
+  EXPECT_TRUE(As<GdbTopologyClass>(OpenDataset(workspace, u"fire_hydrants")));
 }
 
 TEST(InMemoryWorkspace, MoreInterfacesComeThroughTheHookWhichIsGivenTheWorkspace) {

@@ -163,6 +163,14 @@ TEST_F(GdbNames, ANameInAFeatureDatasetFindsItsWorkspaceAndOpensItsDataset) {
   EXPECT_EQ(roads.Query<IName>()->Open(opened.put()), E_FAIL);
   EXPECT_FALSE(opened);
   EXPECT_EQ(Named(CLSID_TableName, u"loose").Query<IName>()->Open(opened.put()), E_UNEXPECTED);
+
+  // Two names given to each other as parents find no workspace, and say so.
+  auto a = Named(CLSID_FeatureClassName, u"a");
+  auto band = Named(CLSID_RasterBandName, u"band");
+  ASSERT_EQ(a.Query<GdbFeatureClassName>()->putref_FeatureDatasetName(band.get()), S_OK);
+  ASSERT_EQ(band.Query<GdbRasterBandName>()->putref_RasterDatasetName(a.get()), S_OK);
+  EXPECT_EQ(a->get_WorkspaceName(workspace.put()), E_FAIL);
+  ASSERT_EQ(a.Query<GdbFeatureClassName>()->putref_FeatureDatasetName(nullptr), S_OK);  // so that both can go
 }
 
 TEST_F(GdbNames, SubsetNamesAreTheFullNamesOfTheOpenedDatasetsSubsets) {

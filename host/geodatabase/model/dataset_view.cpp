@@ -25,29 +25,17 @@ bool IsObjectClass(const Dataset& dataset) {
   }
 }
 
-// The topology or geometric network that holds the class, if any.
-const Dataset* ControllerOf(const Workspace& workspace, const Dataset& member, taldDatasetType kind) {
-  for (const Dataset& candidate : workspace.datasets) {
-    if (candidate.type != kind) continue;
-    if (kind == taldDTTopology) {
-      for (const TopologyClass& c : candidate.topology.classes) {
-        if (c.name == member.name) return &candidate;
-      }
-    } else {
-      for (const NetworkClass& c : candidate.network.classes) {
-        if (c.name == member.name) return &candidate;
-      }
-    }
-  }
-  return nullptr;
-}
-
 // Which interfaces a dataset of its kind answers; GdbDataset, IMetadata and GdbDatasetIdentity are everyone's.
 bool KindAnswers(const Workspace& workspace, const Dataset& d, REFIID riid) {
   const taldDatasetType t = d.type;
   const bool geo = d.spatial_reference.has_value() || d.extent.has_value();
   const bool object_class = IsObjectClass(d);
   const bool feature_class = t == taldDTFeatureClass || t == taldDTRasterCatalog;
+  // Membership is looked up only when asked for.
+  if (IsEqualGUID(riid, iid_of<GdbTopologyClass>) || IsEqualGUID(riid, iid_of<GdbNetworkClass>)) {
+    const taldDatasetType kind = IsEqualGUID(riid, iid_of<GdbTopologyClass>) ? taldDTTopology : taldDTGeometricNetwork;
+    return t == taldDTFeatureClass && workspace.ControllerOf(d.name, kind) != nullptr;
+  }
   const struct {
     const IID& iid;
     bool answers;
@@ -72,8 +60,6 @@ bool KindAnswers(const Workspace& workspace, const Dataset& d, REFIID riid) {
       {iid_of<GdbAttributeRuleSource>, object_class && !d.table.attribute_rules.empty()},
       {iid_of<GdbFeatureClass>, feature_class},
       {iid_of<GdbSplitModelInfo>, feature_class && d.feature.split_model.has_value()},
-      {iid_of<GdbTopologyClass>, t == taldDTFeatureClass && ControllerOf(workspace, d, taldDTTopology)},
-      {iid_of<GdbNetworkClass>, t == taldDTFeatureClass && ControllerOf(workspace, d, taldDTGeometricNetwork)},
       {iid_of<GdbClassContainer>, t == taldDTTopology || t == taldDTGeometricNetwork},
       {iid_of<GdbGeometricNetwork>, t == taldDTGeometricNetwork},
       {iid_of<GdbTopology>, t == taldDTTopology},
@@ -317,11 +303,8 @@ class DatasetView : public ModelView,
   HRESULT STDMETHODCALLTYPE get_RelationshipClasses(LONG, GdbEnumObject** classes) override {
     return Serve(u"GdbObjectClassInfo.get_RelationshipClasses", [&] {
       std::vector<ComPtr<IUnknown>> items;
-      for (Dataset& candidate : workspace_->datasets) {
-        if (candidate.type != taldDTRelationshipClass) continue;
-        if (candidate.relationship.origin == d_->name || candidate.relationship.destination == d_->name) {
-          items.push_back(MakeDatasetView(workspace_, &candidate));
-        }
+      for (Dataset* related : workspace_->RelationshipsOf(d_->name)) {
+        items.push_back(MakeDatasetView(workspace_, related));
       }
       return MakeEnumeration<GdbEnumObject>(workspace_, object_, std::move(items), classes);
     });
@@ -644,12 +627,12 @@ class DatasetView : public ModelView,
   ComPtr<IUnknown> ParentView() const { return d_->parent ? MakeDatasetView(workspace_, d_->parent) : nullptr; }
 
   ComPtr<IUnknown> ControllerView(taldDatasetType kind) const {
-    const Dataset* controller = ControllerOf(*workspace_, *d_, kind);
-    return controller ? MakeDatasetView(workspace_, const_cast<Dataset*>(controller)) : nullptr;
+    Dataset* controller = workspace_->ControllerOf(d_->name, kind);
+    return controller ? MakeDatasetView(workspace_, controller) : nullptr;
   }
 
   const TopologyClass* TopologyEntry() const {
-    const Dataset* topology = ControllerOf(*workspace_, *d_, taldDTTopology);
+    const Dataset* topology = workspace_->ControllerOf(d_->name, taldDTTopology);
     if (!topology) return nullptr;
     for (const TopologyClass& entry : topology->topology.classes) {
       if (entry.name == d_->name) return &entry;

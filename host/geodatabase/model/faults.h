@@ -1,8 +1,9 @@
 // Faults a test plants in a workspace: interfaces its objects withhold, and calls that fail.
 //
-// Every operation of the workspace's objects reports itself by name ("GdbDataset.get_Name") and by the name of
-// the object it serves (a dataset's name; the workspace's path) before it does anything, and answers the
-// planted failure instead when one matches.
+// Every operation of the workspace's objects that reads the model (all but Reset, the refused setters and the
+// reserved slots) reports itself by name ("GdbDataset.get_Name"; a slot that several interfaces share under the
+// first of them) and by the name of the object it serves (a dataset's or extension's name, the workspace's
+// path) before it does anything, and answers the planted failure instead when one matches.
 #pragma once
 
 #include <cstdint>

@@ -4,12 +4,14 @@
 // directly or through the builder before or between calls. Datasets live as long as the workspace and never move.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -244,6 +246,9 @@ struct Workspace {
   std::vector<Domain> domains;
   Pairs metadata;
   char16_t delimiter = u'.';  // what the SQL dialect puts between owner and table
+  // A workspace that keeps the catalog schema finds datasets by their catalog identifiers (ours keep none) and
+  // hands out its classes' attribute rules.
+  bool catalog_schema = true;
   std::vector<Extension> extensions;
   std::deque<Dataset> datasets;  // every dataset, in the order made
   std::vector<Dataset*> top;     // the workspace's own children, in order
@@ -253,9 +258,27 @@ struct Workspace {
   // is given the workspace's controlling unknown, so an aggregated helper keeps the workspace's identity.
   std::function<HRESULT(IUnknown* outer, REFIID riid, void** out)> interface_hook;
 
-  Dataset* Find(std::u16string_view name);
-  Dataset* Find(std::u16string_view name, taldDatasetType type);
+  // Lookups by name take constant time: the index follows the datasets the builder adds. After renaming a
+  // dataset, or changing the classes of a topology, a network or a relationship class in place, call Reindex.
+  Dataset* Find(std::u16string_view name) const;
+  Dataset* Find(std::u16string_view name, taldDatasetType type) const;
+  // The topology or geometric network (by `kind`) that holds the class, or null.
+  Dataset* ControllerOf(std::u16string_view member, taldDatasetType kind) const;
+  // The relationship classes whose origin or destination the class is, in the order made.
+  const std::vector<Dataset*>& RelationshipsOf(std::u16string_view name) const;
   const Domain* FindDomain(std::u16string_view name) const;
+  void Reindex() const;
+
+ private:
+  struct NameIndex {
+    size_t indexed = SIZE_MAX;  // the number of datasets when it was built
+    std::unordered_map<Text, std::vector<Dataset*>> by_name;
+    std::unordered_map<Text, Dataset*> topology_of;
+    std::unordered_map<Text, Dataset*> network_of;
+    std::unordered_map<Text, std::vector<Dataset*>> relationships_of;
+  };
+  const NameIndex& Index() const;
+  mutable NameIndex index_;
 };
 
 }  // namespace tald::gdb

@@ -75,10 +75,8 @@ Variant Typed(taldFieldType type, double value) {
 }
 
 int32_t ClassId(const Workspace& workspace, const Text& name) {
-  for (const Dataset& dataset : workspace.datasets) {
-    if (dataset.name == name) return dataset.table.object_class_id;
-  }
-  return 0;
+  const Dataset* found = workspace.Find(name);
+  return found ? found->table.object_class_id : 0;
 }
 
 // The other interface of an object, or E_NOINTERFACE.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "host/geodatabase/model/builder.h"
@@ -95,6 +96,12 @@ std::string Where(const Json& object) {
   return name && name->is_string() ? " (in \"" + name->get<std::string>() + "\")" : std::string();
 }
 
+// A whole number that a 32-bit integer holds; a larger one is no value of ours rather than a cut one.
+bool FitsInt32(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= INT32_MAX;
+  return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+}
+
 // Reads `key` into `target` when present; a member of the wrong kind is an error.
 template <class T>
 void Read(const Json& object, const char* key, T& target) {
@@ -107,8 +114,7 @@ void Read(const Json& object, const char* key, T& target) {
     if (!value->is_boolean()) throw SchemaError(std::string("\"") + key + "\" is not true or false" + Where(object));
     target = value->get<bool>();
   } else if constexpr (std::is_same_v<T, int32_t>) {
-    if (!value->is_number_integer())
-      throw SchemaError(std::string("\"") + key + "\" is not an integer" + Where(object));
+    if (!FitsInt32(*value)) throw SchemaError(std::string("\"") + key + "\" is not an integer" + Where(object));
     target = value->get<int32_t>();
   } else {
     if (!value->is_number()) throw SchemaError(std::string("\"") + key + "\" is not a number" + Where(object));
@@ -225,7 +231,7 @@ void ReadObjectClass(const Json& json, ObjectClass& table) {
 
 void ReadGeo(const Json& json, Dataset& dataset) {
   if (const Json* code = Member(json, "spatialReference")) {
-    if (!code->is_number_integer()) throw SchemaError("\"spatialReference\" is not an integer" + Where(json));
+    if (!FitsInt32(*code)) throw SchemaError("\"spatialReference\" is not an integer" + Where(json));
     dataset.spatial_reference = code->get<int32_t>();
   }
   if (const Json* extent = Member(json, "extent")) {
@@ -414,7 +420,15 @@ HRESULT ReadWorkspace(std::string_view json, std::shared_ptr<Workspace>* model, 
     if (error) *error = Utf16(why);
     return E_INVALIDARG;
   };
-  Json root = Json::parse(json.begin(), json.end(), nullptr, false);
+  // Nesting is bounded before anything below walks or prints the document.
+  constexpr int kMaxDepth = 32;
+  bool too_deep = false;
+  const Json::parser_callback_t depth_check = [&](int depth, Json::parse_event_t, Json&) {
+    too_deep = too_deep || depth > kMaxDepth;
+    return !too_deep;
+  };
+  Json root = Json::parse(json.begin(), json.end(), depth_check, false);
+  if (too_deep) return fail("the file nests deeper than 32 levels");
   if (root.is_discarded()) return fail("the file is not JSON");
   if (!root.is_object()) return fail("the file holds no workspace object");
   try {
@@ -423,6 +437,7 @@ HRESULT ReadWorkspace(std::string_view json, std::shared_ptr<Workspace>* model, 
     WorkspaceBuilder builder(path);
     Workspace& workspace = builder.model();
     ReadNamed(root, "type", kWorkspaceTypes, workspace.type);
+    Read(root, "catalogSchema", workspace.catalog_schema);
     workspace.connection = TextPairs(root, "connection");
     workspace.metadata = TextPairs(root, "metadata");
     if (const Json* release = Member(root, "release")) {

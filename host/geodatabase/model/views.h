@@ -28,12 +28,13 @@ class WorkspaceView : public ModelView,
                       public WorkspaceMetadataSource,
                       public WorkspaceExtensionManager,
                       public WorkspaceExtensionFinder,
+                      public GdbDatasetsByID,
                       public IMetadata {
  public:
   static constexpr const char16_t* kClassName = u"InMemoryWorkspace";
   using Interfaces =
       Answers<GdbWorkspace, GdbDataset, GdbDatasetOpener, GdbReleaseInfo, GdbWorkspaceDomains, GdbSQLSyntax,
-              WorkspaceMetadataSource, WorkspaceExtensionManager, WorkspaceExtensionFinder, IMetadata>;
+              WorkspaceMetadataSource, WorkspaceExtensionManager, WorkspaceExtensionFinder, GdbDatasetsByID, IMetadata>;
 
   explicit WorkspaceView(std::shared_ptr<Workspace> workspace);
   HRESULT ScreenInterface(REFIID riid, void** out);
@@ -77,6 +78,8 @@ class WorkspaceView : public ModelView,
   HRESULT STDMETHODCALLTYPE get_Extension(LONG index, LONG selection, LONG flags, IUnknown** extension) override;
   // WorkspaceExtensionFinder
   HRESULT STDMETHODCALLTYPE FindExtension(IUID* id, IUnknown** extension) override;
+  // GdbDatasetsByID
+  HRESULT STDMETHODCALLTYPE OpenDatasetByID(const GUID* id, IUnknown** dataset) override;
   // IMetadata
   HRESULT STDMETHODCALLTYPE get_Metadata(IPropertySet** metadata) override;
   HRESULT STDMETHODCALLTYPE put_Metadata(IPropertySet*) override { return E_NOTIMPL; }

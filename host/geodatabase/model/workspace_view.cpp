@@ -48,6 +48,10 @@ ComPtr<IUnknown> OpenWorkspace(const std::shared_ptr<Workspace>& model) {
 WorkspaceView::WorkspaceView(std::shared_ptr<Workspace> workspace) : ModelView(workspace, workspace->path) {}
 
 HRESULT WorkspaceView::ScreenInterface(REFIID riid, void** out) {
+  if (IsEqualGUID(riid, iid_of<GdbDatasetsByID>) && !workspace_->catalog_schema) {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
   const HRESULT screened = ModelView::ScreenInterface(riid, out);
   if (screened != S_FALSE || !workspace_->interface_hook) return screened;
   // The hook's objects are aggregated with this one; the controlling unknown is what it hands back.
@@ -191,6 +195,13 @@ HRESULT WorkspaceView::GetMetadata(LONG, BSTR, IPropertySet** metadata) {
     ComPtr<IPropertySet> set;
     RETURN_IF_FAILED(MakePropertySet(workspace_->metadata, set));
     return set.CopyTo(metadata);
+  });
+}
+
+HRESULT WorkspaceView::OpenDatasetByID(const GUID* id, IUnknown** dataset) {
+  return Serve(u"GdbDatasetsByID.OpenDatasetByID", [&] {
+    RETURN_IF_NULL(id, E_POINTER);
+    return Put<IUnknown*>(nullptr, dataset) == S_OK ? S_FALSE : E_POINTER;
   });
 }
 
