@@ -15,6 +15,7 @@
 #include "host/geodatabase/model/raster_provider.h"
 #include "host/geodatabase/model/views.h"
 #include "host/geometry/date_texts.h"
+#include "host/geometry/geo_transformations.h"
 #include "host/geometry/geometry.h"
 #include "host/geodatabase/browse_filters.h"
 #include "host/geodatabase/data_types.h"
@@ -46,6 +47,7 @@ constexpr ClassEntry kClasses[] = {
     Plain<DateTexts>(u"DateTexts"),
     Plain<Envelope>(u"Envelope"),
     Plain<SpatialReference>(u"SpatialReference"),
+    Plain<GeoTransformations>(u"GeoTransformations"),
     Plain<GeometryJSONConverter>(u"GeometryJSONConverter"),
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),

@@ -23,6 +23,7 @@ constexpr TypeRow kTypes[] = {
     {u"UID", &CLSID_UID},
     {u"Envelope", &CLSID_Envelope},
     {u"SpatialReference", &CLSID_SpatialReference},
+    {u"ArrayOfGeoTransformation", &CLSID_GeoTransformations},
     {u"Field", &CLSID_Field},
     {u"Fields", &CLSID_Fields},
     {u"Index", &CLSID_Index},

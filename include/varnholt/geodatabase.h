@@ -1107,6 +1107,14 @@ struct GdbBrowseFilter : IUnknown {
 // A live replica is read through several interfaces of one object; what each answers is listed in the order the
 // replica values read it.
 
+// The replicas a workspace holds, each a live replica object.
+TALD_IID(GdbWorkspaceReplicas, "{71ADB2AF-5331-4988-8EA5-011853F2D661}");
+struct GdbWorkspaceReplicas : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Replicas(GdbEnumObject** replicas) = 0;
+  // S_FALSE and null when the workspace has no replica of that name (letter case aside).
+  virtual HRESULT STDMETHODCALLTYPE get_ReplicaByName(BSTR name, IUnknown** replica) = 0;
+};
+
 TALD_IID(GdbReplica, "{3B29C4B9-4989-4871-8006-57DCC67F59D9}");
 struct GdbReplica : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
@@ -1188,8 +1196,8 @@ struct GdbReplicaSpatialFilter : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_UseGeometry(LONG index, VARIANT_BOOL* use_geometry) = 0;
   // S_FALSE and empty when the dataset has no definition query.
   virtual HRESULT STDMETHODCALLTYPE get_DefQuery(LONG index, BSTR* query) = 0;
-  // The selected rows: a selection set, or an enumeration of object identifiers (GdbOIDEnumeration); null when
-  // the dataset has no selection.
+  // The selected rows: a selection set (GdbSelectionSet) or an enumeration of object identifiers (GdbOIDEnumeration);
+  // null when the dataset has no selection.
   virtual HRESULT STDMETHODCALLTYPE get_Selection(LONG index, IUnknown** selection) = 0;
 };
 
@@ -1203,6 +1211,13 @@ TALD_IID(GdbOIDEnumeration, "{40F7CB0D-C8A1-413E-9112-C7862DB1BEE1}");
 struct GdbOIDEnumeration : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Next(LONGLONG* oid) = 0;
   virtual HRESULT STDMETHODCALLTYPE Reset() = 0;
+};
+
+// The rows selected in a dataset, as a set.
+TALD_IID(GdbSelectionSet, "{A534EEE2-FAEA-47FB-88CD-EEDCD23CD2C8}");
+struct GdbSelectionSet : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IDs(GdbOIDEnumeration** ids) = 0;
 };
 
 // The dataset name of a replica: its parts and its attachments.

@@ -28,9 +28,16 @@ struct ISpatialReference : IUnknown {
 TALD_IID(IGeometry, "{1B07790D-38C5-11D0-92D2-00805F7C28B0}");
 struct IGeometry : IUnknown {};
 
-// The geographic transformations of a replica, held and persisted as one object.
+// The geographic transformations of a replica, held and persisted as one object: each known by its name and its
+// well-known factory code (0 for a custom one), in the order they apply.
 TALD_IID(IGeoTransformations, "{93CE9DE3-33BB-4166-86A2-1E25B413C55A}");
-struct IGeoTransformations : IUnknown {};
+struct IGeoTransformations : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Count(LONG* count) = 0;
+  // E_INVALIDARG for an index outside [0, count-1].
+  virtual HRESULT STDMETHODCALLTYPE get_Element(LONG index, BSTR* name, LONG* factory_code) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Add(BSTR name, LONG factory_code) = 0;
+  virtual HRESULT STDMETHODCALLTYPE RemoveAll() = 0;
+};
 
 // Writes extents and spatial references as JSON objects. A failure means the value has no JSON form.
 TALD_IID(IGeometryJSONConverter, "{7CC69669-7023-4DD6-9CDC-3A75325673D7}");

@@ -22,6 +22,7 @@ inline constexpr CLSID CLSID_XmlPropertySet = "{7CF39A4B-4B31-47F7-A408-2A34D561
 inline constexpr CLSID CLSID_JSONObject = "{DB25E387-8D9F-4D79-B1DF-8F65694465F0}"_guid;
 inline constexpr CLSID CLSID_JSONArray = "{7F763998-814E-45BD-9EBD-28CDA2A10FC6}"_guid;
 inline constexpr CLSID CLSID_SpatialReference = "{2D3A5C47-D856-4CA5-8D6A-EC4B3D2E0FD4}"_guid;
+inline constexpr CLSID CLSID_GeoTransformations = "{6286FAB3-B994-4165-88B3-0224B6F38C64}"_guid;
 inline constexpr CLSID CLSID_Envelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"_guid;
 inline constexpr CLSID CLSID_GeometryJSONConverter = "{AD041A31-21A7-4FB7-9309-3836A7333E6C}"_guid;
 inline constexpr CLSID CLSID_ErrorInfoBuilder = "{8768D0C9-2423-11D3-80B2-00C04F686238}"_guid;

@@ -10,8 +10,10 @@
 #include "varnholt/dates.h"
 #include "varnholt/errors.h"
 #include "varnholt/geometry.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/json.h"
 #include "varnholt/persistence.h"
+#include "varnholt/xml.h"
 
 namespace tald::test {
 namespace {
@@ -326,6 +328,40 @@ TEST(Geometry, EnvelopeAndSpatialReferenceFormsAndTheConverter) {
   EXPECT_EQ(text.str(), u"{\"name\":\"WGS 1984\",\"factoryCode\":4326}");
   ExpectStreamForm(reference.get(), "{2D3A5C47-D856-4CA5-8D6A-EC4B3D2E0FD4}"_guid,
                    Cat({U16(1), Text(u"WGS 1984"), U32(4326)}));
+}
+
+TEST(Geometry, GeoTransformationsKeepTheirOrderInStreamsAndDocuments) {
+  ComPtr<IGeoTransformations> list = Create<IGeoTransformations>(CLSID_GeoTransformations);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->Add(B(u"ETRS_1989_To_WGS_1984").get(), 1149), S_OK);
+  ASSERT_EQ(list->Add(B(u"Local grid").get(), 0), S_OK);
+  BString name;
+  LONG code = -1;
+  EXPECT_EQ(list->get_Element(1, &name, &code), S_OK);
+  EXPECT_EQ(name.str(), u"Local grid");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(list->get_Element(2, &name, &code), E_INVALIDARG);
+  ExpectStreamForm(list.get(), CLSID_GeoTransformations,
+                   Cat({U16(1), U32(2), Text(u"ETRS_1989_To_WGS_1984"), U32(1149), Text(u"Local grid"), U32(0)}));
+  ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_GeoTransformations);
+  EXPECT_EQ(loaded->Load(StreamOf(Cat({U16(1), U32(0x7FFFFFFF)})).get()), E_FAIL);  // claims more than it holds
+
+  BString text;
+  ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(list.get(), &text), S_OK);
+  const std::u16string document = text.str();
+  EXPECT_NE(document.find(u"<Name>ETRS_1989_To_WGS_1984</Name><FactoryCode>1149</FactoryCode><Name>Local grid</Name>"
+                          u"<FactoryCode>0</FactoryCode></ArrayOfGeoTransformation>"),
+            std::u16string::npos);
+  ComPtr<IUnknown> read;
+  auto reader = Create<IXMLObjectReader>(CLSID_XMLReader);
+  ASSERT_EQ(reader->ReadObject(text.get(), nullptr, B(u"ArrayOfGeoTransformation").get(), read.put()), S_OK);
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  EXPECT_EQ(QueryOf<IClone>(read.get())->IsEqual(list.Query<IClone>().get(), &equal), S_OK);
+  EXPECT_EQ(equal, VARIANT_TRUE);
+  // A name without its code is no transformation.
+  const std::u16string unpaired =
+      document.substr(0, document.find(u"<FactoryCode>0</FactoryCode>")) + u"</ArrayOfGeoTransformation>";
+  EXPECT_TRUE(FAILED(reader->ReadObject(B(unpaired).get(), nullptr, B(u"ArrayOfGeoTransformation").get(), read.put())));
 }
 
 }  // namespace

@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Table{"dataset", rt::kDatasetType}, Table{"reconcile", rt::kReconcilePolicy}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A replica may carry a dataset of any kind; one written under another kind's text would read back as that kind.
+TEST(ReplicationTexts, EveryDatasetKindReadsBackAsItself) {
+  for (int32_t kind : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                       20, 21, 22, 25, 26, 27, 28, 29, 30, 31, 33, 34, 38, 39, 40, 41, 42, 43, 48}) {
+    const auto text = rt::kDatasetType.TextOf(kind);
+    ASSERT_TRUE(text) << kind;
+    EXPECT_EQ(rt::kDatasetType.ValueOf(*text), kind);
+  }
+  EXPECT_EQ(rt::kDatasetType.TextOf(taldDTUtilityNetwork), u"taldDTUtilityNetwork");
+  EXPECT_EQ(rt::kDatasetType.TextOf(taldDTLasDataset), u"taldDTLasDataset");
+}
+
 TEST(ReplicationTexts, KnowTheValuesTheValuesCompareWith) {
   EXPECT_EQ(rt::kDatasetType.ValueOf(u"taldDTRelationshipClass"), 11);
   EXPECT_EQ(rt::kReplicaRole.ValueOf(u"taldReplicaRoleChild"), 1);

@@ -62,7 +62,7 @@ TEST(ReplicaDescription, ElementsByDocumentVersion) {
   EXPECT_EQ(impl->get_TargetType(&target), S_OK);
   EXPECT_EQ(ignore, VARIANT_FALSE);
   EXPECT_EQ(target, taldReplicaTargetNone);
-  EXPECT_EQ(description->Init(nullptr), E_NOTIMPL);
+  EXPECT_EQ(description->Init(nullptr), E_POINTER);
 }
 
 TEST(ReplicaDescription, StreamsByDocumentVersion) {

@@ -53,7 +53,7 @@ TEST(Replica, PropertiesAsTheyAreStored) {
   LONG reserved = 5;
   EXPECT_EQ(replica->get_ReservedValue(&reserved), S_OK);
   EXPECT_EQ(reserved, 0);
-  EXPECT_EQ(replica->InitFromReplica(nullptr), E_NOTIMPL);
+  EXPECT_EQ(replica->InitFromReplica(nullptr), E_POINTER);
 }
 
 // A fresh replica's version 1 fields: ID, four empty texts, no creation date, parent, no description, the

@@ -16,6 +16,8 @@
 #include "varnholt/geometry.h"
 #include "varnholt/replication.h"
 
+struct GdbReplica2;
+
 namespace tald {
 
 class GPReplica : public ValueRoot<GPReplica>,
@@ -30,8 +32,10 @@ class GPReplica : public ValueRoot<GPReplica>,
                              IDocumentVersionSupport, IXMLVersionSupport, ISyncDataOptionsImpl>;
   static constexpr int16_t kSaveVersions[] = {-1, -1, 1, 1, 2, 2, 2, 3, 4};
 
-  // Filling from a live replica needs the host's geodatabase; not yet available.
-  HRESULT STDMETHODCALLTYPE InitFromReplica(IUnknown*) override { return E_NOTIMPL; }
+  // Copies a live replica's values straight into the fields, so nothing marks this value changed.
+  HRESULT STDMETHODCALLTYPE InitFromReplica(IUnknown* replica) override {
+    return Barrier([&] { return CopyReplica(replica); });
+  }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR v) override { return Store(v, name_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* v) override { return HandOut(name_, v); }
   HRESULT STDMETHODCALLTYPE put_ID(LONG v) override { return StoreId(v, id_, dirty_); }
@@ -181,6 +185,8 @@ class GPReplica : public ValueRoot<GPReplica>,
 
   HRESULT Write(IXMLSerializeData* data);
   HRESULT Read(IXMLSerializeData* data);
+  HRESULT CopyReplica(IUnknown* replica);
+  HRESULT CopyReplicaSettings(GdbReplica2* replica);
 
   BString name_;
   LONG id_ = -1;

@@ -33,11 +33,14 @@ class GPReplicaDescription : public ValueRoot<GPReplicaDescription>,
   static constexpr int16_t kSaveVersions[] = {-1, -1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4};
   static constexpr LONG kTargetKind = 3;
 
-  // Converting a live replica's description needs the host's geodatabase; not yet available.
   HRESULT STDMETHODCALLTYPE Init(IUnknown* replica) override {
     return InitFromReplicaDescription(replica, VARIANT_FALSE);
   }
-  HRESULT STDMETHODCALLTYPE InitFromReplicaDescription(IUnknown*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  // Converts a live replica's description and makes one dataset value for each of its datasets. The fields are
+  // set directly, so nothing marks this value changed; what was converted before a failure stays.
+  HRESULT STDMETHODCALLTYPE InitFromReplicaDescription(IUnknown* replica, VARIANT_BOOL qualify_names) override {
+    return Barrier([&] { return Convert(replica, qualify_names == VARIANT_TRUE); });
+  }
 
   HRESULT STDMETHODCALLTYPE put_ModelType(taldReplicaModelType v) override { return Store(v, model_, dirty_); }
   HRESULT STDMETHODCALLTYPE get_ModelType(taldReplicaModelType* v) override { return HandOut(model_, v); }
@@ -145,6 +148,7 @@ class GPReplicaDescription : public ValueRoot<GPReplicaDescription>,
  private:
   HRESULT Write(IXMLSerializeData* data);
   HRESULT Read(IXMLSerializeData* data);
+  HRESULT Convert(IUnknown* replica, bool qualify_names);
 
   taldReplicaModelType model_ = taldReplicaFullModel;
   VARIANT_BOOL single_generation_ = VARIANT_TRUE;

@@ -97,17 +97,46 @@ inline constexpr EnumText kRowsTypeEntries[] = {
 };
 inline constexpr EnumTexts kRowsType{kRowsTypeEntries, taldRowsTypeAll, u"taldRowsTypeAll"};
 
-// The kinds of dataset a replica carries.
+// The kinds of dataset a replica carries: every kind, so that none is written as another.
 inline constexpr EnumText kDatasetTypeEntries[] = {
     {taldDTAny, u"taldDTAny"},
+    {taldDTContainer, u"taldDTContainer"},
+    {taldDTGeo, u"taldDTGeo"},
     {taldDTFeatureDataset, u"taldDTFeatureDataset"},
     {taldDTFeatureClass, u"taldDTFeatureClass"},
+    {taldDTPlanarGraph, u"taldDTPlanarGraph"},
     {taldDTGeometricNetwork, u"taldDTGeometricNetwork"},
     {taldDTTopology, u"taldDTTopology"},
+    {taldDTText, u"taldDTText"},
     {taldDTTable, u"taldDTTable"},
     {taldDTRelationshipClass, u"taldDTRelationshipClass"},
     {taldDTRasterDataset, u"taldDTRasterDataset"},
+    {taldDTRasterBand, u"taldDTRasterBand"},
+    {taldDTTin, u"taldDTTin"},
+    {taldDTCadDrawing, u"taldDTCadDrawing"},
     {taldDTRasterCatalog, u"taldDTRasterCatalog"},
+    {taldDTToolbox, u"taldDTToolbox"},
+    {taldDTTool, u"taldDTTool"},
+    {taldDTNetworkDataset, u"taldDTNetworkDataset"},
+    {taldDTTerrain, u"taldDTTerrain"},
+    {taldDTRepresentationClass, u"taldDTRepresentationClass"},
+    {taldDTCadastralFabric, u"taldDTCadastralFabric"},
+    {taldDTCatalogDataset, u"taldDTCatalogDataset"},
+    {taldDTMap, u"taldDTMap"},
+    {taldDTLayer, u"taldDTLayer"},
+    {taldDTStyle, u"taldDTStyle"},
+    {taldDTMosaicDataset, u"taldDTMosaicDataset"},
+    {taldDTLasDataset, u"taldDTLasDataset"},
+    {taldDTLayout, u"taldDTLayout"},
+    {taldDTUtilityNetwork, u"taldDTUtilityNetwork"},
+    {taldDTStandaloneTable, u"taldDTStandaloneTable"},
+    {taldDTParcelDataset, u"taldDTParcelDataset"},
+    {taldDTStandaloneVideo, u"taldDTStandaloneVideo"},
+    {taldDTReport, u"taldDTReport"},
+    {taldDTBIMFile, u"taldDTBIMFile"},
+    {taldDTLocationReferencingDataset, u"taldDTLocationReferencingDataset"},
+    {taldDTTraceNetwork, u"taldDTTraceNetwork"},
+    {taldDTPresentation, u"taldDTPresentation"},
 };
 inline constexpr EnumTexts kDatasetType{kDatasetTypeEntries, taldDTAny, u"taldDTAny"};
 
