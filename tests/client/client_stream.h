@@ -14,6 +14,7 @@ class ClientStream final : public Stub<IStream> {
   explicit ClientStream(std::vector<uint8_t> bytes = {}) : bytes_(std::move(bytes)) {}
 
   const std::vector<uint8_t>& data() const { return bytes_; }
+  size_t writes() const { return writes_; }  // made, failed ones included
   void Rewind() { position_ = 0; }
 
   // Misbehaviour: writes fail once this many bytes are written, or once this many writes are made; reads stop
