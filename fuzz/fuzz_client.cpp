@@ -94,8 +94,14 @@ bool EqualWhereCompared(IUnknown* a, IUnknown* b) {
   ComPtr<IClone> first = QueryOf<IClone>(a);
   ComPtr<IClone> second = QueryOf<IClone>(b);
   if (!first || !second) return true;
-  VARIANT_BOOL equal = VARIANT_FALSE;
-  return SUCCEEDED(first->IsEqual(second.get(), &equal)) && equal == VARIANT_TRUE;
+  auto equal = [](IClone* x, IClone* y) {
+    VARIANT_BOOL same = VARIANT_FALSE;
+    return SUCCEEDED(x->IsEqual(y, &same)) && same == VARIANT_TRUE;
+  };
+  // Contents that never compare equal, such as a NaN, don't equal even a copy: nothing to hold the load to.
+  ComPtr<IClone> copy;
+  if (FAILED(first->Clone(copy.put())) || !copy || !equal(first.get(), copy.get())) return true;
+  return equal(first.get(), second.get());
 }
 
 }  // namespace tald::fuzz

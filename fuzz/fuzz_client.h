@@ -29,7 +29,8 @@ std::u16string TextOf(std::span<const uint8_t> bytes);
 // Ends the run with a report of the broken promise: the fuzzer keeps the input that led here.
 [[noreturn]] void Broken(const char* promise, const test::ExpectedClass* type = nullptr);
 
-// True when both objects answer IClone and compare equal, or when the class has no comparison.
+// True when both objects answer IClone and compare equal; also when the class has no comparison, or when the
+// first doesn't equal its own copy (a NaN among its values).
 bool EqualWhereCompared(IUnknown* a, IUnknown* b);
 
 }  // namespace tald::fuzz
