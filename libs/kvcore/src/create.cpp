@@ -1,9 +1,11 @@
 // Object creation with per-thread kept factories, class identifier texts, categories and the log.
 #include "kvcore/create.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,14 +37,15 @@ class KeptFactories {
   // refers to may be gone already, so what is left is never called again. It stays reachable until the
   // process ends, which takes it back, so that a leak check at exit doesn't count it.
   ~KeptFactories() {
-    if (!kept_.empty()) left_at_exit = new std::vector<KeptFactory>(std::move(kept_));
+    if (!kept_.empty()) new (left_at_exit) std::vector<KeptFactory>(std::move(kept_));
     destroyed = true;
   }
 
   // Set when the table is gone at process exit: a client's exit handler that still creates objects or lets go
   // of the libraries then finds no table rather than a destroyed one.
   static inline bool destroyed = false;
-  static inline std::vector<KeptFactory>* left_at_exit = nullptr;
+  // Where no destructor runs.
+  alignas(std::vector<KeptFactory>) static inline std::byte left_at_exit[sizeof(std::vector<KeptFactory>)];
 
   ComPtr<IClassFactory> Find(REFCLSID clsid) {
     std::lock_guard guard(lock_);
