@@ -6,6 +6,7 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/messages.h"
+#include "varnholt/schema.h"
 
 namespace tald::test {
 namespace {
@@ -87,6 +88,81 @@ void FillMessage(IGPMessage* message) {
   message->put_Description(Text(u"Cancelled \u00e0 mi-chemin.").get());
 }
 
+void FillDomain(IGPDomain2* domain) {
+  domain->put_DomainName(Text(u"RoadClass").get());
+  domain->put_Description(Text(u"Classes of road").get());
+  domain->put_Owner(Text(u"city").get());
+  domain->put_DomainNumber(7);
+  domain->put_FieldType(taldFieldTypeInteger);
+}
+
+void FillCodedValues(IGPCodedValueDomain2* domain) {
+  domain->AddCode(Variant(int32_t{1}).get(), Text(u"Highway").get());
+  domain->AddCode(Variant(int32_t{2}).get(), Text(u"Street").get());
+}
+
+void FillRange(IGPRangeDomain2* range) {
+  range->put_MinValue(Variant(int32_t{-5}).get());
+  range->put_MaxValue(Variant(int32_t{120}).get());
+}
+
+void FillSubtype(IGPSubtype* subtype) {
+  subtype->put_SubtypeName(Text(u"Paved").get());
+  subtype->put_SubtypeCode(3);
+}
+
+void FillFieldInfo(IGPFieldInfoEx* field) {
+  field->put_Name(Text(u"Lanes").get());
+  field->put_AliasName(Text(u"Number of lanes").get());
+  field->put_DomainName(Text(u"LaneCount").get());
+  field->put_FieldType(taldFieldTypeDouble);
+  field->put_DefaultValueNumeric(2.5);
+  field->put_IsNullable(VARIANT_FALSE);
+  field->put_Required(VARIANT_TRUE);
+}
+
+void FillNetworkMembership(IGPGeometricNetworkMembership* membership) {
+  membership->put_GeometricNetworkName(Text(u"Water").get());
+  membership->put_EnabledFieldName(Text(u"Enabled").get());
+  membership->put_AncillaryRoleFieldName(Text(u"Role").get());
+}
+
+void FillTopologyMembership(IGPTopologyMembership* membership) {
+  membership->put_TopologyName(Text(u"Parcels").get());
+  membership->put_Weight(5.25);
+  membership->put_XYRank(2);
+  membership->put_ZRank(1);
+  membership->put_EventNotificationOnValidate(VARIANT_TRUE);
+}
+
+void FillVersion(IGPVersionInfo* version) {
+  version->put_VersionName(Text(u"sde.DEFAULT").get());
+  version->put_Description(Text(u"The default version").get());
+  version->put_ParentName(Text(u"sde.ROOT").get());
+  version->put_Created(Variant(45000.25, VT_DATE).get());
+  if (auto children = Create<IStringArray>(CLSID_StringList)) {
+    children->Add(Text(u"sde.Edits").get());
+    version->put_ChildrenNames(children.get());
+  }
+}
+
+void FillVersions(IGPVersionInfos* versions) {
+  auto version = Create<IGPVersionInfo>(CLSID_GPVersionInfo);
+  if (!version) return;
+  FillVersion(version.get());
+  versions->Add(version.get());
+}
+
+void FillMarker(IGPHistoricalMarker* marker) {
+  marker->put_Name(Text(u"Before the merge").get());
+  marker->put_TimeStamp(Variant(45000.5, VT_DATE).get());
+}
+
+void FillExtension(IGPWorkspaceExtension* extension) {
+  extension->put_Name(Text(u"Survey").get());
+  extension->put_CLSID("{11111111-2222-3333-4444-555555555555}"_guid);
+}
+
 // Calls the filler when the object answers its interface.
 template <class I>
 void FillAs(IUnknown* object, void (*fill)(I*)) {
@@ -106,6 +182,17 @@ ComPtr<IUnknown> FilledObject(const CLSID& clsid) {
   FillAs<IDEFeatureClass>(object.get(), FillFeatureClass);
   FillAs<IGPMessages>(object.get(), FillMessages);
   FillAs<IGPMessage>(object.get(), FillMessage);
+  FillAs<IGPDomain2>(object.get(), FillDomain);
+  FillAs<IGPCodedValueDomain2>(object.get(), FillCodedValues);
+  FillAs<IGPRangeDomain2>(object.get(), FillRange);
+  FillAs<IGPSubtype>(object.get(), FillSubtype);
+  FillAs<IGPFieldInfoEx>(object.get(), FillFieldInfo);
+  FillAs<IGPGeometricNetworkMembership>(object.get(), FillNetworkMembership);
+  FillAs<IGPTopologyMembership>(object.get(), FillTopologyMembership);
+  FillAs<IGPVersionInfo>(object.get(), FillVersion);
+  FillAs<IGPVersionInfos>(object.get(), FillVersions);
+  FillAs<IGPHistoricalMarker>(object.get(), FillMarker);
+  FillAs<IGPWorkspaceExtension>(object.get(), FillExtension);
   return object;
 }
 
