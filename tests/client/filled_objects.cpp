@@ -6,6 +6,7 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/messages.h"
+#include "varnholt/replication.h"
 #include "varnholt/schema.h"
 
 namespace tald::test {
@@ -163,6 +164,35 @@ void FillExtension(IGPWorkspaceExtension* extension) {
   extension->put_CLSID("{11111111-2222-3333-4444-555555555555}"_guid);
 }
 
+void FillReplica(IGPReplica* replica) {
+  replica->put_Name(Text(u"city.Field").get());
+  replica->put_ID(12);
+  replica->put_GUID(Text(u"{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}").get());
+  replica->put_CreationDate(Variant(45000.75, VT_DATE).get());
+  replica->put_ReplicaVersion(Text(u"sde.Field").get());
+  replica->put_MyGenerationNumber(4);
+  replica->put_SibGenerationNumber(3);
+  replica->put_SibConnectionString(Text(u"server=field").get());
+  replica->put_HasConflicts(VARIANT_TRUE);
+}
+
+void FillReplicaDataset(IGPReplicaDataset2* dataset) {
+  dataset->put_Name(Text(u"city.Parcels").get());
+  dataset->put_IsPrivate(VARIANT_TRUE);
+  dataset->put_DefQuery(Text(u"ZONE = 'R1'").get());
+  dataset->put_RelOriginClass(Text(u"city.Owners").get());
+  dataset->put_TargetName(Text(u"Parcels").get());
+  dataset->put_ParentOwner(Text(u"city").get());
+}
+
+void FillReplicaOptions(IGPReplicaOptions2* options) {
+  options->put_IsChildFirstSender(VARIANT_TRUE);
+  options->put_RegisterReplicaOnly(VARIANT_TRUE);
+  options->put_ChildConnectionString(Text(u"child=1").get());
+  options->put_ParentConnectionString(Text(u"parent=1").get());
+  options->put_UseArchiving(VARIANT_TRUE);
+}
+
 // Calls the filler when the object answers its interface.
 template <class I>
 void FillAs(IUnknown* object, void (*fill)(I*)) {
@@ -193,6 +223,9 @@ ComPtr<IUnknown> FilledObject(const CLSID& clsid) {
   FillAs<IGPVersionInfos>(object.get(), FillVersions);
   FillAs<IGPHistoricalMarker>(object.get(), FillMarker);
   FillAs<IGPWorkspaceExtension>(object.get(), FillExtension);
+  FillAs<IGPReplica>(object.get(), FillReplica);
+  FillAs<IGPReplicaDataset2>(object.get(), FillReplicaDataset);
+  FillAs<IGPReplicaOptions2>(object.get(), FillReplicaOptions);
   return object;
 }
 
