@@ -1,9 +1,11 @@
 # Front door: each target installs what it lacks, then hands over to CMake presets.
-.PHONY: all native windows demo test test-windows sanitize asan tsan lint format clean deps deps-windows
+.PHONY: all native windows demo test test-windows sanitize asan tsan fuzz lint format clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev
 LINT_PACKAGES = clang-format clang-tidy
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 
 all: native
@@ -45,6 +47,13 @@ tsan: deps
 	ctest --preset tsan -j $(JOBS)
 
 sanitize: asan tsan
+
+# Every fuzz target briefly from its kept corpus (FUZZ_SECONDS each, all at once).
+fuzz: deps
+	@tools/ensure-packages $(FUZZ_PACKAGES)
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz build/fuzz $(FUZZ_SECONDS)
 
 lint: native
 	@tools/ensure-packages $(LINT_PACKAGES)

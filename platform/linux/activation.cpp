@@ -69,100 +69,114 @@ HRESULT ServerOf(const std::u16string& file, Server* server) {
 }  // namespace
 
 TALD_COM_API HRESULT CoInitializeEx(void*, DWORD flags) {
-  const DWORD mode = flags & COINIT_APARTMENTTHREADED;
-  if (t_apartment.count > 0) {
-    if (t_apartment.mode != mode) return RPC_E_CHANGED_MODE;
-    ++t_apartment.count;
-    return S_FALSE;
-  }
-  t_apartment = {1, mode};
-  return S_OK;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    const DWORD mode = flags & COINIT_APARTMENTTHREADED;
+    if (t_apartment.count > 0) {
+      if (t_apartment.mode != mode) return RPC_E_CHANGED_MODE;
+      ++t_apartment.count;
+      return S_FALSE;
+    }
+    t_apartment = {1, mode};
+    return S_OK;
+  });
 }
 
 TALD_COM_API HRESULT CoInitialize(void* reserved) { return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED); }
 
 TALD_COM_API void CoUninitialize() {
-  if (t_apartment.count > 0) --t_apartment.count;
+  Guarded([&] {
+    if (t_apartment.count > 0) --t_apartment.count;
+  });
 }
 
 TALD_COM_API HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* factory, DWORD, DWORD, DWORD* cookie) {
-  if (!factory || !cookie) return E_INVALIDARG;
-  if (t_apartment.count == 0) return CO_E_NOTINITIALIZED;
-  Activation& activation = TheActivation();
-  std::lock_guard lock(activation.mutex);
-  *cookie = ++activation.next_cookie;
-  activation.registered.push_back({clsid, Ref<IUnknown>::Share(factory), *cookie});
-  return S_OK;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!factory || !cookie) return E_INVALIDARG;
+    if (t_apartment.count == 0) return CO_E_NOTINITIALIZED;
+    Activation& activation = TheActivation();
+    std::lock_guard lock(activation.mutex);
+    *cookie = ++activation.next_cookie;
+    activation.registered.push_back({clsid, Ref<IUnknown>::Share(factory), *cookie});
+    return S_OK;
+  });
 }
 
 TALD_COM_API HRESULT CoRevokeClassObject(DWORD cookie) {
-  Ref<IUnknown> revoked;  // released outside the lock
-  Activation& activation = TheActivation();
-  std::lock_guard lock(activation.mutex);
-  for (auto it = activation.registered.begin(); it != activation.registered.end(); ++it) {
-    if (it->cookie == cookie) {
-      revoked = std::move(it->object);
-      activation.registered.erase(it);
-      return S_OK;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    Ref<IUnknown> revoked;  // released outside the lock
+    Activation& activation = TheActivation();
+    std::lock_guard lock(activation.mutex);
+    for (auto it = activation.registered.begin(); it != activation.registered.end(); ++it) {
+      if (it->cookie == cookie) {
+        revoked = std::move(it->object);
+        activation.registered.erase(it);
+        return S_OK;
+      }
     }
-  }
-  return E_INVALIDARG;
+    return E_INVALIDARG;
+  });
 }
 
 TALD_COM_API HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** object) {
-  if (!object) return E_INVALIDARG;
-  *object = nullptr;
-  if (t_apartment.count == 0) return CO_E_NOTINITIALIZED;
-  Ref<IUnknown> registered;
-  {
-    Activation& activation = TheActivation();
-    std::lock_guard lock(activation.mutex);
-    for (auto it = activation.registered.rbegin(); it != activation.registered.rend(); ++it) {
-      if (IsEqualGUID(it->clsid, clsid)) {
-        registered = it->object;
-        break;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!object) return E_INVALIDARG;
+    *object = nullptr;
+    if (t_apartment.count == 0) return CO_E_NOTINITIALIZED;
+    Ref<IUnknown> registered;
+    {
+      Activation& activation = TheActivation();
+      std::lock_guard lock(activation.mutex);
+      for (auto it = activation.registered.rbegin(); it != activation.registered.rend(); ++it) {
+        if (IsEqualGUID(it->clsid, clsid)) {
+          registered = it->object;
+          break;
+        }
       }
     }
-  }
-  if (registered) return registered->QueryInterface(riid, object);
-  if (IsEqualGUID(clsid, kStdComponentCategoriesMgr)) return GetCategoriesClassObject(riid, object);
-  if (!(context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER))) return REGDB_E_CLASSNOTREG;
+    if (registered) return registered->QueryInterface(riid, object);
+    if (IsEqualGUID(clsid, kStdComponentCategoriesMgr)) return GetCategoriesClassObject(riid, object);
+    if (!(context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER))) return REGDB_E_CLASSNOTREG;
 
-  std::u16string file;
-  if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\InprocServer32", nullptr, &file) || file.empty()) {
-    return REGDB_E_CLASSNOTREG;
-  }
-  Server server{};
-  const HRESULT hr = ServerOf(file, &server);
-  if (FAILED(hr)) return hr;
-  return server.get_class_object(clsid, riid, object);
+    std::u16string file;
+    if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\InprocServer32", nullptr, &file) || file.empty()) {
+      return REGDB_E_CLASSNOTREG;
+    }
+    Server server{};
+    const HRESULT hr = ServerOf(file, &server);
+    if (FAILED(hr)) return hr;
+    return server.get_class_object(clsid, riid, object);
+  });
 }
 
 TALD_COM_API HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  Ref<IClassFactory> factory;
-  const HRESULT hr =
-      CoGetClassObject(clsid, context, nullptr, kIid<IClassFactory>, reinterpret_cast<void**>(factory.put()));
-  if (FAILED(hr)) return hr;
-  return factory->CreateInstance(outer, riid, object);
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    Ref<IClassFactory> factory;
+    const HRESULT hr =
+        CoGetClassObject(clsid, context, nullptr, kIid<IClassFactory>, reinterpret_cast<void**>(factory.put()));
+    if (FAILED(hr)) return hr;
+    return factory->CreateInstance(outer, riid, object);
+  });
 }
 
 TALD_COM_API void CoFreeUnusedLibrariesEx(DWORD, DWORD) {
-  std::vector<HMODULE> unused;
-  {
-    Activation& activation = TheActivation();
-    std::lock_guard lock(activation.mutex);
-    for (auto it = activation.servers.begin(); it != activation.servers.end();) {
-      if (it->second.can_unload_now && it->second.can_unload_now() == S_OK) {
-        unused.push_back(it->second.module);
-        it = activation.servers.erase(it);
-      } else {
-        ++it;
+  Guarded([&] {
+    std::vector<HMODULE> unused;
+    {
+      Activation& activation = TheActivation();
+      std::lock_guard lock(activation.mutex);
+      for (auto it = activation.servers.begin(); it != activation.servers.end();) {
+        if (it->second.can_unload_now && it->second.can_unload_now() == S_OK) {
+          unused.push_back(it->second.module);
+          it = activation.servers.erase(it);
+        } else {
+          ++it;
+        }
       }
     }
-  }
-  for (HMODULE module : unused) FreeLibrary(module);
+    for (HMODULE module : unused) FreeLibrary(module);
+  });
 }
 
 TALD_COM_API void CoFreeUnusedLibraries() { CoFreeUnusedLibrariesEx(0, 0); }

@@ -122,57 +122,69 @@ std::u16string GuidText(REFGUID id) {
 using namespace tald::runtime;
 
 TALD_COM_API BSTR SysAllocString(const OLECHAR* text) {
-  return text ? SysAllocStringLen(text, static_cast<UINT>(View(text).size())) : nullptr;
+  return Guarded(
+      BSTR{}, [&]() -> BSTR { return text ? SysAllocStringLen(text, static_cast<UINT>(View(text).size())) : nullptr; });
 }
 
 TALD_COM_API BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
-  BSTR result = AllocateBytes(static_cast<size_t>(length) * sizeof(OLECHAR));
-  if (!result) return nullptr;
-  if (text) {
-    std::memcpy(result, text, static_cast<size_t>(length) * sizeof(OLECHAR));
-  } else {
-    std::memset(result, 0, static_cast<size_t>(length) * sizeof(OLECHAR));
-  }
-  return result;
+  return Guarded(BSTR{}, [&]() -> BSTR {
+    BSTR result = AllocateBytes(static_cast<size_t>(length) * sizeof(OLECHAR));
+    if (!result) return nullptr;
+    if (text) {
+      std::memcpy(result, text, static_cast<size_t>(length) * sizeof(OLECHAR));
+    } else {
+      std::memset(result, 0, static_cast<size_t>(length) * sizeof(OLECHAR));
+    }
+    return result;
+  });
 }
 
 TALD_COM_API BSTR SysAllocStringByteLen(const char* bytes, UINT length) {
-  // One extra zero byte so that an odd length still ends in a full terminator.
-  BSTR result = AllocateBytes(static_cast<size_t>(length) + 1);
-  if (!result) return nullptr;
-  std::memcpy(Block(result), &length, kPrefix);
-  auto* data = reinterpret_cast<char*>(result);
-  if (bytes) {
-    std::memcpy(data, bytes, length);
-  } else {
-    std::memset(data, 0, length);
-  }
-  std::memset(data + length, 0, sizeof(OLECHAR) + 1);
-  return result;
+  return Guarded(BSTR{}, [&]() -> BSTR {
+    // One extra zero byte so that an odd length still ends in a full terminator.
+    BSTR result = AllocateBytes(static_cast<size_t>(length) + 1);
+    if (!result) return nullptr;
+    std::memcpy(Block(result), &length, kPrefix);
+    auto* data = reinterpret_cast<char*>(result);
+    if (bytes) {
+      std::memcpy(data, bytes, length);
+    } else {
+      std::memset(data, 0, length);
+    }
+    std::memset(data + length, 0, sizeof(OLECHAR) + 1);
+    return result;
+  });
 }
 
 TALD_COM_API INT SysReAllocStringLen(BSTR* target, const OLECHAR* text, UINT length) {
-  if (!target) return FALSE;
-  BSTR copy = SysAllocStringLen(text, length);
-  if (!copy) return FALSE;
-  SysFreeString(*target);
-  *target = copy;
-  return TRUE;
+  return Guarded(INT{0}, [&]() -> INT {
+    if (!target) return FALSE;
+    BSTR copy = SysAllocStringLen(text, length);
+    if (!copy) return FALSE;
+    SysFreeString(*target);
+    *target = copy;
+    return TRUE;
+  });
 }
 
 TALD_COM_API INT SysReAllocString(BSTR* target, const OLECHAR* text) {
-  return SysReAllocStringLen(target, text, static_cast<UINT>(View(text).size()));
+  return Guarded(INT{0},
+                 [&]() -> INT { return SysReAllocStringLen(target, text, static_cast<UINT>(View(text).size())); });
 }
 
 TALD_COM_API void SysFreeString(BSTR text) {
-  if (text) std::free(Block(text));
+  Guarded([&] {
+    if (text) std::free(Block(text));
+  });
 }
 
 TALD_COM_API UINT SysStringByteLen(BSTR text) {
-  if (!text) return 0;
-  uint32_t bytes = 0;
-  std::memcpy(&bytes, Block(text), kPrefix);
-  return bytes;
+  return Guarded(UINT{0}, [&]() -> UINT {
+    if (!text) return 0;
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, Block(text), kPrefix);
+    return bytes;
+  });
 }
 
 TALD_COM_API UINT SysStringLen(BSTR text) { return SysStringByteLen(text) / sizeof(OLECHAR); }

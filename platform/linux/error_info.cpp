@@ -68,18 +68,24 @@ thread_local Ref<IErrorInfo> t_error;
 }  // namespace
 
 TALD_COM_API HRESULT CreateErrorInfo(ICreateErrorInfo** info) {
-  if (!info) return E_INVALIDARG;
-  *info = new (std::nothrow) ErrorInfo;
-  return *info ? S_OK : E_OUTOFMEMORY;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!info) return E_INVALIDARG;
+    *info = new (std::nothrow) ErrorInfo;
+    return *info ? S_OK : E_OUTOFMEMORY;
+  });
 }
 
 TALD_COM_API HRESULT SetErrorInfo(ULONG, IErrorInfo* info) {
-  t_error = Ref<IErrorInfo>::Share(info);
-  return S_OK;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    t_error = Ref<IErrorInfo>::Share(info);
+    return S_OK;
+  });
 }
 
 TALD_COM_API HRESULT GetErrorInfo(ULONG, IErrorInfo** info) {
-  if (!info) return E_INVALIDARG;
-  *info = t_error.Detach();
-  return *info ? S_OK : S_FALSE;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!info) return E_INVALIDARG;
+    *info = t_error.Detach();
+    return *info ? S_OK : S_FALSE;
+  });
 }

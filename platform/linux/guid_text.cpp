@@ -42,47 +42,57 @@ bool ParseGuid(std::u16string_view text, GUID* id) {
 }  // namespace tald::runtime
 
 TALD_COM_API INT StringFromGUID2(REFGUID guid, LPOLESTR text, INT capacity) {
-  if (!text || capacity < 39) return 0;
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.Data1, guid.Data2,
-                guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
-                guid.Data4[6], guid.Data4[7]);
-  for (int i = 0; i < 39; ++i) text[i] = static_cast<OLECHAR>(buffer[i]);
-  return 39;
+  return Guarded(INT{0}, [&]() -> INT {
+    if (!text || capacity < 39) return 0;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.Data1, guid.Data2,
+                  guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
+                  guid.Data4[6], guid.Data4[7]);
+    for (int i = 0; i < 39; ++i) text[i] = static_cast<OLECHAR>(buffer[i]);
+    return 39;
+  });
 }
 
 TALD_COM_API HRESULT IIDFromString(LPCOLESTR text, IID* iid) {
-  if (!iid) return E_INVALIDARG;
-  if (!text) {
-    *iid = {};
-    return S_OK;
-  }
-  return ParseGuid(View(text), iid) ? S_OK : E_INVALIDARG;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!iid) return E_INVALIDARG;
+    if (!text) {
+      *iid = {};
+      return S_OK;
+    }
+    return ParseGuid(View(text), iid) ? S_OK : E_INVALIDARG;
+  });
 }
 
 TALD_COM_API HRESULT CLSIDFromProgID(LPCOLESTR progid, CLSID* clsid) {
-  if (!progid || !clsid) return E_INVALIDARG;
-  std::u16string text;
-  if (!ReadClassesText(std::u16string(View(progid)) + u"\\CLSID", nullptr, &text)) return CO_E_CLASSSTRING;
-  return ParseGuid(text, clsid) ? S_OK : CO_E_CLASSSTRING;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!progid || !clsid) return E_INVALIDARG;
+    std::u16string text;
+    if (!ReadClassesText(std::u16string(View(progid)) + u"\\CLSID", nullptr, &text)) return CO_E_CLASSSTRING;
+    return ParseGuid(text, clsid) ? S_OK : CO_E_CLASSSTRING;
+  });
 }
 
 // Braced text is an identifier; other text is looked up as a ProgID.
 TALD_COM_API HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid) {
-  if (!clsid) return E_INVALIDARG;
-  if (!text) {
-    *clsid = {};
-    return S_OK;
-  }
-  if (text[0] == u'{') return ParseGuid(View(text), clsid) ? S_OK : CO_E_CLASSSTRING;
-  return SUCCEEDED(CLSIDFromProgID(text, clsid)) ? S_OK : CO_E_CLASSSTRING;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!clsid) return E_INVALIDARG;
+    if (!text) {
+      *clsid = {};
+      return S_OK;
+    }
+    if (text[0] == u'{') return ParseGuid(View(text), clsid) ? S_OK : CO_E_CLASSSTRING;
+    return SUCCEEDED(CLSIDFromProgID(text, clsid)) ? S_OK : CO_E_CLASSSTRING;
+  });
 }
 
 TALD_COM_API HRESULT ProgIDFromCLSID(REFCLSID clsid, LPOLESTR* progid) {
-  if (!progid) return E_INVALIDARG;
-  *progid = nullptr;
-  std::u16string text;
-  if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\ProgID", nullptr, &text)) return REGDB_E_CLASSNOTREG;
-  *progid = NewTaskString(text);
-  return *progid ? S_OK : E_OUTOFMEMORY;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!progid) return E_INVALIDARG;
+    *progid = nullptr;
+    std::u16string text;
+    if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\ProgID", nullptr, &text)) return REGDB_E_CLASSNOTREG;
+    *progid = NewTaskString(text);
+    return *progid ? S_OK : E_OUTOFMEMORY;
+  });
 }

@@ -258,22 +258,26 @@ bool ParseDate(std::u16string_view text, double* date) {
 using namespace tald::runtime;
 
 TALD_COM_API INT SystemTimeToVariantTime(SYSTEMTIME* system_time, DOUBLE* variant_time) {
-  if (!system_time || !variant_time) return FALSE;
-  const SYSTEMTIME& t = *system_time;
-  if (t.wMonth > 12 || t.wDay > 31 || t.wYear > 9999) return FALSE;
-  // Milliseconds are dropped, as the system drops them.
-  const double date = JoinDate(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
-  if (!(date >= kFirstDate && date < kEndDate)) return FALSE;
-  *variant_time = date;
-  return TRUE;
+  return Guarded(INT{0}, [&]() -> INT {
+    if (!system_time || !variant_time) return FALSE;
+    const SYSTEMTIME& t = *system_time;
+    if (t.wMonth > 12 || t.wDay > 31 || t.wYear > 9999) return FALSE;
+    // Milliseconds are dropped, as the system drops them.
+    const double date = JoinDate(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+    if (!(date >= kFirstDate && date < kEndDate)) return FALSE;
+    *variant_time = date;
+    return TRUE;
+  });
 }
 
 TALD_COM_API INT VariantTimeToSystemTime(DOUBLE variant_time, SYSTEMTIME* system_time) {
-  DateParts p{};
-  if (!system_time || !SplitDate(variant_time, &p)) return FALSE;
-  *system_time = {static_cast<WORD>(p.year),        static_cast<WORD>(p.month),
-                  static_cast<WORD>(p.day_of_week), static_cast<WORD>(p.day),
-                  static_cast<WORD>(p.hour),        static_cast<WORD>(p.minute),
-                  static_cast<WORD>(p.second),      0};
-  return TRUE;
+  return Guarded(INT{0}, [&]() -> INT {
+    DateParts p{};
+    if (!system_time || !SplitDate(variant_time, &p)) return FALSE;
+    *system_time = {static_cast<WORD>(p.year),        static_cast<WORD>(p.month),
+                    static_cast<WORD>(p.day_of_week), static_cast<WORD>(p.day),
+                    static_cast<WORD>(p.hour),        static_cast<WORD>(p.minute),
+                    static_cast<WORD>(p.second),      0};
+    return TRUE;
+  });
 }

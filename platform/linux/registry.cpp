@@ -98,135 +98,151 @@ std::u16string ValueName(const OLECHAR* name) { return Folded(View(name)); }
 
 TALD_COM_API LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD, LPWSTR, DWORD, REGSAM, void*, PHKEY result,
                                      DWORD* disposition) {
-  if (!result) return ERROR_INVALID_PARAMETER;
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> current = registry.Resolve(key);
-  if (!current) return ERROR_INVALID_HANDLE;
-  if (current->deleted) return kKeyDeleted;
-  DWORD outcome = REG_OPENED_EXISTING_KEY;
-  for (std::u16string_view part : PathParts(sub_key)) {
-    std::shared_ptr<Key>& child = current->children[Folded(part)];
-    if (!child) {
-      child = std::make_shared<Key>();
-      child->name = std::u16string(part);
-      outcome = REG_CREATED_NEW_KEY;
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> current = registry.Resolve(key);
+    if (!current) return ERROR_INVALID_HANDLE;
+    if (current->deleted) return kKeyDeleted;
+    DWORD outcome = REG_OPENED_EXISTING_KEY;
+    for (std::u16string_view part : PathParts(sub_key)) {
+      std::shared_ptr<Key>& child = current->children[Folded(part)];
+      if (!child) {
+        child = std::make_shared<Key>();
+        child->name = std::u16string(part);
+        outcome = REG_CREATED_NEW_KEY;
+      }
+      current = child;
     }
-    current = child;
-  }
-  *result = registry.Open(current);
-  if (disposition) *disposition = outcome;
-  return ERROR_SUCCESS;
+    *result = registry.Open(current);
+    if (disposition) *disposition = outcome;
+    return ERROR_SUCCESS;
+  });
 }
 
 TALD_COM_API LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR sub_key, DWORD, REGSAM, PHKEY result) {
-  if (!result) return ERROR_INVALID_PARAMETER;
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> parent = registry.Resolve(key);
-  if (!parent) return ERROR_INVALID_HANDLE;
-  if (parent->deleted) return kKeyDeleted;
-  std::shared_ptr<Key> found = Find(parent, sub_key);
-  if (!found) return ERROR_FILE_NOT_FOUND;
-  *result = registry.Open(found);
-  return ERROR_SUCCESS;
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    if (!result) return ERROR_INVALID_PARAMETER;
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> parent = registry.Resolve(key);
+    if (!parent) return ERROR_INVALID_HANDLE;
+    if (parent->deleted) return kKeyDeleted;
+    std::shared_ptr<Key> found = Find(parent, sub_key);
+    if (!found) return ERROR_FILE_NOT_FOUND;
+    *result = registry.Open(found);
+    return ERROR_SUCCESS;
+  });
 }
 
 TALD_COM_API LSTATUS RegCloseKey(HKEY key) {
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  if (Registry::IsRoot(key)) return ERROR_SUCCESS;
-  return registry.Close(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    if (Registry::IsRoot(key)) return ERROR_SUCCESS;
+    return registry.Close(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  });
 }
 
 TALD_COM_API LSTATUS RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD type, const BYTE* data, DWORD size) {
-  if (!data && size) return ERROR_INVALID_PARAMETER;
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> target = registry.Resolve(key);
-  if (!target) return ERROR_INVALID_HANDLE;
-  if (target->deleted) return kKeyDeleted;
-  Value& value = target->values[ValueName(name)];
-  value.type = type;
-  value.data.assign(data, data + size);
-  return ERROR_SUCCESS;
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    if (!data && size) return ERROR_INVALID_PARAMETER;
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> target = registry.Resolve(key);
+    if (!target) return ERROR_INVALID_HANDLE;
+    if (target->deleted) return kKeyDeleted;
+    Value& value = target->values[ValueName(name)];
+    value.type = type;
+    value.data.assign(data, data + size);
+    return ERROR_SUCCESS;
+  });
 }
 
 TALD_COM_API LSTATUS RegQueryValueExW(HKEY key, LPCWSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
-  if (data && !size) return ERROR_INVALID_PARAMETER;
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> source = registry.Resolve(key);
-  if (!source) return ERROR_INVALID_HANDLE;
-  if (source->deleted) return kKeyDeleted;
-  const auto found = source->values.find(ValueName(name));
-  if (found == source->values.end()) return ERROR_FILE_NOT_FOUND;
-  const Value& value = found->second;
-  const auto length = static_cast<DWORD>(value.data.size());
-  if (type) *type = value.type;
-  LSTATUS status = ERROR_SUCCESS;
-  if (data) {
-    if (*size < length) {
-      status = ERROR_MORE_DATA;
-    } else if (length) {
-      std::memcpy(data, value.data.data(), length);
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    if (data && !size) return ERROR_INVALID_PARAMETER;
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> source = registry.Resolve(key);
+    if (!source) return ERROR_INVALID_HANDLE;
+    if (source->deleted) return kKeyDeleted;
+    const auto found = source->values.find(ValueName(name));
+    if (found == source->values.end()) return ERROR_FILE_NOT_FOUND;
+    const Value& value = found->second;
+    const auto length = static_cast<DWORD>(value.data.size());
+    if (type) *type = value.type;
+    LSTATUS status = ERROR_SUCCESS;
+    if (data) {
+      if (*size < length) {
+        status = ERROR_MORE_DATA;
+      } else if (length) {
+        std::memcpy(data, value.data.data(), length);
+      }
     }
-  }
-  if (size) *size = length;
-  return status;
+    if (size) *size = length;
+    return status;
+  });
 }
 
 TALD_COM_API LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR sub_key) {
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> parent = registry.Resolve(key);
-  if (!parent) return ERROR_INVALID_HANDLE;
-  if (parent->deleted) return kKeyDeleted;
-  std::vector<std::u16string_view> parts = PathParts(sub_key);
-  if (parts.empty()) return ERROR_ACCESS_DENIED;  // a key of its own handle or a root stays
-  const std::u16string last = Folded(parts.back());
-  parts.pop_back();
-  for (std::u16string_view part : parts) {
-    const auto found = parent->children.find(Folded(part));
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> parent = registry.Resolve(key);
+    if (!parent) return ERROR_INVALID_HANDLE;
+    if (parent->deleted) return kKeyDeleted;
+    std::vector<std::u16string_view> parts = PathParts(sub_key);
+    if (parts.empty()) return ERROR_ACCESS_DENIED;  // a key of its own handle or a root stays
+    const std::u16string last = Folded(parts.back());
+    parts.pop_back();
+    for (std::u16string_view part : parts) {
+      const auto found = parent->children.find(Folded(part));
+      if (found == parent->children.end()) return ERROR_FILE_NOT_FOUND;
+      parent = found->second;
+    }
+    const auto found = parent->children.find(last);
     if (found == parent->children.end()) return ERROR_FILE_NOT_FOUND;
-    parent = found->second;
-  }
-  const auto found = parent->children.find(last);
-  if (found == parent->children.end()) return ERROR_FILE_NOT_FOUND;
-  if (!found->second->children.empty()) return ERROR_ACCESS_DENIED;
-  found->second->deleted = true;
-  parent->children.erase(found);
-  return ERROR_SUCCESS;
+    if (!found->second->children.empty()) return ERROR_ACCESS_DENIED;
+    found->second->deleted = true;
+    parent->children.erase(found);
+    return ERROR_SUCCESS;
+  });
 }
 
 TALD_COM_API LSTATUS RegDeleteValueW(HKEY key, LPCWSTR name) {
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> target = registry.Resolve(key);
-  if (!target) return ERROR_INVALID_HANDLE;
-  if (target->deleted) return kKeyDeleted;
-  return target->values.erase(ValueName(name)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> target = registry.Resolve(key);
+    if (!target) return ERROR_INVALID_HANDLE;
+    if (target->deleted) return kKeyDeleted;
+    return target->values.erase(ValueName(name)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  });
 }
 
 TALD_COM_API LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* name_size, DWORD*, LPWSTR class_name,
                                    DWORD* class_size, FILETIME* last_write) {
-  if (!name || !name_size) return ERROR_INVALID_PARAMETER;
-  Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  std::shared_ptr<Key> parent = registry.Resolve(key);
-  if (!parent) return ERROR_INVALID_HANDLE;
-  if (parent->deleted) return kKeyDeleted;
-  if (index >= parent->children.size()) return ERROR_NO_MORE_ITEMS;
-  auto child = parent->children.begin();
-  std::advance(child, index);
-  const std::u16string& text = child->second->name;
-  if (text.size() + 1 > *name_size) return ERROR_MORE_DATA;
-  std::memcpy(name, text.c_str(), (text.size() + 1) * sizeof(OLECHAR));
-  *name_size = static_cast<DWORD>(text.size());
-  if (class_name && class_size && *class_size) class_name[0] = 0;
-  if (class_size) *class_size = 0;
-  if (last_write) *last_write = {};
-  return ERROR_SUCCESS;
+  return Guarded(LSTATUS{ERROR_OUTOFMEMORY}, [&]() -> LSTATUS {
+    if (!name || !name_size) return ERROR_INVALID_PARAMETER;
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::shared_ptr<Key> parent = registry.Resolve(key);
+    if (!parent) return ERROR_INVALID_HANDLE;
+    if (parent->deleted) return kKeyDeleted;
+    if (index >= parent->children.size()) return ERROR_NO_MORE_ITEMS;
+    auto child = parent->children.begin();
+    std::advance(child, index);
+    const std::u16string& text = child->second->name;
+    if (text.size() + 1 > *name_size) return ERROR_MORE_DATA;
+    std::memcpy(name, text.c_str(), (text.size() + 1) * sizeof(OLECHAR));
+    *name_size = static_cast<DWORD>(text.size());
+    if (class_name && class_size && *class_size) class_name[0] = 0;
+    if (class_size) *class_size = 0;
+    if (last_write) *last_write = {};
+    return ERROR_SUCCESS;
+  });
 }
 
 namespace tald::runtime {

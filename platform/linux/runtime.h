@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <new>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,6 +12,24 @@
 #include "com.h"
 
 namespace tald::runtime {
+
+// The entry points answer a code, never an exception: running out of memory while one works gives its
+// out-of-memory answer.
+template <class Result, class Body>
+Result Guarded(Result out_of_memory, Body&& body) noexcept {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return out_of_memory;
+  }
+}
+template <class Body>
+void Guarded(Body&& body) noexcept {
+  try {
+    body();
+  } catch (const std::bad_alloc&) {
+  }
+}
 
 consteval GUID Guid(const char (&text)[39]) {
   auto hex = [&](int first, int count) {

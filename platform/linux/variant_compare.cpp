@@ -108,54 +108,57 @@ HRESULT Answer(int order) { return order < 0 ? VARCMP_LT : order > 0 ? VARCMP_GT
 }  // namespace
 
 TALD_COM_API HRESULT VarCmp(VARIANT* left, VARIANT* right, LCID, ULONG flags) {
-  if (!left || !right) return E_INVALIDARG;
-  VARIANT l, r;
-  VariantInit(&l);
-  VariantInit(&r);
-  HRESULT hr = VariantCopyInd(&l, left);
-  if (SUCCEEDED(hr)) hr = VariantCopyInd(&r, right);
-  if (FAILED(hr)) {
-    VariantClear(&l);
-    return hr;
-  }
-  // The system refuses these types outright, or refuses to compare them.
-  auto refused = [](VARTYPE vt) {
-    return vt == VT_I1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UI8 || vt == VT_ERROR;
-  };
-  auto supported = [](VARTYPE vt) {
-    return IsWhole(vt) || vt == VT_NULL || vt == VT_R4 || vt == VT_R8 || vt == VT_DATE || vt == VT_CY || vt == VT_BSTR;
-  };
-  if (l.vt == VT_UINT || r.vt == VT_UI8 || r.vt == VT_INT || r.vt == VT_UINT) {
-    hr = DISP_E_BADVARTYPE;
-  } else if (l.vt == VT_ERROR && r.vt == VT_ERROR) {
-    hr = VARCMP_EQ;
-  } else if (refused(l.vt) || refused(r.vt)) {
-    hr = DISP_E_TYPEMISMATCH;
-  } else if (!supported(l.vt) || !supported(r.vt)) {
-    hr = DISP_E_BADVARTYPE;
-  } else if (l.vt == VT_NULL || r.vt == VT_NULL) {
-    hr = VARCMP_NULL;
-  } else if (l.vt == VT_BSTR || r.vt == VT_BSTR) {
-    // Empty reads as the empty text; any other number is less than any text.
-    auto text = [](const VARIANT& v) {
-      return v.vt == VT_BSTR && v.bstrVal ? std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal))
-                                          : std::u16string_view();
-    };
-    if (l.vt == r.vt || l.vt == VT_EMPTY || r.vt == VT_EMPTY) {
-      hr = Answer(CompareText(text(l), text(r), (flags & NORM_IGNORECASE) != 0));
-    } else {
-      hr = l.vt == VT_BSTR ? VARCMP_GT : VARCMP_LT;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!left || !right) return E_INVALIDARG;
+    VARIANT l, r;
+    VariantInit(&l);
+    VariantInit(&r);
+    HRESULT hr = VariantCopyInd(&l, left);
+    if (SUCCEEDED(hr)) hr = VariantCopyInd(&r, right);
+    if (FAILED(hr)) {
+      VariantClear(&l);
+      return hr;
     }
-  } else if (IsWhole(l.vt) && IsWhole(r.vt)) {
-    const int64_t a = WholeOf(l);
-    const int64_t b = WholeOf(r);
-    hr = Answer(a < b ? -1 : a > b ? 1 : 0);
-  } else {
-    const double a = RealOf(l);
-    const double b = RealOf(r);
-    hr = Answer(a < b ? -1 : a > b ? 1 : 0);
-  }
-  VariantClear(&l);
-  VariantClear(&r);
-  return hr;
+    // The system refuses these types outright, or refuses to compare them.
+    auto refused = [](VARTYPE vt) {
+      return vt == VT_I1 || vt == VT_UI2 || vt == VT_UI4 || vt == VT_UI8 || vt == VT_ERROR;
+    };
+    auto supported = [](VARTYPE vt) {
+      return IsWhole(vt) || vt == VT_NULL || vt == VT_R4 || vt == VT_R8 || vt == VT_DATE || vt == VT_CY ||
+             vt == VT_BSTR;
+    };
+    if (l.vt == VT_UINT || r.vt == VT_UI8 || r.vt == VT_INT || r.vt == VT_UINT) {
+      hr = DISP_E_BADVARTYPE;
+    } else if (l.vt == VT_ERROR && r.vt == VT_ERROR) {
+      hr = VARCMP_EQ;
+    } else if (refused(l.vt) || refused(r.vt)) {
+      hr = DISP_E_TYPEMISMATCH;
+    } else if (!supported(l.vt) || !supported(r.vt)) {
+      hr = DISP_E_BADVARTYPE;
+    } else if (l.vt == VT_NULL || r.vt == VT_NULL) {
+      hr = VARCMP_NULL;
+    } else if (l.vt == VT_BSTR || r.vt == VT_BSTR) {
+      // Empty reads as the empty text; any other number is less than any text.
+      auto text = [](const VARIANT& v) {
+        return v.vt == VT_BSTR && v.bstrVal ? std::u16string_view(v.bstrVal, SysStringLen(v.bstrVal))
+                                            : std::u16string_view();
+      };
+      if (l.vt == r.vt || l.vt == VT_EMPTY || r.vt == VT_EMPTY) {
+        hr = Answer(CompareText(text(l), text(r), (flags & NORM_IGNORECASE) != 0));
+      } else {
+        hr = l.vt == VT_BSTR ? VARCMP_GT : VARCMP_LT;
+      }
+    } else if (IsWhole(l.vt) && IsWhole(r.vt)) {
+      const int64_t a = WholeOf(l);
+      const int64_t b = WholeOf(r);
+      hr = Answer(a < b ? -1 : a > b ? 1 : 0);
+    } else {
+      const double a = RealOf(l);
+      const double b = RealOf(r);
+      hr = Answer(a < b ? -1 : a > b ? 1 : 0);
+    }
+    VariantClear(&l);
+    VariantClear(&r);
+    return hr;
+  });
 }

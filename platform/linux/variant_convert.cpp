@@ -580,27 +580,30 @@ HRESULT Convert(const VARIANT& source, USHORT flags, VARTYPE type, VARIANT* resu
 }  // namespace
 
 TALD_COM_API HRESULT VariantChangeTypeEx(VARIANT* target, const VARIANT* source, LCID, USHORT flags, VARTYPE type) {
-  if (!target || !source) return E_INVALIDARG;
-  if ((type & (VT_ARRAY | VT_BYREF)) || !IsKnownType(type)) return DISP_E_BADVARTYPE;
-  VARIANT value;
-  VariantInit(&value);
-  HRESULT hr = VariantCopyInd(&value, source);
-  if (FAILED(hr)) return hr;
-  VARIANT result;
-  VariantInit(&result);
-  hr = Convert(value, flags, type, &result);
-  VariantClear(&value);
-  if (FAILED(hr)) return hr;
-  // Only a complete result replaces the target, which may be the source itself.
-  hr = VariantClear(target);
-  if (FAILED(hr)) {
-    VariantClear(&result);
-    return hr;
-  }
-  *target = result;
-  return S_OK;
+  return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+    if (!target || !source) return E_INVALIDARG;
+    if ((type & (VT_ARRAY | VT_BYREF)) || !IsKnownType(type)) return DISP_E_BADVARTYPE;
+    VARIANT value;
+    VariantInit(&value);
+    HRESULT hr = VariantCopyInd(&value, source);
+    if (FAILED(hr)) return hr;
+    VARIANT result;
+    VariantInit(&result);
+    hr = Convert(value, flags, type, &result);
+    VariantClear(&value);
+    if (FAILED(hr)) return hr;
+    // Only a complete result replaces the target, which may be the source itself.
+    hr = VariantClear(target);
+    if (FAILED(hr)) {
+      VariantClear(&result);
+      return hr;
+    }
+    *target = result;
+    return S_OK;
+  });
 }
 
 TALD_COM_API HRESULT VariantChangeType(VARIANT* target, const VARIANT* source, USHORT flags, VARTYPE type) {
-  return VariantChangeTypeEx(target, source, LOCALE_USER_DEFAULT, flags, type);
+  return Guarded(E_OUTOFMEMORY,
+                 [&]() -> HRESULT { return VariantChangeTypeEx(target, source, LOCALE_USER_DEFAULT, flags, type); });
 }

@@ -115,17 +115,19 @@ HRESULT GPMessage::GetClassID(CLSID* clsid) {
 // Every failure of the stream reads as E_FAIL; what was read before it stays.
 HRESULT GPMessage::Load(IStream* stream) {
   RETURN_IF_NULL(stream, E_POINTER);
-  int16_t version = 0;
-  if (FAILED(KvStreamRead(stream, &version)) || version > kMessageStreamVersion) return E_FAIL;
-  int32_t type = 0;
-  if (FAILED(KvStreamRead(stream, &type))) return E_FAIL;
-  type_ = version == 1 && type == kVersion1Abort ? GPMessageTypeAbort : type;
-  if (FAILED(KvStreamRead(stream, &code_))) return E_FAIL;
-  BString text;
-  if (FAILED(ReadString(stream, &text))) return E_FAIL;
-  description_ = std::move(text);
-  dirty_ = false;
-  return S_OK;
+  return Barrier([&] {
+    int16_t version = 0;
+    if (FAILED(KvStreamRead(stream, &version)) || version > kMessageStreamVersion) return E_FAIL;
+    int32_t type = 0;
+    if (FAILED(KvStreamRead(stream, &type))) return E_FAIL;
+    type_ = version == 1 && type == kVersion1Abort ? GPMessageTypeAbort : type;
+    if (FAILED(KvStreamRead(stream, &code_))) return E_FAIL;
+    BString text;
+    if (FAILED(ReadString(stream, &text))) return E_FAIL;
+    description_ = std::move(text);
+    dirty_ = false;
+    return S_OK;
+  });
 }
 
 HRESULT GPMessage::Save(IStream* stream, BOOL clear_dirty) {

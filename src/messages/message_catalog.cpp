@@ -239,14 +239,20 @@ HRESULT LoadMessageCatalog(MessageCatalog& catalog) {
   for (const String& file : files) {
     const ComPtr<IXMLFileStream> stream = CreateHostObject<IXMLFileStream>(CLSID_XMLFileStream);
     const ComPtr<IStream> bytes = stream.Query<IStream>();
-    const ComPtr<IXMLReader> reader = CreateHostObject<IXMLReader>(CLSID_XMLReader);
-    if (!stream || !bytes || !reader) return E_FAIL;
+    if (!stream || !bytes) return E_FAIL;
     BString path(file.view());
     RETURN_IF_FAILED(stream->LoadFile(path.get()));
-    if (FAILED(reader->ReadFrom(bytes.get())) || FAILED(reader->OpenElement())) continue;
-    ReadRecords(reader.get(), catalog);
-    reader->CloseElement();
+    RETURN_IF_FAILED(ReadMessageFile(bytes.get(), catalog));
   }
+  return S_OK;
+}
+
+HRESULT ReadMessageFile(IStream* file, MessageCatalog& catalog) {
+  const ComPtr<IXMLReader> reader = CreateHostObject<IXMLReader>(CLSID_XMLReader);
+  if (!reader) return E_FAIL;
+  if (FAILED(reader->ReadFrom(file)) || FAILED(reader->OpenElement())) return S_FALSE;
+  ReadRecords(reader.get(), catalog);
+  reader->CloseElement();
   return S_OK;
 }
 

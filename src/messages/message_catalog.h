@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "com.h"
 #include "kvcore/string.h"
 #include "messages/catalog_table.h"
 
@@ -28,5 +29,8 @@ String MessageDirectory();
 // Reads every "*.xml" file of the message directories into the catalogue. A file that can't be loaded ends the
 // read with its failure; what earlier files gave stays.
 HRESULT LoadMessageCatalog(MessageCatalog& catalog);
+
+// Adds the records of one message file to the catalogue; S_FALSE, and nothing added, when it is no XML document.
+HRESULT ReadMessageFile(IStream* file, MessageCatalog& catalog);
 
 }  // namespace tald

@@ -2,6 +2,7 @@
 // identifiers, the interfaces each answers and the forms it persists in.
 #pragma once
 
+#include <ostream>
 #include <span>
 
 #include "varnholt/identity.h"
@@ -25,6 +26,11 @@ struct ExpectedClass {
 
   bool Has(Trait trait) const { return (traits & trait) != 0; }
 };
+
+// A class by its name in test output.
+inline void PrintTo(const ExpectedClass& type, std::ostream* out) {
+  for (const char16_t* c = type.name; *c; ++c) *out << static_cast<char>(*c);
+}
 
 namespace iids {
 inline constexpr GUID kClone = "{9BFF8AEB-E415-11D0-943C-080009EEBECB}"_guid;

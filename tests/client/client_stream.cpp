@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace tald::test {
 
@@ -16,8 +17,12 @@ HRESULT ClientStream::Read(void* buffer, ULONG size, ULONG* read) {
 
 HRESULT ClientStream::Write(const void* buffer, ULONG size, ULONG* written) {
   if (written) *written = 0;
-  if (position_ + size > write_limit) return STG_E_MEDIUMFULL;
-  if (bytes_.size() < position_ + size) bytes_.resize(position_ + size);
+  if (position_ + size > write_limit || writes_++ >= writes_before_failure) return STG_E_MEDIUMFULL;
+  try {
+    if (bytes_.size() < position_ + size) bytes_.resize(position_ + size);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
   if (size) std::memcpy(bytes_.data() + position_, buffer, size);
   position_ += size;
   if (written) *written = size;

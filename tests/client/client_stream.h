@@ -14,10 +14,13 @@ class ClientStream final : public Stub<IStream> {
   explicit ClientStream(std::vector<uint8_t> bytes = {}) : bytes_(std::move(bytes)) {}
 
   const std::vector<uint8_t>& data() const { return bytes_; }
+  size_t writes() const { return writes_; }  // made, failed ones included
   void Rewind() { position_ = 0; }
 
-  // Misbehaviour: writes fail once this many bytes are written; reads stop short but answer S_OK.
+  // Misbehaviour: writes fail once this many bytes are written, or once this many writes are made; reads stop
+  // short but answer S_OK.
   size_t write_limit = SIZE_MAX;
+  size_t writes_before_failure = SIZE_MAX;
   bool short_reads_succeed = false;
 
   HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override;
@@ -37,6 +40,7 @@ class ClientStream final : public Stub<IStream> {
  private:
   std::vector<uint8_t> bytes_;
   size_t position_ = 0;
+  size_t writes_ = 0;
 };
 
 // A new client stream with one reference.

@@ -103,7 +103,7 @@ class Stub : public I... {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (IsEqualGUID(riid, iid_of<IUnknown>)) *out = static_cast<IUnknown*>(static_cast<First*>(this));
-    ((!*out && IsEqualGUID(riid, iid_of<I>) ? (*out = static_cast<I*>(this), true) : false), ...);
+    ((!*out && IsEqualGUID(riid, iid_of<I>) ? void(*out = static_cast<I*>(this)) : void()), ...);
     if (!*out) return E_NOINTERFACE;
     AddRef();
     return S_OK;

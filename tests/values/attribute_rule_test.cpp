@@ -116,6 +116,20 @@ TEST_F(AttributeRule, TheReleaseGetterRaisesWhatTheRuleNeeds) {
   EXPECT_EQ(rule->Reserved9(), E_NOTIMPL);
 }
 
+// A copy reads the raised release; the original, not asked yet, still equals it, both ways round.
+TEST_F(AttributeRule, EqualsItsCopiesWhetherOrNotItsReleaseWasAsked) {
+  auto rule = NewRule();
+  ComPtr<IClone> copy;
+  ASSERT_EQ(rule.Query<IClone>()->Clone(copy.put()), S_OK);
+  EXPECT_TRUE(Equal(rule.get(), copy.get()));
+  EXPECT_TRUE(Equal(copy.get(), rule.get()));
+
+  auto read = FromXml<IGPAttributeRule2>(Xml(rule.get()), u"AttributeRule");
+  ASSERT_TRUE(read);
+  auto unasked = NewRule();
+  EXPECT_TRUE(Equal(unasked.get(), read.get()));
+}
+
 TEST_F(AttributeRule, HoldsTheFieldListItIsGivenAndACopyOfItsParameters) {
   auto rule = NewRule();
   auto fields = List({u"A"});

@@ -1,9 +1,11 @@
 // Object creation with per-thread kept factories, class identifier texts, categories and the log.
 #include "kvcore/create.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,10 +34,18 @@ class KeptFactories {
   KeptFactories(const KeptFactories&) = delete;
   KeptFactories& operator=(const KeptFactories&) = delete;
   // At unload the table is empty (DllCanUnloadNow flushed it); at process exit the libraries it
-  // refers to may be gone already, so what is left is dropped without calling them.
+  // refers to may be gone already, so what is left is never called again. It stays reachable until the
+  // process ends, which takes it back, so that a leak check at exit doesn't count it.
   ~KeptFactories() {
-    for (KeptFactory& entry : kept_) entry.factory.Detach();
+    if (!kept_.empty()) new (left_at_exit) std::vector<KeptFactory>(std::move(kept_));
+    destroyed = true;
   }
+
+  // Set when the table is gone at process exit: a client's exit handler that still creates objects or lets go
+  // of the libraries then finds no table rather than a destroyed one.
+  static inline bool destroyed = false;
+  // Where no destructor runs.
+  alignas(std::vector<KeptFactory>) static inline std::byte left_at_exit[sizeof(std::vector<KeptFactory>)];
 
   ComPtr<IClassFactory> Find(REFCLSID clsid) {
     std::lock_guard guard(lock_);
@@ -66,9 +76,9 @@ class KeptFactories {
   std::vector<KeptFactory> kept_;
 };
 
-KeptFactories& Kept() {
+KeptFactories* Kept() {
   static KeptFactories kept;
-  return kept;
+  return KeptFactories::destroyed ? nullptr : &kept;
 }
 
 std::u16string GuidText(REFGUID guid) {
@@ -123,7 +133,8 @@ KvLogSink g_log_sink = nullptr;
 HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (const ComPtr<IClassFactory> kept = Kept().Find(clsid)) {
+  KeptFactories* const table = Kept();
+  if (const ComPtr<IClassFactory> kept = table ? table->Find(clsid) : nullptr) {
     const HRESULT hr = kept->CreateInstance(outer, iid, out);
     if (FAILED(hr)) *out = nullptr;
     return hr;
@@ -138,13 +149,15 @@ HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     *out = nullptr;
     return hr;
   }
-  if (context & CLSCTX_INPROC_SERVER) {
-    if (HMODULE library = LibraryServing(clsid, factory.get())) Kept().Keep(clsid, std::move(factory), library);
+  if ((context & CLSCTX_INPROC_SERVER) && table) {
+    if (HMODULE library = LibraryServing(clsid, factory.get())) table->Keep(clsid, std::move(factory), library);
   }
   return hr;
 }
 
-void KvFlushClassCache() { Kept().Flush(); }
+void KvFlushClassCache() {
+  if (KeptFactories* const table = Kept()) table->Flush();
+}
 
 HRESULT TALD_CLSIDFromString(std::u16string_view text, CLSID* clsid) {
   if (!clsid) return E_POINTER;

@@ -250,8 +250,11 @@ HRESULT GPAttributeRule::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     }
     BString tags;
     if (FAILED(them->get_Tags(&tags)) || !CompareDelimitedLists(tags.view(), tags_.view())) return S_FALSE;
+    // Both sides as their readers see them: the getter raises the release to what the rule's contents need.
+    taldGeodatabaseVersion mine = required_version_;
     taldGeodatabaseVersion release = taldGDB10_0;
-    if (FAILED(them->get_RequiredGeodatabaseClientVersion(&release)) || release != required_version_) return S_FALSE;
+    get_RequiredGeodatabaseClientVersion(&mine);
+    if (FAILED(them->get_RequiredGeodatabaseClientVersion(&release)) || release != mine) return S_FALSE;
     Variant time;
     if (FAILED(them->get_CreationTime(time.Out())) || !(time == creation_time_)) return S_FALSE;
     ComPtr<IStringArray> fields;
