@@ -75,6 +75,16 @@ constexpr TypeRow kTypes[] = {
     {u"DETable", &CLSID_DETable},
     {u"DETableInfo", &CLSID_DETableInfo},
     {u"DEFeatureDataset", &CLSID_DEFeatureDataset},
+    // The other data elements, as documents hold them on their own or as children.
+    {u"DEWorkspace", &CLSID_DEWorkspace},
+    {u"DETopology", &CLSID_DETopology},
+    {u"DEGeometricNetwork", &CLSID_DEGeometricNetwork},
+    {u"DERelationshipClass", &CLSID_DERelationshipClass},
+    {u"DERelationshipClassInfo", &CLSID_DERelationshipClassInfo},
+    {u"DERasterCatalog", &CLSID_DERasterCatalog},
+    {u"DERasterCatalogInfo", &CLSID_DERasterCatalogInfo},
+    {u"DERasterBand", &CLSID_DERasterBand},
+    {u"DERasterDataset", &CLSID_DERasterDataset},
     // The attribute rule's events, a string list under the name its reader asks for.
     {u"ArrayOfTriggeringEvent", &CLSID_StringList},
     // The server resources, the server connection, the catalog dataset and the names of data types.
