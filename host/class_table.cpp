@@ -14,6 +14,7 @@
 #include "host/errors/error_objects.h"
 #include "host/geometry/date_texts.h"
 #include "host/geometry/geometry.h"
+#include "host/geodatabase/fields.h"
 #include "host/json/json_objects.h"
 
 namespace tald::host {
@@ -40,6 +41,10 @@ constexpr ClassEntry kClasses[] = {
     Plain<xml::XmlWriter>(u"XMLWriter"),
     Plain<xml::XmlReader>(u"XMLReader"),
     Plain<xml::XmlFileStream>(u"XMLFileStream"),
+    Plain<gdb::Field>(u"Field"),
+    Plain<gdb::Fields>(u"Fields"),
+    Plain<gdb::Index>(u"Index"),
+    Plain<gdb::Indexes>(u"Indexes"),
 };
 }  // namespace
 

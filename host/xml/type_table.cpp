@@ -23,6 +23,10 @@ constexpr TypeRow kTypes[] = {
     {u"UID", &CLSID_UID},
     {u"Envelope", &CLSID_Envelope},
     {u"SpatialReference", &CLSID_SpatialReference},
+    {u"Field", &CLSID_Field},
+    {u"Fields", &CLSID_Fields},
+    {u"Index", &CLSID_Index},
+    {u"Indexes", &CLSID_Indexes},
     // The module's.
     {u"Names", &CLSID_Names},
     {u"Sequence", &CLSID_GPSequence},

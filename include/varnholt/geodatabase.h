@@ -26,6 +26,7 @@ struct GdbEnumObject;
 // ---- Rows, fields and indexes ------------------------------------------------------------------------------------
 
 struct IFields;
+struct IDomain;
 
 // One column of a table.
 TALD_IID(IField, "{ECF5D743-2235-4BEE-84C0-261A63F6E5AA}");
@@ -106,6 +107,61 @@ TALD_IID(IIndexes, "{00A0ABE1-9E4D-4284-AA06-3099D3B53406}");
 struct IIndexes : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_IndexCount(LONG* count) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Index(LONG index, IIndex** value) = 0;
+};
+
+// What the host's geodatabase keeps of a field beyond the outside interfaces' slots. The name is IField's and
+// GdbFieldEdit's; the type and precision flag are read through IField.
+TALD_IID(GdbFieldDefinition, "{3B425887-6D0C-4C4F-A4F3-8119FAFC236A}");
+struct GdbFieldDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_AliasName(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_AliasName(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldFieldType type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_HighPrecision(LONG high_precision) = 0;
+  // The largest number of characters of a text field.
+  virtual HRESULT STDMETHODCALLTYPE get_Length(LONG* length) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Length(LONG length) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Precision(LONG* precision) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Precision(LONG precision) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Scale(LONG* scale) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Scale(LONG scale) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsNullable(VARIANT_BOOL* nullable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsNullable(VARIANT_BOOL nullable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Editable(VARIANT_BOOL* editable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Editable(VARIANT_BOOL editable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Required(VARIANT_BOOL* required) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Required(VARIANT_BOOL required) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DefaultValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DefaultValue(VARIANT value) = 0;
+  // The field's attribute domain, held as given; null when it has none.
+  virtual HRESULT STDMETHODCALLTYPE get_Domain(IDomain** domain) = 0;
+  virtual HRESULT STDMETHODCALLTYPE putref_Domain(IDomain* domain) = 0;
+};
+
+// Builds a field list: fields are held as given, in the order added.
+TALD_IID(GdbFieldsEdit, "{28A5A557-9714-4FCE-B4C1-8B5D48B72C21}");
+struct GdbFieldsEdit : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE AddField(IField* field) = 0;
+  // E_INVALIDARG for an index outside the list.
+  virtual HRESULT STDMETHODCALLTYPE DeleteField(LONG index) = 0;
+};
+
+// What the host's geodatabase keeps of an index beyond its fields.
+TALD_IID(GdbIndexDefinition, "{41924F49-BDC8-4AFE-98DD-61C1766AC381}");
+struct GdbIndexDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsUnique(VARIANT_BOOL* unique) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsUnique(VARIANT_BOOL unique) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsAscending(VARIANT_BOOL* ascending) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsAscending(VARIANT_BOOL ascending) = 0;
+};
+
+// Builds an index list: indexes are held as given, in the order added.
+TALD_IID(GdbIndexesEdit, "{88E77BA9-CD7A-4164-8929-9D9FA5164034}");
+struct GdbIndexesEdit : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE AddIndex(IIndex* index) = 0;
+  // E_INVALIDARG for an index outside the list.
+  virtual HRESULT STDMETHODCALLTYPE DeleteIndex(LONG index) = 0;
 };
 
 // The name of a table, as a delayed index load remembers it; the module only holds it.

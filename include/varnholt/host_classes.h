@@ -53,6 +53,10 @@ inline constexpr GUID kClassExtensionDatasetsId = "{FD05270A-8E0B-4823-9DEE-F149
 
 // ---- Geodatabase objects the elements hold -----------------------------------------------------------------------
 
+inline constexpr CLSID CLSID_Field = "{CB2A72B9-91B6-4E21-8D22-6490CC0D077A}"_guid;
+inline constexpr CLSID CLSID_Fields = "{1402BD56-E18C-4FF5-822F-05B4A88BB650}"_guid;
+inline constexpr CLSID CLSID_Index = "{C98D47F7-1706-4767-9D7C-9D7A936AE358}"_guid;
+inline constexpr CLSID CLSID_Indexes = "{FB6A11EE-87F1-4E0B-8A73-D5472412B469}"_guid;
 inline constexpr CLSID CLSID_TopologyRule = "{8AD43889-F2A4-43B2-83DC-6D1D38DDBCC8}"_guid;
 inline constexpr CLSID CLSID_FieldGroupList = "{71A81F01-9C8E-475F-988D-0E65748C3E6B}"_guid;
 inline constexpr CLSID CLSID_FieldGroup = "{189B4C13-FD52-4A9D-8D7B-7ED5D9385E90}"_guid;
