@@ -80,8 +80,9 @@ namespace {
 using test::Create;
 
 constexpr int kFields = 30;
-constexpr int kTables = 10'000;
-constexpr int kSmallTables = 1'000;
+// The workspace's size; VARNHOLT_BENCH_TABLES makes it smaller for a profile of the work alone.
+const int kTables = std::getenv("VARNHOLT_BENCH_TABLES") ? std::atoi(std::getenv("VARNHOLT_BENCH_TABLES")) : 10'000;
+const int kSmallTables = kTables / 10;
 
 // ---- The workspace as data elements ---------------------------------------------------------------------------
 
@@ -183,11 +184,23 @@ struct Scene {
     cereal_form = archived.str();
   }
 
+  // The workspace's JSON holds no children, so the document is the one a client writes of the tables: every
+  // table's own JSON in an array.
   std::u16string JsonText() const {
-    auto json_object = Create<IJSONObjectEx>(CLSID_JSONObject);
-    Check(QueryOf<IGPValue>(elements.get())->SerializeJSONObject(nullptr, json_object.get()), "JSON write");
+    auto document = Create<IJSONObjectEx>(CLSID_JSONObject);
+    ComPtr<IJSONArray> tables;
+    Check(document->AddNewArray(BString(u"tables").get(), tables.put()), "JSON array");
+    ComPtr<IArray> children;
+    Check(QueryOf<IDataElement>(elements.get())->get_Children(children.put()), "children");
+    LONG count = 0;
+    children->get_Count(&count);
+    for (LONG i = 0; i < count; ++i) {
+      ComPtr<IUnknown> table;
+      children->get_Element(i, table.put());
+      Check(tables->AddSerializable(nullptr, QueryOf<IJSONObjectSerialize>(table.get()).get()), "JSON write");
+    }
     BString text;
-    Check(json_object->ToText(&text), "JSON text");
+    Check(document->ToText(&text), "JSON text");
     return text.str();
   }
 };
@@ -422,6 +435,11 @@ double XmlReadPeakRatio(Scene& scene) {
 // Bytes one create of the small value object takes from the heap.
 int64_t CreatedBytes() {
   IUnknown* value = nullptr;
+  // The first create also fills the runtime's lookups; the second takes what every create takes.
+  ::CoCreateInstance(CLSID_GPSequence, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>,
+                     reinterpret_cast<void**>(&value));
+  if (value) value->Release();
+  value = nullptr;
   const int64_t before = g_heap_in_use.load();
   ::CoCreateInstance(CLSID_GPSequence, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>,
                      reinterpret_cast<void**>(&value));
@@ -444,7 +462,7 @@ int Main(int argc, char** argv) {
   const auto add = [](const std::string& name, Work work, bool heavy) {
     auto* b = benchmark::RegisterBenchmark(name.c_str(), std::move(work));
     b->Unit(benchmark::kMicrosecond)->UseRealTime();
-    if (heavy) b->MinTime(0.5);
+    if (heavy && kTables == 10'000) b->MinTime(0.5);  // smaller runs are checks and profiles
   };
   add("addref_release", OursAddRefRelease, false);
   add("atomic_inc_dec", PlainIncDec, false);
@@ -499,7 +517,8 @@ int Main(int argc, char** argv) {
       {"JSON write", "nlohmann/json build + print", times["json_write"], times["nlohmann_write"], 1.5},
   };
   for (const char* name : {"clone", "stream_save", "stream_load", "xml_write", "xml_read", "json_write"}) {
-    rows.push_back({std::string(name) + " at 10,000 tables", "itself at 1,000 tables", times[name],
+    rows.push_back({std::string(name) + " at " + std::to_string(kTables) + " tables",
+                    "itself at " + std::to_string(kSmallTables) + " tables", times[name],
                     times[std::string(name) + "_small"], 13});
   }
 

@@ -88,7 +88,7 @@ TEST_F(ElementDocuments, FreshElementsReadTheirOwnPart) {
 class JsonRule final : public Stub<GdbTopologyRule, IJSONObjectSerialize> {
  public:
   HRESULT STDMETHODCALLTYPE SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) override {
-    return json->AddInteger(BString(u"ruleType").get(), 3);
+    return json ? json->AddInteger(BString(u"ruleType").get(), 3) : E_POINTER;
   }
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet*, IJSONObjectEx*) override { return E_NOTIMPL; }
 };
