@@ -188,9 +188,7 @@ HRESULT DERasterBand::Describe(BSTR name, VARIANT* value) {
     if (is(u"ZExtent") || is(u"MExtent")) return DescribeRange(extent_.get(), value);
     if (is(u"SpatialReference")) return DescribeUnknown(spatial_reference_.Query<IUnknown>().get(), value);
     if (is(u"TableType")) {
-      std::u16string_view text = RasterTableTypeToString(table_type_);
-      text.remove_prefix(std::u16string_view(u"taldRasterTable").size());
-      return DescribeType(u"", text, u"", value);
+      return DescribeType(u"taldRasterTable", RasterTableTypeToString(table_type_), u"", value);
     }
     if (is(u"PixelType")) return DescribeString(BString(RasterPixelTypeToString(pixel_type_)), value);
     if (is(u"ColumnCount")) return DescribeLong(CellCount(true), value);
