@@ -141,6 +141,10 @@ Failure ToUtf8(std::u16string_view text, std::string& out) {
   out.clear();
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (text[i] < 0x80) {  // most of every document, one unit at a time
+      out.push_back(static_cast<char>(text[i++]));
+      continue;
+    }
     const size_t start = i;
     const char32_t c = NextCodePoint(text, i);
     if (IsSurrogate(c)) {
