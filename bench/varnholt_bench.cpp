@@ -31,7 +31,8 @@
 #include "varnholt/xml.h"
 
 // ---- Heap accounting ------------------------------------------------------------------------------------------
-// Every allocation of the process passes here, so that the peak of a piece of work can be told.
+// Every allocation of the process passes here, so that the peak of a piece of work can be told; it is counted
+// only while such a peak is measured.
 
 extern "C" void* __libc_malloc(size_t size);
 extern "C" void* __libc_calloc(size_t count, size_t size);
@@ -41,14 +42,19 @@ extern "C" void __libc_free(void* block);
 namespace {
 std::atomic<int64_t> g_heap_in_use{0};
 std::atomic<int64_t> g_heap_peak{0};
+// Only while a peak is measured, so that the timed work pays nothing for it.
+std::atomic<bool> g_counting{false};
 
 void Changed(int64_t bytes) {
+  if (!g_counting.load(std::memory_order_relaxed)) return;
   const int64_t now = g_heap_in_use.fetch_add(bytes, std::memory_order_relaxed) + bytes;
   int64_t peak = g_heap_peak.load(std::memory_order_relaxed);
   while (now > peak && !g_heap_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
   }
 }
-int64_t SizeOf(void* block) { return block ? static_cast<int64_t>(malloc_usable_size(block)) : 0; }
+int64_t SizeOf(void* block) {
+  return block && g_counting.load(std::memory_order_relaxed) ? static_cast<int64_t>(malloc_usable_size(block)) : 0;
+}
 }  // namespace
 
 extern "C" {
@@ -425,15 +431,18 @@ double XmlReadPeakRatio(Scene& scene) {
   const BString type(u"DEWorkspace");
   const int64_t before = g_heap_in_use.load();
   g_heap_peak.store(before);
+  g_counting = true;
   {
     ComPtr<IUnknown> read;
     Check(reader->ReadObject(text.get(), name_space.get(), type.get(), read.put()), "XML read");
   }
+  g_counting = false;
   return static_cast<double>(g_heap_peak.load() - before) / static_cast<double>(scene.xml_utf8.size());
 }
 
 // Bytes one create of the small value object takes from the heap.
 int64_t CreatedBytes() {
+  g_counting = true;
   IUnknown* value = nullptr;
   // The first create also fills the runtime's lookups; the second takes what every create takes.
   ::CoCreateInstance(CLSID_GPSequence, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>,
@@ -444,6 +453,7 @@ int64_t CreatedBytes() {
   ::CoCreateInstance(CLSID_GPSequence, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>,
                      reinterpret_cast<void**>(&value));
   const int64_t taken = g_heap_in_use.load() - before;
+  g_counting = false;
   if (value) value->Release();
   return taken;
 }
