@@ -4,35 +4,6 @@
 
 namespace tald::host::gdb {
 
-namespace {
-
-template <class I>
-HRESULT ItemAt(const std::vector<ComPtr<IUnknown>>& items, LONG index, I** out) {
-  RETURN_IF_NULL(out, E_POINTER);
-  *out = nullptr;
-  if (index < 0 || static_cast<size_t>(index) >= items.size()) return E_INVALIDARG;
-  return items[static_cast<size_t>(index)]->QueryInterface(iid_of<I>, reinterpret_cast<void**>(out));
-}
-
-template <class I>
-HRESULT Append(std::vector<ComPtr<IUnknown>>& items, I* item, bool& dirty) {
-  RETURN_IF_NULL(item, E_POINTER);
-  return Barrier([&] {
-    items.push_back(QueryOf<IUnknown>(item));
-    dirty = true;
-    return S_OK;
-  });
-}
-
-HRESULT Erase(std::vector<ComPtr<IUnknown>>& items, LONG index, bool& dirty) {
-  if (index < 0 || static_cast<size_t>(index) >= items.size()) return E_INVALIDARG;
-  items.erase(items.begin() + index);
-  dirty = true;
-  return S_OK;
-}
-
-}  // namespace
-
 // ---- Field ----------------------------------------------------------------------------------------------------
 
 void Field::Members(MemberVisitor& v) {
@@ -48,27 +19,6 @@ void Field::Members(MemberVisitor& v) {
   v.Integer({u"HighPrecision", u"highPrecision"}, high_precision_);
   v.Value({u"DefaultValue", u"defaultValue"}, default_value_);
   v.Object({u"Domain", u"domain"}, domain_);
-}
-
-HRESULT Field::get_DefaultValue(VARIANT* value) {
-  RETURN_IF_NULL(value, E_POINTER);
-  RETURN_IF_FAILED(::VariantClear(value));
-  return default_value_.CopyTo(value);
-}
-
-HRESULT Field::put_DefaultValue(VARIANT value) {
-  return Barrier([&] {
-    default_value_ = Variant(value);
-    dirty_ = true;
-    return S_OK;
-  });
-}
-
-HRESULT Field::get_Domain(IDomain** domain) {
-  RETURN_IF_NULL(domain, E_POINTER);
-  *domain = nullptr;
-  if (!domain_) return S_OK;
-  return domain_->QueryInterface(iid_of<IDomain>, reinterpret_cast<void**>(domain));
 }
 
 HRESULT Field::putref_Domain(IDomain* domain) {
@@ -111,13 +61,6 @@ void Index::Members(MemberVisitor& v) {
   v.Flag({u"IsUnique", u"isUnique"}, unique_);
   v.Flag({u"IsAscending", u"isAscending"}, ascending_);
   v.Object({u"Fields", u"fields"}, fields_);
-}
-
-HRESULT Index::get_Fields(IFields** fields) {
-  RETURN_IF_NULL(fields, E_POINTER);
-  *fields = nullptr;
-  if (!fields_) return S_OK;
-  return fields_->QueryInterface(iid_of<IFields>, reinterpret_cast<void**>(fields));
 }
 
 HRESULT Index::putref_Fields(IFields* fields) {

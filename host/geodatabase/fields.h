@@ -12,20 +12,25 @@
 // "indexes".
 #pragma once
 
+#include "host/geodatabase/data_types.h"
 #include "host/geodatabase/members.h"
 #include "varnholt/geodatabase.h"
 #include "varnholt/host_classes.h"
 
 namespace tald::host::gdb {
 
-class Field : public IField, public GdbFieldEdit, public GdbFieldDefinition, public Persisted<Field> {
+class Field : public IField,
+              public GdbFieldEdit,
+              public GdbFieldDefinition,
+              public NamedValue<Field, FieldType>,
+              public Persisted<Field> {
  public:
   static constexpr CLSID kClsid = CLSID_Field;
   static constexpr const char16_t* kClassName = u"Field";
   static constexpr const char16_t* kTypeName = u"Field";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IField, GdbFieldEdit, GdbFieldDefinition, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IJSONObjectSerialize>;
+  using Interfaces = Answers<IField, GdbFieldEdit, GdbFieldDefinition, IGPValue, IClone, IPersistStream, IPersist,
+                             IXMLSerialize, IJSONObjectSerialize>;
 
   // IField; slots no caller uses answer E_NOTIMPL.
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return HandOut(name_, name); }
@@ -35,7 +40,7 @@ class Field : public IField, public GdbFieldEdit, public GdbFieldDefinition, pub
   HRESULT STDMETHODCALLTYPE Reserved7() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_HighPrecision(LONG* high_precision) override {
-    return HandOut(static_cast<LONG>(high_precision_), high_precision);
+    return HandOut(high_precision_, high_precision);
   }
 
   // GdbFieldEdit
@@ -57,43 +62,38 @@ class Field : public IField, public GdbFieldEdit, public GdbFieldDefinition, pub
   HRESULT STDMETHODCALLTYPE get_AliasName(BSTR* name) override { return HandOut(alias_name_, name); }
   HRESULT STDMETHODCALLTYPE put_AliasName(BSTR name) override { return Change(name, alias_name_); }
   HRESULT STDMETHODCALLTYPE put_Type(taldFieldType type) override { return Change(type, type_); }
-  HRESULT STDMETHODCALLTYPE put_HighPrecision(LONG value) override {
-    return Change(static_cast<int32_t>(value), high_precision_);
-  }
-  HRESULT STDMETHODCALLTYPE get_Length(LONG* value) override { return HandOut(static_cast<LONG>(length_), value); }
-  HRESULT STDMETHODCALLTYPE put_Length(LONG value) override { return Change(static_cast<int32_t>(value), length_); }
-  HRESULT STDMETHODCALLTYPE get_Precision(LONG* value) override {
-    return HandOut(static_cast<LONG>(precision_), value);
-  }
-  HRESULT STDMETHODCALLTYPE put_Precision(LONG value) override {
-    return Change(static_cast<int32_t>(value), precision_);
-  }
-  HRESULT STDMETHODCALLTYPE get_Scale(LONG* value) override { return HandOut(static_cast<LONG>(scale_), value); }
-  HRESULT STDMETHODCALLTYPE put_Scale(LONG value) override { return Change(static_cast<int32_t>(value), scale_); }
+  HRESULT STDMETHODCALLTYPE put_HighPrecision(LONG value) override { return Change(value, high_precision_); }
+  HRESULT STDMETHODCALLTYPE get_Length(LONG* value) override { return HandOut(length_, value); }
+  HRESULT STDMETHODCALLTYPE put_Length(LONG value) override { return Change(value, length_); }
+  HRESULT STDMETHODCALLTYPE get_Precision(LONG* value) override { return HandOut(precision_, value); }
+  HRESULT STDMETHODCALLTYPE put_Precision(LONG value) override { return Change(value, precision_); }
+  HRESULT STDMETHODCALLTYPE get_Scale(LONG* value) override { return HandOut(scale_, value); }
+  HRESULT STDMETHODCALLTYPE put_Scale(LONG value) override { return Change(value, scale_); }
   HRESULT STDMETHODCALLTYPE get_IsNullable(VARIANT_BOOL* value) override { return HandOut(nullable_, value); }
   HRESULT STDMETHODCALLTYPE put_IsNullable(VARIANT_BOOL value) override { return Change(value, nullable_); }
   HRESULT STDMETHODCALLTYPE get_Editable(VARIANT_BOOL* value) override { return HandOut(editable_, value); }
   HRESULT STDMETHODCALLTYPE put_Editable(VARIANT_BOOL value) override { return Change(value, editable_); }
   HRESULT STDMETHODCALLTYPE get_Required(VARIANT_BOOL* value) override { return HandOut(required_, value); }
   HRESULT STDMETHODCALLTYPE put_Required(VARIANT_BOOL value) override { return Change(value, required_); }
-  HRESULT STDMETHODCALLTYPE get_DefaultValue(VARIANT* value) override;
-  HRESULT STDMETHODCALLTYPE put_DefaultValue(VARIANT value) override;
-  HRESULT STDMETHODCALLTYPE get_Domain(IDomain** domain) override;
+  HRESULT STDMETHODCALLTYPE get_DefaultValue(VARIANT* value) override { return HandOutValue(default_value_, value); }
+  HRESULT STDMETHODCALLTYPE put_DefaultValue(VARIANT value) override { return ChangeValue(value, default_value_); }
+  HRESULT STDMETHODCALLTYPE get_Domain(IDomain** domain) override { return HandOutAs(domain_, domain); }
   HRESULT STDMETHODCALLTYPE putref_Domain(IDomain* domain) override;
 
   void Members(MemberVisitor& v);
+  const BString& NameMember() const { return name_; }
 
  private:
   BString name_;
   BString alias_name_;
   taldFieldType type_ = taldFieldTypeInteger;
-  int32_t length_ = 0;
-  int32_t precision_ = 0;
-  int32_t scale_ = 0;
+  LONG length_ = 0;
+  LONG precision_ = 0;
+  LONG scale_ = 0;
   VARIANT_BOOL nullable_ = VARIANT_TRUE;
   VARIANT_BOOL editable_ = VARIANT_TRUE;
   VARIANT_BOOL required_ = VARIANT_FALSE;
-  int32_t high_precision_ = 0;
+  LONG high_precision_ = 0;
   Variant default_value_;
   ComPtr<IUnknown> domain_;
 };
@@ -121,14 +121,18 @@ class Fields : public IFields, public GdbFieldsEdit, public Persisted<Fields> {
   std::vector<ComPtr<IUnknown>> fields_;
 };
 
-class Index : public IIndex, public GdbIndexEdit, public GdbIndexDefinition, public Persisted<Index> {
+class Index : public IIndex,
+              public GdbIndexEdit,
+              public GdbIndexDefinition,
+              public NamedValue<Index, IndexType>,
+              public Persisted<Index> {
  public:
   static constexpr CLSID kClsid = CLSID_Index;
   static constexpr const char16_t* kClassName = u"Index";
   static constexpr const char16_t* kTypeName = u"Index";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IIndex, GdbIndexEdit, GdbIndexDefinition, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IJSONObjectSerialize>;
+  using Interfaces = Answers<IIndex, GdbIndexEdit, GdbIndexDefinition, IGPValue, IClone, IPersistStream, IPersist,
+                             IXMLSerialize, IJSONObjectSerialize>;
 
   Index();
 
@@ -141,7 +145,7 @@ class Index : public IIndex, public GdbIndexEdit, public GdbIndexDefinition, pub
   HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved9() override { return E_NOTIMPL; }
   // A new index has an empty field list; the one given is held, not copied.
-  HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) override;
+  HRESULT STDMETHODCALLTYPE get_Fields(IFields** fields) override { return HandOutAs(fields_, fields); }
   HRESULT STDMETHODCALLTYPE putref_Fields(IFields* fields) override;
 
   // GdbIndexDefinition
@@ -153,6 +157,7 @@ class Index : public IIndex, public GdbIndexEdit, public GdbIndexDefinition, pub
   HRESULT STDMETHODCALLTYPE put_IsAscending(VARIANT_BOOL value) override { return Change(value, ascending_); }
 
   void Members(MemberVisitor& v);
+  const BString& NameMember() const { return name_; }
 
  private:
   BString name_;

@@ -37,7 +37,7 @@ class StreamOut final : public MemberVisitor {
   void Text(MemberKey, BString& value) override {
     if (Going()) Fail(WriteString(stream_, value.get()));
   }
-  void Integer(MemberKey, int32_t& value) override { Scalar(value); }
+  void Integer(MemberKey, LONG& value) override { Scalar(value); }
   void Flag(MemberKey, VARIANT_BOOL& value) override { Scalar(value); }
   void Real(MemberKey, double& value) override { Scalar(value); }
   void Value(MemberKey, Variant& value) override {
@@ -74,7 +74,7 @@ class StreamIn final : public MemberVisitor {
     Fail(hr);
     if (SUCCEEDED(hr)) value = std::move(read);
   }
-  void Integer(MemberKey, int32_t& value) override { Scalar(value); }
+  void Integer(MemberKey, LONG& value) override { Scalar(value); }
   void Flag(MemberKey, VARIANT_BOOL& value) override { Scalar(value); }
   void Real(MemberKey, double& value) override { Scalar(value); }
   void Value(MemberKey, Variant& value) override {
@@ -128,7 +128,7 @@ class XmlOut final : public MemberVisitor {
   void Text(MemberKey key, BString& value) override {
     if (Going()) Fail(data_->AddString(BString(key.xml).get(), value.get()));
   }
-  void Integer(MemberKey key, int32_t& value) override {
+  void Integer(MemberKey key, LONG& value) override {
     if (Going()) Fail(data_->AddInteger(BString(key.xml).get(), value));
   }
   void Flag(MemberKey key, VARIANT_BOOL& value) override {
@@ -161,13 +161,8 @@ class XmlIn final : public MemberVisitor {
   void Text(MemberKey key, BString& value) override {
     Read(key, value, [&](LONG i, BString& v) { return data_->GetString(i, &v); });
   }
-  void Integer(MemberKey key, int32_t& value) override {
-    Read(key, value, [&](LONG i, int32_t& v) {
-      LONG number = 0;
-      const HRESULT hr = data_->GetInteger(i, &number);
-      v = number;
-      return hr;
-    });
+  void Integer(MemberKey key, LONG& value) override {
+    Read(key, value, [&](LONG i, LONG& v) { return data_->GetInteger(i, &v); });
   }
   void Flag(MemberKey key, VARIANT_BOOL& value) override {
     Read(key, value, [&](LONG i, VARIANT_BOOL& v) { return data_->GetBoolean(i, &v); });
@@ -248,7 +243,7 @@ class JsonOut final : public MemberVisitor {
   void Text(MemberKey key, BString& value) override {
     if (Going()) Fail(json_->AddString(BString(key.json).get(), value.get()));
   }
-  void Integer(MemberKey key, int32_t& value) override {
+  void Integer(MemberKey key, LONG& value) override {
     if (Going()) Fail(json_->AddInteger(BString(key.json).get(), value));
   }
   void Flag(MemberKey key, VARIANT_BOOL& value) override {
@@ -291,13 +286,8 @@ class JsonIn final : public MemberVisitor {
   void Text(MemberKey key, BString& value) override {
     Read(key, value, [&](BSTR k, BString& v, VARIANT_BOOL* f) { return json_->ReadString(k, &v, f); });
   }
-  void Integer(MemberKey key, int32_t& value) override {
-    Read(key, value, [&](BSTR k, int32_t& v, VARIANT_BOOL* f) {
-      LONG number = 0;
-      const HRESULT hr = json_->ReadInteger(k, &number, f);
-      v = number;
-      return hr;
-    });
+  void Integer(MemberKey key, LONG& value) override {
+    Read(key, value, [&](BSTR k, LONG& v, VARIANT_BOOL* f) { return json_->ReadInteger(k, &v, f); });
   }
   void Flag(MemberKey key, VARIANT_BOOL& value) override {
     Read(key, value, [&](BSTR k, VARIANT_BOOL& v, VARIANT_BOOL* f) { return json_->ReadBoolean(k, &v, f); });

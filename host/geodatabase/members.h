@@ -35,7 +35,7 @@ struct MemberKey {
 class MemberVisitor {
  public:
   virtual void Text(MemberKey key, BString& value) = 0;
-  virtual void Integer(MemberKey key, int32_t& value) = 0;
+  virtual void Integer(MemberKey key, LONG& value) = 0;
   virtual void Flag(MemberKey key, VARIANT_BOOL& value) = 0;
   virtual void Real(MemberKey key, double& value) = 0;
   virtual void Value(MemberKey key, Variant& value) = 0;
@@ -46,7 +46,7 @@ class MemberVisitor {
   // Enumerations travel as their 32-bit values.
   template <class E>
   void Enum(MemberKey key, E& value) {
-    int32_t number = static_cast<int32_t>(value);
+    LONG number = static_cast<LONG>(value);
     Integer(key, number);
     value = static_cast<E>(number);
   }
@@ -72,6 +72,32 @@ HRESULT SerializeMembers(IXMLSerializeData* data, const char16_t* type_name,
 HRESULT DeserializeMembers(IXMLSerializeData* data, const std::function<void(MemberVisitor&)>& members);
 HRESULT WriteJsonMembers(IPropertySet* options, IJSONObject* json, const std::function<void(MemberVisitor&)>& members);
 HRESULT ReadJsonMembers(IPropertySet* options, IJSONObject* json, const std::function<void(MemberVisitor&)>& members);
+
+// The list operations of the classes that hold objects in order.
+template <class I>
+HRESULT ItemAt(const std::vector<ComPtr<IUnknown>>& items, LONG index, I** out) {
+  RETURN_IF_NULL(out, E_POINTER);
+  *out = nullptr;
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) return E_INVALIDARG;
+  return items[static_cast<size_t>(index)]->QueryInterface(iid_of<I>, reinterpret_cast<void**>(out));
+}
+
+template <class I>
+HRESULT Append(std::vector<ComPtr<IUnknown>>& items, I* item, bool& dirty) {
+  RETURN_IF_NULL(item, E_POINTER);
+  return Barrier([&] {
+    items.push_back(QueryOf<IUnknown>(item));
+    dirty = true;
+    return S_OK;
+  });
+}
+
+inline HRESULT Erase(std::vector<ComPtr<IUnknown>>& items, LONG index, bool& dirty) {
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) return E_INVALIDARG;
+  items.erase(items.begin() + index);
+  dirty = true;
+  return S_OK;
+}
 
 // The stored forms and IClone of a class T that names itself (kClsid, kTypeName, kVersion) and lists its
 // members in `void Members(MemberVisitor&)`. Loading and reading replace what was held and clear the mark.
@@ -112,6 +138,25 @@ class Persisted : public PersistBase<T>, public StreamClone<T>, public IXMLSeria
   template <class Value, class Field>
   HRESULT Change(Value&& value, Field& field) {
     return Store(std::forward<Value>(value), field, this->dirty_);
+  }
+  static HRESULT HandOutValue(const Variant& field, VARIANT* value) {
+    RETURN_IF_NULL(value, E_POINTER);
+    RETURN_IF_FAILED(::VariantClear(value));
+    return field.CopyTo(value);
+  }
+  HRESULT ChangeValue(const VARIANT& value, Variant& field) {
+    return Barrier([&] {
+      field = Variant(value);
+      this->dirty_ = true;
+      return S_OK;
+    });
+  }
+  // An object member handed out as interface I; null when none is held.
+  template <class I>
+  static HRESULT HandOutAs(const ComPtr<IUnknown>& field, I** value) {
+    RETURN_IF_NULL(value, E_POINTER);
+    *value = nullptr;
+    return field ? field->QueryInterface(iid_of<I>, reinterpret_cast<void**>(value)) : S_OK;
   }
 
  private:

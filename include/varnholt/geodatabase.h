@@ -188,13 +188,17 @@ struct IDomain : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
 };
 
-// Rule and weight objects that elements hold, persist and hand back; the module only asks whether they answer.
+// Rule and weight objects that elements hold, persist and hand back; the module only asks whether they answer,
+// and the mapper reads a weight's identifier.
 TALD_IID(GdbRelationshipRule, "{EB3B2F82-7E5C-11D2-AAB5-00C04FA37B82}");
 struct GdbRelationshipRule : IUnknown {};
 TALD_IID(GdbConnectivityRule, "{F366A3FA-5362-11D2-AB1B-000000000000}");
 struct GdbConnectivityRule : IUnknown {};
 TALD_IID(GdbNetworkWeight, "{027E7415-981B-11D1-B264-0000F878229E}");
-struct GdbNetworkWeight : IUnknown {};
+struct GdbNetworkWeight : IUnknown {
+  // The identifier by which a network's weight associations name their weight.
+  virtual HRESULT STDMETHODCALLTYPE get_WeightID(LONG* id) = 0;
+};
 TALD_IID(GdbWeightAssociation, "{19BDC490-6201-11D1-B255-0000F878229E}");
 struct GdbWeightAssociation : IUnknown {};
 TALD_IID(GdbTopologyRule, "{A53B59A5-2EFC-41C4-9769-C0FAA13E62E9}");
@@ -212,6 +216,143 @@ struct GdbWeightAssociationNames : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE put_TableName(BSTR name) = 0;
   virtual HRESULT STDMETHODCALLTYPE put_FieldName(BSTR name) = 0;
+};
+
+// ---- The host's geodatabase objects: what they keep beyond the slots above -------------------------------------
+
+// The parts of an attribute domain that every kind has; the name is read through IDomain.
+TALD_IID(GdbDomainDefinition, "{B285459D-A687-4166-8D89-362B8F9622D0}");
+struct GdbDomainDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Description(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Owner(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Owner(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MergePolicy(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_MergePolicy(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_SplitPolicy(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_SplitPolicy(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FieldType(taldFieldType* type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_FieldType(taldFieldType type) = 0;
+};
+
+// The codes of a coded-value domain, in the order added; each a name and a value.
+TALD_IID(GdbCodedValues, "{7E901851-FF92-4F1A-AABA-77F8D059C775}");
+struct GdbCodedValues : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_CodeCount(LONG* count) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_Code(LONG index, BSTR* name, VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE AddCode(BSTR name, VARIANT value) = 0;
+  // E_INVALIDARG for an index outside the list.
+  virtual HRESULT STDMETHODCALLTYPE DeleteCode(LONG index) = 0;
+};
+
+// The range of a range domain.
+TALD_IID(GdbRangeDomain, "{CA898BA8-4F3B-435A-8208-BA4C3E08191A}");
+struct GdbRangeDomain : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_MinValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_MinValue(VARIANT value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_MaxValue(VARIANT* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_MaxValue(VARIANT value) = 0;
+};
+
+// Which subtypes of an origin and a destination class a relationship rule lets relate, and how many of each.
+TALD_IID(GdbRelationshipRuleDefinition, "{FF6C4AD7-E4AD-42BB-AF86-9A37456B8D14}");
+struct GdbRelationshipRuleDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_OriginClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginMinimumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginMinimumCardinality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginMaximumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginMaximumCardinality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationMinimumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationMinimumCardinality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationMaximumCardinality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationMaximumCardinality(LONG value) = 0;
+};
+
+// Which edges connect at which junctions: Kind 1 joins an edge to a junction, 2 two edges through a junction.
+TALD_IID(GdbConnectivityRuleDefinition, "{811504FB-2A60-456C-B2FF-8C30CE8023D9}");
+struct GdbConnectivityRuleDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Kind(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Kind(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FromClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_FromClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_FromSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_FromSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ToClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_ToClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ToSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_ToSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_JunctionClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_JunctionClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_JunctionSubtypeCode(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_JunctionSubtypeCode(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsDefaultJunction(VARIANT_BOOL* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsDefaultJunction(VARIANT_BOOL value) = 0;
+};
+
+// A weight of a network: its name, identifier, kind and, for a bit gate, its width.
+TALD_IID(GdbNetworkWeightDefinition, "{39F0B0E8-4A0E-4CA0-9204-2EBA9678514D}");
+struct GdbNetworkWeightDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WeightID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WeightID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WeightType(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WeightType(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_BitGateSize(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_BitGateSize(LONG value) = 0;
+};
+
+// The weight that a weight association gives its field; the table and field are GdbWeightAssociationNames'.
+TALD_IID(GdbWeightAssociationDefinition, "{8C9E2263-7D61-451A-8EB5-B8D732888A66}");
+struct GdbWeightAssociationDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_WeightID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_WeightID(LONG value) = 0;
+};
+
+// A rule of a topology between the subtypes of an origin and a destination class.
+TALD_IID(GdbTopologyRuleDefinition, "{215633C5-DCE7-479D-8BEF-23726002CD8A}");
+struct GdbTopologyRuleDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Name(BSTR value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_RuleType(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_RuleType(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_OriginSubtype(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_OriginSubtype(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationClassID(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationClassID(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_DestinationSubtype(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_DestinationSubtype(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AllOriginSubtypes(VARIANT_BOOL* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_AllOriginSubtypes(VARIANT_BOOL value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_AllDestinationSubtypes(VARIANT_BOOL* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_AllDestinationSubtypes(VARIANT_BOOL value) = 0;
+};
+
+// How a raster dataset's cells are stored: compression, tiles and pyramids.
+TALD_IID(GdbRasterStorageDefinition, "{C17195C3-8135-443B-AE66-CB865875F7CC}");
+struct GdbRasterStorageDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_CompressionType(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_CompressionType(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_CompressionQuality(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_CompressionQuality(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TileWidth(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_TileWidth(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TileHeight(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_TileHeight(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PyramidLevel(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_PyramidLevel(LONG value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_PyramidResampling(LONG* value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_PyramidResampling(LONG value) = 0;
 };
 
 // ---- Enumerations ------------------------------------------------------------------------------------------------
@@ -553,6 +694,15 @@ struct GdbAttributeRuleSource : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_AttributeRules(GdbEnumObject** rules) = 0;
 };
 
+// What a field group of the host's geodatabase hands back of what GdbFieldGroup was given.
+TALD_IID(GdbFieldGroupDefinition, "{4226AB96-B734-4A44-AA66-3C9B55BD0A51}");
+struct GdbFieldGroupDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+  // The group's own list, in the order the names were added.
+  virtual HRESULT STDMETHODCALLTYPE get_FieldNames(IStringArray** names) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_IsEditingRestrictive(VARIANT_BOOL* restrictive) = 0;
+};
+
 // The field groups of a class, built by the mapper from the class's definition.
 TALD_IID(GdbFieldGroupList, "{D258B0CA-B65A-46DE-BAC2-6CF382DB8503}");
 struct GdbFieldGroupList : IUnknown {
@@ -814,6 +964,31 @@ struct GdbLocationReferencingName : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_FeatureDatasetName(GdbDatasetName** name) = 0;
 };
 
+// What the host's name objects keep beyond the slots above. The dataset type of a new name is its class's.
+TALD_IID(GdbDatasetNameDefinition, "{075DD0E3-C1DD-46EA-BFC9-F7550106B777}");
+struct GdbDatasetNameDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldDatasetType type) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Notification(taldRelNotification notification) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_IsComposite(VARIANT_BOOL composite) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyName(GdbDatasetName** name) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_TopologyID(LONG* id) = 0;
+};
+
+TALD_IID(GdbWorkspaceNameDefinition, "{045CB660-BC34-4F07-9A3D-9E9913B7B5D4}");
+struct GdbWorkspaceNameDefinition : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_PathName(BSTR path) = 0;
+  // The properties are held as given.
+  virtual HRESULT STDMETHODCALLTYPE putref_ConnectionProperties(IPropertySet* properties) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_Type(taldWorkspaceType type) = 0;
+};
+
+// Opens a dataset of a workspace by its kind and name; a dataset name opens itself through it.
+// S_FALSE and null when the workspace holds no such dataset.
+TALD_IID(GdbDatasetOpener, "{8E006036-7F78-4079-85A3-609B48F6953B}");
+struct GdbDatasetOpener : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE OpenDataset(taldDatasetType type, BSTR name, IUnknown** dataset) = 0;
+};
+
 // Finds the parent of a name by kind; the object it hands out gives the feature dataset name in its slot 3.
 TALD_IID(GdbParentNameSource, "{033D515E-0F94-4C23-8EB8-DAFF16B1F17B}");
 struct GdbParentNameSource : IUnknown {
@@ -869,6 +1044,16 @@ struct GdbCatalogItem : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Reserved28() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved29() = 0;
   virtual HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) = 0;
+};
+
+// ---- Catalog browsing ------------------------------------------------------------------------------------------
+
+// A filter of the catalog's browser: which data elements it shows, by their element type text.
+TALD_IID(GdbBrowseFilter, "{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}");
+struct GdbBrowseFilter : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_Description(BSTR* description) = 0;
+  // VARIANT_FALSE for anything that is no data element.
+  virtual HRESULT STDMETHODCALLTYPE CanDisplayObject(IUnknown* element, VARIANT_BOOL* can_display) = 0;
 };
 
 // ---- Replicas ----------------------------------------------------------------------------------------------------

@@ -143,11 +143,13 @@ TEST_P(Sweep, LeavesNothingAliveBehind) {
       object->QueryInterface(iid, answer.put_void());
     }
   }
-  Library module(u"Varnholt");
-  EXPECT_EQ(module.Call("DllCanUnloadNow"), S_OK) << "an object or lock of the module is still alive";
+  Library library(GetParam().Has(kHostClass) ? u"VarnholtHost" : u"Varnholt");
+  EXPECT_EQ(library.Call("DllCanUnloadNow"), S_OK) << "an object or lock of the library is still alive";
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, Sweep, ::testing::ValuesIn(kVarnholtClasses),
+                         [](const auto& info) { return Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(HostGeodatabase, Sweep, ::testing::ValuesIn(kHostGeodatabaseClasses),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

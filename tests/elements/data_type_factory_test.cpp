@@ -72,10 +72,13 @@ TEST_F(DataTypeFactories, HandOutOneTypePerRowAndThread) {
   ComPtr<IGPDataType> type;
   EXPECT_EQ(factory->GetDataType(BString(u"NoSuchType").get(), type.put()), E_FAIL);
   EXPECT_EQ(factory->GetDataType(BString(u"DETable").get(), nullptr), E_POINTER);
-  // The Field type is another module's: without it the answer is a failure, every time it is asked for.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_EQ(factory->GetDataType(BString(u"Field").get(), type.put()), E_FAIL);
-    EXPECT_FALSE(type);
+  // The Field and Index types are the host's; each is kept like the factory's own.
+  for (const char16_t* name : {u"Field", u"Index"}) {
+    ASSERT_EQ(factory->GetDataType(BString(name).get(), type.put()), S_OK);
+    BString text;
+    EXPECT_EQ(type->get_Name(&text), S_OK);
+    EXPECT_EQ(text, name);
+    EXPECT_EQ(TypeOf(factory.get(), name).get(), type.get());
   }
   auto servers = Create<IGPDataTypeFactory>(kServerFactory);
   EXPECT_EQ(servers->GetDataType(BString(u"DEFeatureClass").get(), type.put()), E_FAIL);

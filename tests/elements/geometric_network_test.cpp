@@ -12,6 +12,7 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/gp.h"
 #include "varnholt/streams.h"
 
@@ -22,9 +23,6 @@ constexpr GUID kNetwork = "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid;
 constexpr GUID kNames = "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid;
 constexpr GUID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
 constexpr HRESULT kXmlUnreadable = static_cast<HRESULT>(0x80042102u);
-
-// A connectivity rule of the geodatabase, as far as the element sees one.
-class Rule final : public Stub<GdbConnectivityRule> {};
 
 ComPtr<IArray> ArrayOf(std::initializer_list<IUnknown*> items) {
   auto array = Create<IArray>(kObjectArray);
@@ -69,8 +67,8 @@ TEST_F(GeometricNetworks, StartAsAUtilityNetworkAndHoldTheirRules) {
   EXPECT_EQ(name, u"Water");
 
   // A foreign third item stops the setter, keeping the two rules before it.
-  auto first = MakeStub<Rule, IUnknown>();
-  auto second = MakeStub<Rule, IUnknown>();
+  auto first = Create<IUnknown>(CLSID_ConnectivityRule);
+  auto second = Create<IUnknown>(CLSID_ConnectivityRule);
   EXPECT_EQ(network->put_ConnectivityRules(ArrayOf({first.get(), second.get(), Create<IUnknown>(kNames).get()}).get()),
             E_INVALIDARG);
   EXPECT_EQ(persist->IsDirty(), S_FALSE);
@@ -174,7 +172,7 @@ TEST_F(GeometricNetworks, WriteTheirElementsAndRequireTheirArrays) {
   EXPECT_TRUE(Equal(network.get(), read.get()));
 
   // Without the rules the document can't be read, and the rules read so far are gone.
-  ASSERT_EQ(read->put_ConnectivityRules(ArrayOf({MakeStub<Rule, IUnknown>().get()}).get()), S_OK);
+  ASSERT_EQ(read->put_ConnectivityRules(ArrayOf({Create<IUnknown>(CLSID_ConnectivityRule).get()}).get()), S_OK);
   std::erase_if(doc->elements, [](const XmlElement& e) { return e.name == u"ConnectivityRules"; });
   EXPECT_EQ(read.Query<IXMLSerialize>()->Deserialize(data.get()), kXmlUnreadable);
   ComPtr<IArray> rules;

@@ -332,11 +332,21 @@ TEST_F(RasterElements, DatasetTakesItsCatalogPathAndFormatFromThePathRules) {
   EXPECT_EQ(impl->get_FullName(&name), S_FALSE);
   EXPECT_EQ(name, untouched);
   EXPECT_EQ(impl->get_FullName(nullptr), E_POINTER);
-  // A special source needs the host's raster dataset name; without it nothing is marked.
+  // A special source is named by the host's raster dataset name in a raster workspace, and marked.
   ASSERT_EQ(impl->SetCatalogPath(BString(u"/rasterStores/s/dem").get()), S_OK);
   ComPtr<IName> full;
-  EXPECT_EQ(impl->get_FullName(full.put()), E_FAIL);
-  EXPECT_EQ(FormatOf(raster.get()), u"TIFF");
+  ASSERT_EQ(impl->get_FullName(full.put()), S_OK);
+  EXPECT_EQ(FormatOf(raster.get()), u"CACHE");
+  const auto dataset_name = full.Query<GdbDatasetName>();
+  ASSERT_TRUE(dataset_name);
+  BString text;
+  EXPECT_EQ(dataset_name->get_Name(&text), S_OK);
+  EXPECT_EQ(text.view(), u"/rasterStores/s/dem");
+  ComPtr<GdbWorkspaceName> workspace;
+  ASSERT_EQ(dataset_name->get_WorkspaceName(workspace.put()), S_OK);
+  ASSERT_TRUE(workspace);
+  EXPECT_EQ(workspace->get_WorkspaceFactoryProgID(&text), S_OK);
+  EXPECT_EQ(text.view(), u"taldDataSourcesRaster.RasterWorkspaceFactory");
 }
 
 TEST_F(RasterElements, DatasetHoldsItsObjectsWithoutMarkingAndDescribesASingleChild) {

@@ -12,6 +12,7 @@
 #include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
+#include "varnholt/geodatabase.h"
 #include "varnholt/gp.h"
 #include "kvcore/variant.h"
 #include "varnholt/persistence.h"
@@ -144,7 +145,7 @@ TEST_F(ServerElements, WriteTheirTypeAndBasePartAndReadItBack) {
   }
 }
 
-TEST_F(ServerElements, TypesNameTheirKindAndHaveNoFilterWithoutTheCatalog) {
+TEST_F(ServerElements, TypesNameTheirKindAndHandOutTheCatalogFilterOfIt) {
   struct Case {
     GUID clsid;
     const char16_t* name;
@@ -173,13 +174,26 @@ TEST_F(ServerElements, TypesNameTheirKindAndHaveNoFilterWithoutTheCatalog) {
     EXPECT_EQ(value.Query<IPersistStream>()->GetClassID(&made), S_OK);
     EXPECT_TRUE(IsEqualGUID(made, c.element));
 
-    // The catalog's filter classes are not registered here: the list is null, and that is no failure.
+    // Each type hands out the catalog's filter of its kind, which shows the type's own elements.
     auto filters = type.Query<IGxFilterInfo>();
-    ComPtr<IArray> list = Create<IArray>("{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid);
-    EXPECT_EQ(filters->get_OpenGxObjectFilters(list.put()), S_OK);
-    EXPECT_FALSE(list);
-    EXPECT_EQ(filters->get_SaveGxObjectFilters(list.put()), S_OK);
-    EXPECT_FALSE(list);
+    for (const bool open : {true, false}) {
+      ComPtr<IArray> list;
+      ASSERT_EQ(open ? filters->get_OpenGxObjectFilters(list.put()) : filters->get_SaveGxObjectFilters(list.put()),
+                S_OK);
+      ASSERT_TRUE(list);
+      LONG count = 0;
+      EXPECT_EQ(list->get_Count(&count), S_OK);
+      EXPECT_EQ(count, 1);
+      ComPtr<IUnknown> item;
+      ASSERT_EQ(list->get_Element(0, item.put()), S_OK);
+      const auto filter = item.Query<GdbBrowseFilter>();
+      ASSERT_TRUE(filter);
+      VARIANT_BOOL shows = VARIANT_FALSE;
+      EXPECT_EQ(filter->CanDisplayObject(value.get(), &shows), S_OK);
+      EXPECT_EQ(shows, VARIANT_TRUE);
+      EXPECT_EQ(filter->CanDisplayObject(type.get(), &shows), S_OK);
+      EXPECT_EQ(shows, VARIANT_FALSE);
+    }
     EXPECT_EQ(filters->get_OpenGxObjectFilters(nullptr), E_POINTER);
   }
 }

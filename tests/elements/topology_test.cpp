@@ -11,6 +11,7 @@
 #include "varnholt/collections.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/gp.h"
 
 namespace tald::test {
@@ -20,8 +21,6 @@ constexpr GUID kTopology = "{ACC4637D-D5E0-47D5-ABCD-9F25AB326E6F}"_guid;
 constexpr GUID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
 constexpr GUID kPropertySet = "{588E5A11-D09B-11D1-AA7C-00C04FA33A15}"_guid;
 constexpr GUID kNames = "{E141C7AF-1C30-4B67-99A1-2DDD2FF2C04D}"_guid;
-
-class Rule final : public Stub<GdbTopologyRule> {};
 
 class Topologies : public ::testing::Test {
  protected:
@@ -70,7 +69,7 @@ TEST_F(Topologies, KeepTheirRulesAndDescribeThem) {
   EXPECT_EQ(tolerance, -1.0);
   EXPECT_EQ(errors, -1);
   auto rules = Create<IArray>(kObjectArray);
-  ASSERT_EQ(rules->Add(MakeStub<Rule, IUnknown>().get()), S_OK);
+  ASSERT_EQ(rules->Add(Create<IUnknown>(CLSID_TopologyRule).get()), S_OK);
   ASSERT_EQ(rules->Add(Create<IUnknown>(kNames).get()), S_OK);
   EXPECT_EQ(topology->put_TopologyRules(rules.get()), E_INVALIDARG);
   EXPECT_EQ(topology.Query<IPersistStream>()->IsDirty(), S_FALSE);

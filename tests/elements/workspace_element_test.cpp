@@ -17,6 +17,7 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/gp.h"
 #include "varnholt/json.h"
 #include "varnholt/streams.h"
@@ -30,41 +31,12 @@ constexpr GUID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
 constexpr GUID kPropertySet = "{588E5A11-D09B-11D1-AA7C-00C04FA33A15}"_guid;
 constexpr GUID kJsonObject = "{DB25E387-8D9F-4D79-B1DF-8F65694465F0}"_guid;
 
-// An attribute domain of the host, as far as the element uses one: its name.
-// It persists as an empty form of a class of its own.
-class Domain final : public Stub<IDomain, IClone, IPersistStream> {
- public:
-  explicit Domain(std::u16string name) : name_(std::move(name)) {}
-  HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return BString(std::u16string_view(name_)).CopyTo(name); }
-  HRESULT STDMETHODCALLTYPE Clone(IClone** clone) override {
-    *clone = MakeStub<Domain, IClone>(name_ + u" copy").Detach();
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetClassID(CLSID* clsid) override {
-    *clsid = "{6F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}"_guid;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE IsDirty() override { return S_FALSE; }
-  HRESULT STDMETHODCALLTYPE Load(IStream*) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Save(IStream*, BOOL) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Assign(IClone*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE IsEqual(IClone*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE IsIdentical(IClone*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved7() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved8() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved9() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved10() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved11() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Reserved12() override { return E_NOTIMPL; }
-
- private:
-  std::u16string name_;
-};
+// An attribute domain of the host with a name.
+ComPtr<IDomain> NamedDomain(const char16_t* name) {
+  auto domain = Create<GdbDomainDefinition>(CLSID_CodedValueDomain);
+  EXPECT_EQ(domain->put_Name(BString(name).get()), S_OK);
+  return domain.Query<IDomain>();
+}
 
 ComPtr<IArray> ArrayOf(std::initializer_list<IUnknown*> entries) {
   auto array = Create<IArray>(kObjectArray);
@@ -160,8 +132,8 @@ TEST_F(WorkspaceElement, NewElementDescribesItsDefaults) {
   EXPECT_EQ(TextOf(Described(filled.get(), u"WorkspaceType")), u"RemoteDatabase");
   EXPECT_EQ(TextOf(Described(filled.get(), u"User")), u"U");
   EXPECT_EQ(Described(filled.get(), u"MaxAttributeRuleID").get().lVal, 9);
-  auto a = MakeStub<Domain, IDomain>(u"a");
-  auto b = MakeStub<Domain, IDomain>(u"b");
+  auto a = NamedDomain(u"a");
+  auto b = NamedDomain(u"b");
   ASSERT_EQ(filled->putref_Domains(ArrayOf({a.get(), b.get()}).get()), S_OK);
   const Variant names = Described(filled.get(), u"Domains");
   auto list = QueryOf<IStringArray>(names.get().punkVal);
@@ -186,7 +158,7 @@ TEST_F(WorkspaceElement, SettersMarkModifiedButTheMappersFillingDoesNot) {
 
   // A second entry that is no domain: the first is kept, the mark untouched.
   auto fresh = Create<IDEWorkspace3>(kWorkspace);
-  auto a = MakeStub<Domain, IDomain>(u"a");
+  auto a = NamedDomain(u"a");
   auto not_a_domain = Create<IUnknown>(kPropertySet);
   EXPECT_EQ(fresh->putref_Domains(ArrayOf({a.get(), not_a_domain.get()}).get()), E_INVALIDARG);
   EXPECT_EQ(DomainNames(fresh.get()), std::vector<std::u16string>{u"a"});
@@ -288,7 +260,7 @@ TEST_F(WorkspaceElement, SavesTheVersionItsDocumentAsksFor) {
 
 TEST_F(WorkspaceElement, LoadReplacesTheDomainsAndClearsTheMark) {
   auto workspace = Filled();
-  auto a = MakeStub<Domain, IDomain>(u"a");
+  auto a = NamedDomain(u"a");
   ASSERT_EQ(workspace->putref_Domains(ArrayOf({a.get()}).get()), S_OK);
   std::vector<uint8_t> bytes;
   ASSERT_EQ(SaveAt(Create<IUnknown>(kWorkspace).get(), taldMorvelVersionCurrent, bytes), S_OK);
@@ -351,8 +323,8 @@ TEST_F(WorkspaceElement, WritesItsXmlPartOnlyWhenFilled) {
 }
 
 TEST_F(WorkspaceElement, ReadsItsXmlPart) {
-  auto held = MakeStub<Domain, IDomain>(u"held");
-  auto read = MakeStub<Domain, IDomain>(u"read");
+  auto held = NamedDomain(u"held");
+  auto read = NamedDomain(u"read");
   auto properties = Create<IUnknown>(kPropertySet);
   const auto document = [&](bool with_properties) {
     auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
@@ -405,7 +377,7 @@ TEST_F(WorkspaceElement, ReadsItsXmlPart) {
 
 TEST_F(WorkspaceElement, WritesJsonButReadsOnlyTheBase) {
   auto workspace = Filled();
-  auto a = MakeStub<Domain, IDomain>(u"a");
+  auto a = NamedDomain(u"a");
   ASSERT_EQ(workspace->putref_Domains(ArrayOf({a.get()}).get()), S_OK);
   ASSERT_EQ(workspace.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb").get()), S_OK);
   auto json = Create<IJSONObjectEx>(kJsonObject);
@@ -452,7 +424,7 @@ TEST_F(WorkspaceElement, WritesJsonButReadsOnlyTheBase) {
 
 TEST_F(WorkspaceElement, AssignAndIsEqualLeaveOutWhatTheySay) {
   auto source = Filled();
-  auto a = MakeStub<Domain, IDomain>(u"a");
+  auto a = NamedDomain(u"a");
   auto properties = Create<IPropertySet>(kPropertySet);
   ASSERT_EQ(source->putref_Domains(ArrayOf({a.get()}).get()), S_OK);
   ASSERT_EQ(source->putref_ConnectionProperties(properties.get()), S_OK);
@@ -471,7 +443,12 @@ TEST_F(WorkspaceElement, AssignAndIsEqualLeaveOutWhatTheySay) {
   ComPtr<IPropertySet> shared;
   target->get_ConnectionProperties(shared.put());
   EXPECT_EQ(shared.get(), properties.get());
-  EXPECT_EQ(DomainNames(target.get()), std::vector<std::u16string>{u"a copy"});
+  EXPECT_EQ(DomainNames(target.get()), std::vector<std::u16string>{u"a"});
+  ComPtr<IArray> copied;
+  ASSERT_EQ(target->get_Domains(copied.put()), S_OK);
+  ComPtr<IUnknown> copy;
+  ASSERT_EQ(copied->get_Element(0, copy.put()), S_OK);
+  EXPECT_NE(QueryOf<IDomain>(copy.get()).get(), a.get());  // a copy, not the source's own domain
   BString name;
   target.Query<IDataElement>()->get_Name(&name);
   EXPECT_EQ(name, u"city");

@@ -6,7 +6,9 @@
 #include "host_client.h"
 #include "kvcore/variant.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/gp.h"
 #include "varnholt/host_classes.h"
+#include "varnholt/messages.h"
 #include "varnholt/json.h"
 #include "varnholt/persistence.h"
 #include "varnholt/xml.h"
@@ -174,6 +176,45 @@ TEST(GdbFields, ListsTravelAsJsonWithTheirItemsClasses) {
   auto back = Create<IJSONObjectSerialize>(CLSID_Fields);
   ASSERT_EQ(back->DeserializeJSONObject(nullptr, json.get()), S_OK);
   EXPECT_TRUE(Equal(back.get(), fields.get()));
+}
+
+TEST(GdbFields, FieldAndIndexTypesMakeAndCheckTheirValuesAndNameThemselves) {
+  auto field_type = Create<IGPDataType>(CLSID_FieldType);
+  auto index_type = Create<IGPDataType>(CLSID_IndexType);
+  ComPtr<IGPValue> field, index;
+  ASSERT_EQ(field_type->CreateValue(B(u"PIPE_ID").get(), field.put()), S_OK);
+  ASSERT_EQ(index_type->CreateValue(B(u"ByPipe").get(), index.put()), S_OK);
+  BString text;
+  EXPECT_EQ(field->GetAsText(&text), S_OK);
+  EXPECT_EQ(text.view(), u"PIPE_ID");
+  EXPECT_EQ(index.Query<GdbIndexDefinition>()->get_Name(&text), S_OK);
+  EXPECT_EQ(text.view(), u"ByPipe");
+  ComPtr<IGPMessage> message;
+  EXPECT_EQ(field_type->ValidateValue(field.get(), nullptr, message.put()), S_OK);
+  EXPECT_EQ(field_type->ValidateValue(index.get(), nullptr, message.put()), E_INVALIDARG);
+  EXPECT_EQ(index_type->ValidateDataType(field_type.get(), message.put()), E_INVALIDARG);
+  EXPECT_EQ(field_type->ValidateDataType(field_type.get(), message.put()), S_OK);
+
+  VARIANT_BOOL empty = VARIANT_TRUE;
+  EXPECT_EQ(field->IsEmpty(&empty), S_OK);
+  EXPECT_EQ(empty, VARIANT_FALSE);
+  EXPECT_EQ(field->Empty(), S_OK);
+  EXPECT_EQ(field->IsEmpty(&empty), S_OK);
+  EXPECT_EQ(empty, VARIANT_TRUE);
+
+  // The type's name opens the same type again through the feature data-type factory.
+  ComPtr<IName> name;
+  ASSERT_EQ(index_type->get_FullName(name.put()), S_OK);
+  ComPtr<IUnknown> opened;
+  ASSERT_EQ(name->Open(opened.put()), S_OK);
+  ASSERT_TRUE(QueryOf<IGPDataType>(opened.get()));
+  EXPECT_EQ(QueryOf<IGPDataType>(opened.get())->get_Name(&text), S_OK);
+  EXPECT_EQ(text.view(), u"Index");
+  ComPtr<IGPDataType> of_value;
+  ASSERT_EQ(index->get_DataType(of_value.put()), S_OK);
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  EXPECT_EQ(QueryOf<IClone>(of_value.get())->IsEqual(QueryOf<IClone>(index_type.get()).get(), &equal), S_OK);
+  EXPECT_EQ(equal, VARIANT_TRUE);
 }
 
 }  // namespace

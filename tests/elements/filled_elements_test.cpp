@@ -1,0 +1,336 @@
+// Elements filled with the geodatabase's real objects (fields with domains, indexes, field groups, rules, weights
+// and their associations, storage definitions, domains) keep every one of them through a clone, a stream and XML.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "com_client.h"
+#include "element_streams.h"
+#include "kvcore/variant.h"
+#include "varnholt/collections.h"
+#include "varnholt/data_elements.h"
+#include "varnholt/document_version.h"
+#include "varnholt/geodatabase.h"
+#include "varnholt/host_classes.h"
+#include "varnholt/persistence.h"
+#include "varnholt/xml.h"
+
+namespace tald::test {
+namespace {
+
+constexpr GUID kTable = "{9C8405DB-BB87-4BD6-932D-7FFB35B04BA0}"_guid;
+constexpr GUID kFeatureClass = "{00BB7F40-3E51-4864-A66C-7F0C8EE9A842}"_guid;
+constexpr GUID kRelationshipClass = "{D41F5487-6B16-42FD-AB61-63A55B519B71}"_guid;
+constexpr GUID kNetwork = "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid;
+constexpr GUID kTopology = "{ACC4637D-D5E0-47D5-ABCD-9F25AB326E6F}"_guid;
+constexpr GUID kRasterDataset = "{8295BB68-F200-4CA6-803F-979952D732BD}"_guid;
+constexpr GUID kWorkspace = "{2127AF36-CAE1-427E-B1A8-BF0F1AD19F6E}"_guid;
+constexpr GUID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
+
+BString B(const char16_t* text) { return BString(text); }
+
+ComPtr<IDomain> Material() {
+  auto domain = Create<GdbDomainDefinition>(CLSID_CodedValueDomain);
+  domain->put_Name(B(u"Material").get());
+  domain.Query<GdbCodedValues>()->AddCode(B(u"Cast iron").get(), Variant(u"CI").get());
+  return domain.Query<IDomain>();
+}
+
+ComPtr<IFields> PipeFields() {
+  auto oid = Create<GdbFieldDefinition>(CLSID_Field);
+  oid.Query<GdbFieldEdit>()->put_Name(B(u"OBJECTID").get());
+  oid->put_Type(taldFieldTypeOID);
+  auto material = Create<GdbFieldDefinition>(CLSID_Field);
+  material.Query<GdbFieldEdit>()->put_Name(B(u"MATERIAL").get());
+  material->put_Type(taldFieldTypeString);
+  material->put_Length(2);
+  material->putref_Domain(Material().get());
+  auto fields = Create<GdbFieldsEdit>(CLSID_Fields);
+  fields->AddField(oid.Query<IField>().get());
+  fields->AddField(material.Query<IField>().get());
+  return fields.Query<IFields>();
+}
+
+ComPtr<IIndexes> PipeIndexes() {
+  auto index = Create<GdbIndexDefinition>(CLSID_Index);
+  index->put_Name(B(u"ByMaterial").get());
+  auto over = Create<GdbFieldsEdit>(CLSID_Fields);
+  ComPtr<IField> material;
+  PipeFields()->get_Field(1, material.put());
+  over->AddField(material.get());
+  index.Query<GdbIndexEdit>()->putref_Fields(over.Query<IFields>().get());
+  auto indexes = Create<GdbIndexesEdit>(CLSID_Indexes);
+  indexes->AddIndex(index.Query<IIndex>().get());
+  return indexes.Query<IIndexes>();
+}
+
+ComPtr<IArray> ArrayOf(std::initializer_list<ComPtr<IUnknown>> items) {
+  auto array = Create<IArray>(kObjectArray);
+  for (const auto& item : items) EXPECT_EQ(array->Add(item.get()), S_OK);
+  return array;
+}
+
+template <class I>
+ComPtr<IUnknown> Made(const CLSID& clsid, const std::function<void(I*)>& fill) {
+  auto object = Create<I>(clsid);
+  EXPECT_TRUE(object);
+  if (object) fill(object.get());
+  return object.template Query<IUnknown>();
+}
+
+// A table element's fields and indexes, as a client reads them back.
+void FillTable(IUnknown* element) {
+  auto table = QueryOf<IDEGdbTable>(element);
+  ASSERT_EQ(table->putref_Fields(PipeFields().get()), S_OK);
+  ASSERT_EQ(table->putref_Indexes(PipeIndexes().get()), S_OK);
+}
+void CheckTable(IUnknown* element) {
+  auto table = QueryOf<IDEGdbTable>(element);
+  ComPtr<IFields> fields;
+  ASSERT_EQ(table->get_Fields(fields.put()), S_OK);
+  ASSERT_TRUE(fields);
+  LONG at = -1;
+  ASSERT_EQ(fields->FindField(B(u"material").get(), &at), S_OK);
+  ASSERT_EQ(at, 1);
+  ComPtr<IField> field;
+  ASSERT_EQ(fields->get_Field(at, field.put()), S_OK);
+  ComPtr<IDomain> domain;
+  ASSERT_EQ(field.Query<GdbFieldDefinition>()->get_Domain(domain.put()), S_OK);
+  ASSERT_TRUE(domain);
+  BString name;
+  EXPECT_EQ(domain->get_Name(&name), S_OK);
+  EXPECT_EQ(name.view(), u"Material");
+  ComPtr<IIndexes> indexes;
+  ASSERT_EQ(table->get_Indexes(indexes.put()), S_OK);
+  ASSERT_TRUE(indexes);
+  ComPtr<IIndex> index;
+  ASSERT_EQ(indexes->get_Index(0, index.put()), S_OK);
+  EXPECT_EQ(index.Query<GdbIndexDefinition>()->get_Name(&name), S_OK);
+  EXPECT_EQ(name.view(), u"ByMaterial");
+}
+
+// The first item of an element's array, as interface I.
+template <class I>
+ComPtr<I> FirstOf(const ComPtr<IArray>& array, LONG expected_count) {
+  LONG count = 0;
+  EXPECT_TRUE(array);
+  if (!array) return nullptr;
+  EXPECT_EQ(array->get_Count(&count), S_OK);
+  EXPECT_EQ(count, expected_count);
+  ComPtr<IUnknown> item;
+  EXPECT_EQ(array->get_Element(0, item.put()), S_OK);
+  return item.Query<I>();
+}
+
+struct Case {
+  const char* what;
+  GUID clsid;
+  std::function<void(IUnknown*)> fill;
+  std::function<void(IUnknown*)> check;
+};
+
+std::vector<Case> Cases() {
+  return {
+      {"table", kTable,
+       [](IUnknown* e) {
+         FillTable(e);
+         auto group = Create<GdbFieldGroup>(CLSID_FieldGroup);
+         group->put_Name(B(u"Pipe material").get());
+         group->AddFieldName(B(u"MATERIAL").get());
+         auto list = Create<GdbFieldGroupList>(CLSID_FieldGroupList);
+         ASSERT_EQ(list->AddGroup(group.get()), S_OK);
+         ComPtr<IArray> groups;
+         ASSERT_EQ(list->get_Groups(groups.put()), S_OK);
+         ASSERT_EQ(QueryOf<IDEGdbTable4>(e)->put_FieldGroups(groups.get()), S_OK);
+       },
+       [](IUnknown* e) {
+         CheckTable(e);
+         ComPtr<IArray> groups;
+         ASSERT_EQ(QueryOf<IDEGdbTable4>(e)->get_FieldGroups(groups.put()), S_OK);
+         const auto group = FirstOf<GdbFieldGroupDefinition>(groups, 1);
+         ASSERT_TRUE(group);
+         ComPtr<IStringArray> names;
+         ASSERT_EQ(group->get_FieldNames(names.put()), S_OK);
+         BString name;
+         ASSERT_EQ(names->get_Element(0, &name), S_OK);
+         EXPECT_EQ(name.view(), u"MATERIAL");
+       }},
+      {"feature class", kFeatureClass,
+       [](IUnknown* e) {
+         FillTable(e);
+         QueryOf<IDEFeatureClass>(e)->put_ShapeFieldName(B(u"SHAPE").get());
+       },
+       CheckTable},
+      {"relationship class", kRelationshipClass,
+       [](IUnknown* e) {
+         // An attributed relationship class is a table too.
+         ASSERT_EQ(QueryOf<IDERelationshipClassEx>(e)->put_IsAttributed(VARIANT_TRUE), S_OK);
+         FillTable(e);
+         const auto rule = Made<GdbRelationshipRuleDefinition>(CLSID_RelationshipRule, [](auto* r) {
+           r->put_OriginClassID(4);
+           r->put_DestinationMaximumCardinality(3);
+         });
+         ASSERT_EQ(QueryOf<IDERelationshipClassEx>(e)->put_RelationshipRules(ArrayOf({rule}).get()), S_OK);
+       },
+       [](IUnknown* e) {
+         CheckTable(e);
+         ComPtr<IArray> rules;
+         ASSERT_EQ(QueryOf<IDERelationshipClassEx>(e)->get_RelationshipRules(rules.put()), S_OK);
+         const auto rule = FirstOf<GdbRelationshipRuleDefinition>(rules, 1);
+         ASSERT_TRUE(rule);
+         LONG value = 0;
+         EXPECT_EQ(rule->get_DestinationMaximumCardinality(&value), S_OK);
+         EXPECT_EQ(value, 3);
+       }},
+      {"geometric network", kNetwork,
+       [](IUnknown* e) {
+         auto network = QueryOf<IDEGeometricNetwork>(e);
+         const auto rule = Made<GdbConnectivityRuleDefinition>(CLSID_ConnectivityRule, [](auto* r) {
+           r->put_Kind(1);
+           r->put_JunctionClassID(9);
+         });
+         const auto weight = Made<GdbNetworkWeightDefinition>(CLSID_NetworkWeight, [](auto* w) {
+           w->put_Name(B(u"Length").get());
+           w->put_WeightID(2);
+         });
+         const auto length = Made<GdbWeightAssociationNames>(CLSID_WeightAssociation, [](auto* a) {
+           a->put_TableName(B(u"Mains").get());
+           a->put_FieldName(B(u"SHAPE_Length").get());
+         });
+         const auto diameter = Made<GdbWeightAssociationNames>(CLSID_WeightAssociation, [](auto* a) {
+           a->put_TableName(B(u"Mains").get());
+           a->put_FieldName(B(u"DIAMETER").get());
+         });
+         ASSERT_EQ(network->put_ConnectivityRules(ArrayOf({rule}).get()), S_OK);
+         ASSERT_EQ(network->put_NetworkWeights(ArrayOf({weight}).get()), S_OK);
+         ASSERT_EQ(network->put_WeightAssociations(ArrayOf({length, diameter}).get()), S_OK);
+       },
+       [](IUnknown* e) {
+         auto network = QueryOf<IDEGeometricNetwork>(e);
+         ComPtr<IArray> items;
+         ASSERT_EQ(network->get_ConnectivityRules(items.put()), S_OK);
+         const auto rule = FirstOf<GdbConnectivityRuleDefinition>(items, 1);
+         ASSERT_TRUE(rule);
+         LONG value = 0;
+         EXPECT_EQ(rule->get_JunctionClassID(&value), S_OK);
+         EXPECT_EQ(value, 9);
+         ASSERT_EQ(network->get_NetworkWeights(items.put()), S_OK);
+         const auto weight = FirstOf<GdbNetworkWeight>(items, 1);
+         ASSERT_TRUE(weight);
+         EXPECT_EQ(weight->get_WeightID(&value), S_OK);
+         EXPECT_EQ(value, 2);
+         ASSERT_EQ(network->get_WeightAssociations(items.put()), S_OK);
+         const auto association = FirstOf<GdbWeightAssociationNames>(items, 2);
+         ASSERT_TRUE(association);
+         BString name;
+         EXPECT_EQ(association->get_FieldName(&name), S_OK);
+         EXPECT_EQ(name.view(), u"SHAPE_Length");
+       }},
+      {"topology", kTopology,
+       [](IUnknown* e) {
+         const auto rule = Made<GdbTopologyRuleDefinition>(CLSID_TopologyRule, [](auto* r) {
+           r->put_Name(B(u"Parcels apart").get());
+           r->put_RuleType(3);
+         });
+         ASSERT_EQ(QueryOf<IDETopology>(e)->put_TopologyRules(ArrayOf({rule}).get()), S_OK);
+       },
+       [](IUnknown* e) {
+         ComPtr<IArray> rules;
+         ASSERT_EQ(QueryOf<IDETopology>(e)->get_TopologyRules(rules.put()), S_OK);
+         const auto rule = FirstOf<GdbTopologyRuleDefinition>(rules, 1);
+         ASSERT_TRUE(rule);
+         BString name;
+         EXPECT_EQ(rule->get_Name(&name), S_OK);
+         EXPECT_EQ(name.view(), u"Parcels apart");
+       }},
+      {"raster dataset", kRasterDataset,
+       [](IUnknown* e) {
+         auto storage = Create<GdbRasterStorageDefinition>(CLSID_RasterStorageDef);
+         storage->put_TileWidth(512);
+         ASSERT_EQ(QueryOf<IDERasterDatasetEx>(e)->putref_StorageDef(storage.Query<IRasterStorageDef>().get()), S_OK);
+       },
+       [](IUnknown* e) {
+         ComPtr<IRasterStorageDef> storage;
+         ASSERT_EQ(QueryOf<IDERasterDatasetEx>(e)->get_StorageDef(storage.put()), S_OK);
+         ASSERT_TRUE(storage);
+         LONG width = 0;
+         EXPECT_EQ(storage.Query<GdbRasterStorageDefinition>()->get_TileWidth(&width), S_OK);
+         EXPECT_EQ(width, 512);
+       }},
+      {"workspace", kWorkspace,
+       [](IUnknown* e) {
+         auto range = Create<GdbRangeDomain>(CLSID_RangeDomain);
+         range.Query<GdbDomainDefinition>()->put_Name(B(u"Pressure").get());
+         range->put_MaxValue(Variant(16.0).get());
+         ASSERT_EQ(QueryOf<IDEWorkspace>(e)->putref_Domains(
+                       ArrayOf({Material().Query<IUnknown>(), range.Query<IUnknown>()}).get()),
+                   S_OK);
+       },
+       [](IUnknown* e) {
+         ComPtr<IArray> domains;
+         ASSERT_EQ(QueryOf<IDEWorkspace>(e)->get_Domains(domains.put()), S_OK);
+         ASSERT_TRUE(FirstOf<GdbCodedValueDomain>(domains, 2));
+         ComPtr<IUnknown> second;
+         ASSERT_EQ(domains->get_Element(1, second.put()), S_OK);
+         const auto range = second.Query<GdbRangeDomain>();
+         ASSERT_TRUE(range);
+         Variant most;
+         EXPECT_EQ(range->get_MaxValue(most.Out()), S_OK);
+         EXPECT_EQ(most, Variant(16.0));
+       }},
+  };
+}
+
+bool Equal(IUnknown* a, IUnknown* b) {
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  EXPECT_EQ(QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal), S_OK);
+  return equal == VARIANT_TRUE;
+}
+
+TEST(FilledElements, KeepTheirGeodatabaseObjectsThroughCloneStreamAndXml) {
+  Apartment apartment;
+  auto reader = Create<IXMLObjectReader>(CLSID_XMLReader);
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    auto element = Create<IUnknown>(c.clsid);
+    ASSERT_TRUE(element);
+    // The elements' own XML parts need a path and the full properties.
+    auto data_element = QueryOf<IDataElement>(element.get());
+    ASSERT_EQ(data_element->put_FullPropsRetrieved(VARIANT_TRUE), S_OK);
+    ASSERT_EQ(data_element->put_Name(B(u"water").get()), S_OK);
+    ASSERT_EQ(data_element->put_CatalogPath(B(u"C:/data/town.gdb/water").get()), S_OK);
+    c.fill(element.get());
+    c.check(element.get());
+
+    ComPtr<IClone> copy;
+    ASSERT_EQ(QueryOf<IClone>(element.get())->Clone(copy.put()), S_OK);
+    {
+      SCOPED_TRACE("clone");
+      EXPECT_TRUE(Equal(copy.get(), element.get()));
+      c.check(copy.get());
+    }
+    {
+      SCOPED_TRACE("stream");
+      HRESULT saved = E_FAIL;
+      const std::vector<uint8_t> bytes = Saved(element.get(), taldMorvelVersionCurrent, &saved);
+      ASSERT_EQ(saved, S_OK);
+      auto loaded = Create<IUnknown>(c.clsid);
+      ASSERT_EQ(LoadFrom(loaded.get(), bytes), S_OK);
+      EXPECT_TRUE(Equal(loaded.get(), element.get()));
+      c.check(loaded.get());
+    }
+    {
+      SCOPED_TRACE("xml");
+      const std::u16string document = WrittenDocument(element.get(), nullptr);
+      ComPtr<IUnknown> read;
+      ASSERT_EQ(reader->ReadObject(BString(document).get(), nullptr, nullptr, read.put()), S_OK);
+      EXPECT_TRUE(Equal(read.get(), element.get()));
+      c.check(read.get());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tald::test
