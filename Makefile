@@ -1,11 +1,12 @@
 # Front door: each target installs what it lacks, then hands over to CMake presets.
-.PHONY: all native windows demo test test-windows sanitize asan tsan fuzz lint format clean deps deps-windows
+.PHONY: all native windows demo test test-windows sanitize asan tsan fuzz bench bench-check lint format clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev
 LINT_PACKAGES = clang-format clang-tidy
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 20
+BENCH_PACKAGES = libbenchmark-dev libcereal-dev
 JOBS ?= $(shell nproc)
 
 all: native
@@ -54,6 +55,19 @@ fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	tools/fuzz build/fuzz $(FUZZ_SECONDS)
+# The benchmarks in a release build: one table of ratios against the plain ways of doing the same work.
+bench: deps
+	@tools/ensure-packages $(BENCH_PACKAGES)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target varnholt_bench
+	build/release/bin/varnholt_bench
+
+# A short run on a small workspace, only to show that every benchmark runs.
+bench-check: deps
+	@tools/ensure-packages $(BENCH_PACKAGES)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target varnholt_bench
+	VARNHOLT_BENCH_TABLES=100 build/release/bin/varnholt_bench --benchmark_min_time=0.01 >/dev/null
 
 lint: native
 	@tools/ensure-packages $(LINT_PACKAGES)

@@ -11,7 +11,10 @@ namespace tald::host {
 namespace {
 
 constexpr uint16_t kVersion = 1;
+// The envelope's version 2 adds the Z and M ranges after the coordinates.
+constexpr uint16_t kEnvelopeVersion = 2;
 constexpr const char16_t* kCoordNames[] = {u"XMin", u"YMin", u"XMax", u"YMax"};
+constexpr const char16_t* kRangeNames[2][2] = {{u"ZMin", u"ZMax"}, {u"MMin", u"MMax"}};
 constexpr const char16_t* kCoordKeys[] = {u"xMin", u"yMin", u"xMax", u"yMax"};
 
 HRESULT WriteEnvelopeMembers(IEnvelope* envelope, IJSONObject* json) {
@@ -66,12 +69,34 @@ HRESULT Envelope::QueryCoords(double* x_min, double* y_min, double* x_max, doubl
   return S_OK;
 }
 
+HRESULT Envelope::PutRange(Range& range, double low, double high) {
+  if (!std::isfinite(low) || !std::isfinite(high))
+    return Fail(E_INVALIDARG, iid_of<IEnvelopeZM>, u"A range's bound is not finite.");
+  range = {true, low, high};
+  dirty_ = true;
+  return S_OK;
+}
+
+HRESULT Envelope::QueryRange(const Range& range, double* low, double* high) {
+  if (!low || !high) return E_POINTER;
+  if (!range.present) return S_FALSE;
+  *low = range.low;
+  *high = range.high;
+  return S_OK;
+}
+
 HRESULT Envelope::Save(IStream* stream, BOOL clear_dirty) {
   RETURN_IF_NULL(stream, E_POINTER);
-  RETURN_IF_FAILED(KvStreamWrite(stream, kVersion));
+  RETURN_IF_FAILED(KvStreamWrite(stream, kEnvelopeVersion));
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<uint8_t>(empty_ ? 1 : 0)));
   if (!empty_) {
     for (double c : coords_) RETURN_IF_FAILED(KvStreamWrite(stream, c));
+  }
+  for (const Range* range : {&z_, &m_}) {
+    RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<uint8_t>(range->present ? 1 : 0)));
+    if (!range->present) continue;
+    RETURN_IF_FAILED(KvStreamWrite(stream, range->low));
+    RETURN_IF_FAILED(KvStreamWrite(stream, range->high));
   }
   if (clear_dirty) dirty_ = false;
   return S_OK;
@@ -79,7 +104,9 @@ HRESULT Envelope::Save(IStream* stream, BOOL clear_dirty) {
 
 HRESULT Envelope::Load(IStream* stream) {
   RETURN_IF_NULL(stream, E_POINTER);
-  RETURN_IF_FAILED(ReadVersion(stream, kVersion));
+  uint16_t version = 0;
+  RETURN_IF_FAILED(KvStreamRead(stream, &version));
+  if (version > kEnvelopeVersion) return E_FAIL;
   uint8_t empty = 0;
   RETURN_IF_FAILED(KvStreamRead(stream, &empty));
   if (empty > 1) return E_FAIL;
@@ -90,8 +117,22 @@ HRESULT Envelope::Load(IStream* stream) {
       if (!std::isfinite(c)) return E_FAIL;
     }
   }
+  Range ranges[2];
+  for (Range& range : ranges) {
+    if (version < 2) break;
+    uint8_t present = 0;
+    RETURN_IF_FAILED(KvStreamRead(stream, &present));
+    if (present > 1) return E_FAIL;
+    if (!present) continue;
+    range.present = true;
+    RETURN_IF_FAILED(KvStreamRead(stream, &range.low));
+    RETURN_IF_FAILED(KvStreamRead(stream, &range.high));
+    if (!std::isfinite(range.low) || !std::isfinite(range.high)) return E_FAIL;
+  }
   empty_ = empty != 0;
   for (int i = 0; i < 4; ++i) coords_[i] = read[i];
+  z_ = ranges[0];
+  m_ = ranges[1];
   dirty_ = false;
   return S_OK;
 }
@@ -100,8 +141,15 @@ HRESULT Envelope::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&]() -> HRESULT {
     RETURN_IF_FAILED(data->put_TypeName(u"Envelope"_bstr));
-    if (empty_) return S_OK;
-    for (int i = 0; i < 4; ++i) RETURN_IF_FAILED(data->AddDouble(BString(kCoordNames[i]).get(), coords_[i]));
+    if (!empty_) {
+      for (int i = 0; i < 4; ++i) RETURN_IF_FAILED(data->AddDouble(BString(kCoordNames[i]).get(), coords_[i]));
+    }
+    const Range* ranges[2] = {&z_, &m_};
+    for (int r = 0; r < 2; ++r) {
+      if (!ranges[r]->present) continue;
+      RETURN_IF_FAILED(data->AddDouble(BString(kRangeNames[r][0]).get(), ranges[r]->low));
+      RETURN_IF_FAILED(data->AddDouble(BString(kRangeNames[r][1]).get(), ranges[r]->high));
+    }
     return S_OK;
   });
 }
@@ -117,9 +165,25 @@ HRESULT Envelope::Deserialize(IXMLSerializeData* data) {
       RETURN_IF_FAILED(data->GetDouble(index, &read[i]));
       ++present;
     }
-    if (present == 0) return SetEmpty();
-    if (present != 4) return E_FAIL;
-    return PutCoords(read[0], read[1], read[2], read[3]);
+    if (present != 0 && present != 4) return E_FAIL;
+    // A range is there with both its bounds, or not at all.
+    Range ranges[2];
+    for (int r = 0; r < 2; ++r) {
+      LONG low = -1;
+      LONG high = -1;
+      const bool has_low = data->Find(BString(kRangeNames[r][0]).get(), &low) == S_OK;
+      const bool has_high = data->Find(BString(kRangeNames[r][1]).get(), &high) == S_OK;
+      if (has_low != has_high) return E_FAIL;
+      if (!has_low) continue;
+      RETURN_IF_FAILED(data->GetDouble(low, &ranges[r].low));
+      RETURN_IF_FAILED(data->GetDouble(high, &ranges[r].high));
+      if (!std::isfinite(ranges[r].low) || !std::isfinite(ranges[r].high)) return E_FAIL;
+      ranges[r].present = true;
+    }
+    RETURN_IF_FAILED(present == 0 ? SetEmpty() : PutCoords(read[0], read[1], read[2], read[3]));
+    z_ = ranges[0];
+    m_ = ranges[1];
+    return S_OK;
   });
 }
 

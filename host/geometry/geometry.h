@@ -24,6 +24,7 @@ inline constexpr CLSID CLSID_GeometryJSONConverter = "{AD041A31-21A7-4FB7-9309-3
 
 // An envelope is also the simplest geometry a value can be cut to.
 class Envelope : public IEnvelope,
+                 public IEnvelopeZM,
                  public IGeometry,
                  public PersistBase<Envelope>,
                  public StreamClone<Envelope>,
@@ -33,7 +34,7 @@ class Envelope : public IEnvelope,
   static constexpr CLSID kClsid = CLSID_Envelope;
   static constexpr const char16_t* kClassName = u"Envelope";
   using Interfaces =
-      Answers<IEnvelope, IGeometry, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+      Answers<IEnvelope, IEnvelopeZM, IGeometry, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
   HRESULT STDMETHODCALLTYPE get_IsEmpty(VARIANT_BOOL* empty) override;
   HRESULT STDMETHODCALLTYPE SetEmpty() override;
@@ -41,6 +42,12 @@ class Envelope : public IEnvelope,
   HRESULT STDMETHODCALLTYPE PutCoords(double x_min, double y_min, double x_max, double y_max) override;
   // E_FAIL for an empty envelope.
   HRESULT STDMETHODCALLTYPE QueryCoords(double* x_min, double* y_min, double* x_max, double* y_max) override;
+
+  // Ranges that are not finite are refused, as coordinates are.
+  HRESULT STDMETHODCALLTYPE PutZs(double z_min, double z_max) override { return PutRange(z_, z_min, z_max); }
+  HRESULT STDMETHODCALLTYPE QueryZs(double* z_min, double* z_max) override { return QueryRange(z_, z_min, z_max); }
+  HRESULT STDMETHODCALLTYPE PutMs(double m_min, double m_max) override { return PutRange(m_, m_min, m_max); }
+  HRESULT STDMETHODCALLTYPE QueryMs(double* m_min, double* m_max) override { return QueryRange(m_, m_min, m_max); }
 
   HRESULT STDMETHODCALLTYPE Load(IStream* stream) override;
   HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clear_dirty) override;
@@ -50,8 +57,18 @@ class Envelope : public IEnvelope,
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
 
  private:
+  struct Range {
+    bool present = false;
+    double low = 0;
+    double high = 0;
+  };
+  HRESULT PutRange(Range& range, double low, double high);
+  static HRESULT QueryRange(const Range& range, double* low, double* high);
+
   bool empty_ = true;
   double coords_[4] = {};
+  Range z_;
+  Range m_;
 };
 
 class SpatialReference : public ISpatialReference,

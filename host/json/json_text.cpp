@@ -141,6 +141,15 @@ Failure ToUtf8(std::u16string_view text, std::string& out) {
   out.clear();
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (text[i] < 0x80) {  // a run of plain characters, most of every document, narrowed at once
+      size_t end = i;
+      while (end < text.size() && text[end] < 0x80) ++end;
+      const size_t at = out.size();
+      out.resize(at + (end - i));
+      for (size_t k = i; k < end; ++k) out[at + (k - i)] = static_cast<char>(text[k]);
+      i = end;
+      continue;
+    }
     const size_t start = i;
     const char32_t c = NextCodePoint(text, i);
     if (IsSurrogate(c)) {

@@ -101,10 +101,9 @@ HRESULT SerializeData::IsNull(LONG index, VARIANT_BOOL* is_null) {
 HRESULT SerializeData::Find(BSTR name, LONG* index) {
   RETURN_IF_NULL(index, E_POINTER);
   return Barrier([&] {
-    std::string key;
-    if (ToUtf8(View(name), key)) return S_FALSE;
+    if (ToUtf8(View(name), sought_)) return S_FALSE;
     Index();
-    const auto found = first_.find(key);
+    const auto found = first_.find(sought_);
     if (found == first_.end()) return S_FALSE;
     *index = found->second;
     return S_OK;

@@ -83,6 +83,7 @@ class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, 
   bool indexed_ = false;
   std::vector<pugi::xml_node> children_;
   std::unordered_map<std::string, LONG> first_;  // a child's local name to the first index that has it
+  std::string sought_;                           // the name a Find looks for, its storage kept between calls
 };
 
 // Writes an object into an element at a depth, then marks the element with the object's type (the root element

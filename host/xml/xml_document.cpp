@@ -154,6 +154,7 @@ std::string Document::Text() const {
   StringWriter writer;
   dom_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
   // Texts are the only place a raw carriage return can stand in the output (attributes escape it already).
+  if (writer.text.find('\r') == std::string::npos) return std::move(writer.text);
   std::string text;
   text.reserve(writer.text.size());
   for (char c : writer.text) {

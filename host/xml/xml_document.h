@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -73,6 +75,14 @@ class Document {
   const CLSID* ClassOf(std::u16string_view type_namespace, std::u16string_view type_name) const;
   HRESULT Create(const CLSID& clsid, IUnknown** object);
 
+  // What a namespace declaration names, decoded once for the document; none when it can't be read.
+  template <class Decode>
+  const std::optional<std::u16string>& DeclaredNamespace(pugi::xml_attribute declaration, Decode decode) {
+    const auto [found, added] = declared_.try_emplace(declaration.internal_object());
+    if (added) found->second = decode();
+    return found->second;
+  }
+
   // Prefixes the writer used, declared on the root when the document is finished.
   bool uses_xs = false;
   bool uses_variant_types = false;
@@ -89,6 +99,7 @@ class Document {
   HRESULT failure_ = S_OK;
   std::u16string failure_description_;
   std::vector<std::pair<CLSID, ComPtr<IClassFactory>>> factories_;
+  std::unordered_map<const void*, std::optional<std::u16string>> declared_;  // by declaring attribute
 };
 
 }  // namespace tald::host::xml

@@ -46,18 +46,21 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text) {
   return S_OK;
 }
 
-std::optional<std::u16string> NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+  static const std::optional<std::u16string> kNoNamespace = std::u16string();
+  static const std::optional<std::u16string> kUndeclared;
   const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
   for (pugi::xml_node at = element; at && at.type() == pugi::node_element; at = at.parent()) {
     if (pugi::xml_attribute declared = at.attribute(attribute.c_str())) {
-      std::string text;
-      std::u16string name_space;
-      if (FAILED(Decoded(document, at, declared.value(), text)) || ToUtf16(text, name_space)) return std::nullopt;
-      return name_space;
+      return document.DeclaredNamespace(declared, [&]() -> std::optional<std::u16string> {
+        std::string text;
+        std::u16string name_space;
+        if (FAILED(Decoded(document, at, declared.value(), text)) || ToUtf16(text, name_space)) return std::nullopt;
+        return name_space;
+      });
     }
   }
-  if (prefix.empty()) return std::u16string();
-  return std::nullopt;
+  return prefix.empty() ? kNoNamespace : kUndeclared;
 }
 
 pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std::u16string_view name_space,
@@ -85,7 +88,7 @@ HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attrib
   const std::string_view qualified = Trim(text);
   const size_t colon = qualified.find(':');
   const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
-  const std::optional<std::u16string> name_space = NamespaceOf(document, element, prefix);
+  const std::optional<std::u16string>& name_space = NamespaceOf(document, element, prefix);
   if (!name_space) {
     return document.Fail(E_FAIL, element, u"The type " + Quote(qualified) + u" has an undeclared prefix.");
   }

@@ -22,7 +22,8 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text);
 
 // The namespace a prefix stands for at an element (the empty prefix: the default namespace); none when the
 // prefix is undeclared.
-std::optional<std::u16string> NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix);
+// The answer lives as long as the document.
+const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix);
 
 // An attribute in a namespace, by whatever prefix the document binds to it.
 pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std::u16string_view name_space,

@@ -153,10 +153,19 @@ constexpr Wide kDecimalLimit = (static_cast<Wide>(1) << 96) - 1;
 
 }  // namespace
 
+namespace {
+// The characters below 0x80 that XML holds: most of every document, taken one unit at a time.
+constexpr bool IsPlainAscii(char32_t c) { return c < 0x80 && (c >= 0x20 || c == 0x9 || c == 0xA || c == 0xD); }
+}  // namespace
+
 std::optional<BadChar> ToUtf8(std::u16string_view text, std::string& out) {
   out.clear();
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (IsPlainAscii(text[i])) {
+      out.push_back(static_cast<char>(text[i++]));
+      continue;
+    }
     const size_t start = i;
     const char32_t c = NextCodePoint(text, i);
     if (!IsXmlChar(c)) return BadChar{start, c};  // lone surrogates included
@@ -169,6 +178,10 @@ std::optional<BadChar> ToUtf16(std::string_view text, std::u16string& out) {
   out.clear();
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (IsPlainAscii(static_cast<unsigned char>(text[i]))) {
+      out.push_back(static_cast<unsigned char>(text[i++]));
+      continue;
+    }
     const size_t start = i;
     const char32_t c = DecodeUtf8(text, i);
     if (c == kMalformedUtf8 || !IsXmlChar(c)) return BadChar{start, c};

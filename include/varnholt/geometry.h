@@ -15,6 +15,16 @@ struct IEnvelope : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE QueryCoords(double* x_min, double* y_min, double* x_max, double* y_max) = 0;
 };
 
+// The Z and M ranges of an envelope, beside its known slots. An envelope has neither until one is put; asking
+// for one it lacks answers S_FALSE and leaves the out values as they were.
+TALD_IID(IEnvelopeZM, "{765A28A4-5F8D-48B4-8C5D-9694B3493568}");
+struct IEnvelopeZM : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE PutZs(double z_min, double z_max) = 0;
+  virtual HRESULT STDMETHODCALLTYPE QueryZs(double* z_min, double* z_max) = 0;
+  virtual HRESULT STDMETHODCALLTYPE PutMs(double m_min, double m_max) = 0;
+  virtual HRESULT STDMETHODCALLTYPE QueryMs(double* m_min, double* m_max) = 0;
+};
+
 // The coordinate system of a dataset, known by its name and its well-known factory code (0 for a custom one).
 TALD_IID(ISpatialReference, "{4434D680-F4DA-11D1-BCA6-0000F875BCCE}");
 struct ISpatialReference : IUnknown {

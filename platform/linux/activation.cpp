@@ -2,7 +2,9 @@
 //
 // A class is looked up among the objects registered with CoRegisterClassObject,
 // then among the runtime's own, then in the registry: its InprocServer32 file is
-// loaded once and kept until CoFreeUnusedLibraries finds it unused.
+// loaded once and kept until CoFreeUnusedLibraries finds it unused. The server found
+// for a class is remembered until the registry changes or a server is unloaded.
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -33,11 +35,17 @@ struct Server {
   HRESULT(STDAPICALLTYPE* can_unload_now)();
 };
 
+struct ClassOrder {
+  bool operator()(const CLSID& a, const CLSID& b) const { return std::memcmp(&a, &b, sizeof(CLSID)) < 0; }
+};
+
 struct Activation {
   std::mutex mutex;
   std::vector<RegisteredClass> registered;
   DWORD next_cookie = 0;
-  std::map<std::u16string, Server> servers;  // by file name as registered
+  std::map<std::u16string, Server> servers;   // by file name as registered
+  std::map<CLSID, Server, ClassOrder> known;  // the server of each class, as the registry said at known_at
+  uint64_t known_at = 0;
 };
 
 Activation& TheActivation() {
@@ -64,6 +72,27 @@ HRESULT ServerOf(const std::u16string& file, Server* server) {
   }
   *server = found->second;
   return S_OK;
+}
+
+// The server of a class found before, while the registry is as it was then.
+bool KnownServer(REFCLSID clsid, Server* server) {
+  Activation& activation = TheActivation();
+  std::lock_guard lock(activation.mutex);
+  if (activation.known_at != RegistryChanges()) {
+    activation.known.clear();
+    activation.known_at = RegistryChanges();
+    return false;
+  }
+  const auto found = activation.known.find(clsid);
+  if (found == activation.known.end()) return false;
+  *server = found->second;
+  return true;
+}
+
+void Remember(REFCLSID clsid, const Server& server, uint64_t read_at) {
+  Activation& activation = TheActivation();
+  std::lock_guard lock(activation.mutex);
+  if (activation.known_at == read_at && RegistryChanges() == read_at) activation.known[clsid] = server;
 }
 
 }  // namespace
@@ -137,13 +166,17 @@ TALD_COM_API HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFI
     if (IsEqualGUID(clsid, kStdComponentCategoriesMgr)) return GetCategoriesClassObject(riid, object);
     if (!(context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER))) return REGDB_E_CLASSNOTREG;
 
-    std::u16string file;
-    if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\InprocServer32", nullptr, &file) || file.empty()) {
-      return REGDB_E_CLASSNOTREG;
-    }
     Server server{};
-    const HRESULT hr = ServerOf(file, &server);
-    if (FAILED(hr)) return hr;
+    if (!KnownServer(clsid, &server)) {
+      const uint64_t read_at = RegistryChanges();
+      std::u16string file;
+      if (!ReadClassesText(u"CLSID\\" + GuidText(clsid) + u"\\InprocServer32", nullptr, &file) || file.empty()) {
+        return REGDB_E_CLASSNOTREG;
+      }
+      const HRESULT hr = ServerOf(file, &server);
+      if (FAILED(hr)) return hr;
+      Remember(clsid, server, read_at);
+    }
     return server.get_class_object(clsid, riid, object);
   });
 }
@@ -169,6 +202,7 @@ TALD_COM_API void CoFreeUnusedLibrariesEx(DWORD, DWORD) {
       for (auto it = activation.servers.begin(); it != activation.servers.end();) {
         if (it->second.can_unload_now && it->second.can_unload_now() == S_OK) {
           unused.push_back(it->second.module);
+          activation.known.clear();
           it = activation.servers.erase(it);
         } else {
           ++it;

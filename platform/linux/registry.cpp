@@ -1,6 +1,7 @@
 // The registry, kept in the process: three roots of keys whose names compare
 // without regard to case, each with its values. Nothing is written to disk.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -14,6 +15,9 @@ using namespace tald::runtime;
 namespace {
 
 constexpr LSTATUS kKeyDeleted = 1018;  // ERROR_KEY_DELETED
+
+std::atomic<uint64_t> g_changes{0};
+void Changed() { g_changes.fetch_add(1, std::memory_order_acq_rel); }
 
 std::u16string Folded(std::u16string_view name) {
   std::u16string folded(name);
@@ -112,6 +116,7 @@ TALD_COM_API LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD, LPWSTR, D
         child = std::make_shared<Key>();
         child->name = std::u16string(part);
         outcome = REG_CREATED_NEW_KEY;
+        Changed();
       }
       current = child;
     }
@@ -156,6 +161,7 @@ TALD_COM_API LSTATUS RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD type, c
     Value& value = target->values[ValueName(name)];
     value.type = type;
     value.data.assign(data, data + size);
+    Changed();
     return ERROR_SUCCESS;
   });
 }
@@ -207,6 +213,7 @@ TALD_COM_API LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR sub_key) {
     if (!found->second->children.empty()) return ERROR_ACCESS_DENIED;
     found->second->deleted = true;
     parent->children.erase(found);
+    Changed();
     return ERROR_SUCCESS;
   });
 }
@@ -218,7 +225,9 @@ TALD_COM_API LSTATUS RegDeleteValueW(HKEY key, LPCWSTR name) {
     std::shared_ptr<Key> target = registry.Resolve(key);
     if (!target) return ERROR_INVALID_HANDLE;
     if (target->deleted) return kKeyDeleted;
-    return target->values.erase(ValueName(name)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    if (!target->values.erase(ValueName(name))) return ERROR_FILE_NOT_FOUND;
+    Changed();
+    return ERROR_SUCCESS;
   });
 }
 
@@ -246,6 +255,8 @@ TALD_COM_API LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* na
 }
 
 namespace tald::runtime {
+
+uint64_t RegistryChanges() { return g_changes.load(std::memory_order_acquire); }
 
 bool ReadClassesText(const std::u16string& path, const OLECHAR* name, std::u16string* text) {
   HKEY key = nullptr;

@@ -186,6 +186,8 @@ bool ParseDate(std::u16string_view text, double* date);
 namespace tald::runtime {
 // A REG_SZ value below HKEY_CLASSES_ROOT (null name: the key's default); empty when absent.
 bool ReadClassesText(const std::u16string& path, const OLECHAR* name, std::u16string* text);
+// Counts the registry's changes: what was read from it holds while the count stays.
+uint64_t RegistryChanges();
 bool ParseGuid(std::u16string_view text, GUID* id);
 }  // namespace tald::runtime
 

@@ -22,15 +22,15 @@ HRESULT DECatalogDataset::put_CatalogType(taldCatalogDatasetType type) {
   return S_OK;
 }
 
-// The two known kinds by their names; any other value is not described.
+// The two known kinds by their names ("taldCDTServer" is "Server"); any other value is not described.
 HRESULT DECatalogDataset::Describe(BSTR name, VARIANT* value) {
   RETURN_IF_NULL(value, E_POINTER);
   if (CompareNoCase(View(name), u"CatalogType") != 0) return DEGeoDataset::Describe(name, value);
   switch (catalog_type_) {
     case taldCDTGeodatabase:
-      return DescribeString(BString(u"Geodatabase"), value);
+      return DescribeType(u"taldCDT", u"taldCDTGeodatabase", u"", value);
     case taldCDTServer:
-      return DescribeString(BString(u"Server"), value);
+      return DescribeType(u"taldCDT", u"taldCDTServer", u"", value);
   }
   return S_FALSE;
 }

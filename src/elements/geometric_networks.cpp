@@ -152,10 +152,7 @@ HRESULT DEGeometricNetwork::Describe(BSTR name, VARIANT* value) {
   RETURN_IF_NULL(value, E_POINTER);
   const std::u16string_view asked = View(name);
   if (CompareNoCase(asked, u"NetworkType") == 0) {
-    const BString text = NetworkTypeText(network_type_);
-    std::u16string_view rest = text.view();
-    if (rest.starts_with(u"taldNT")) rest.remove_prefix(6);
-    return DescribeType(u"taldNT", rest, u"", value);
+    return DescribeType(u"taldNT", NetworkTypeText(network_type_).view(), u"", value);
   }
   if (CompareNoCase(asked, u"OrphanJunctionFeatureClassName") == 0)
     return DescribeString(orphan_junction_feature_class_name_, value);

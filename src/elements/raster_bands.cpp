@@ -43,10 +43,23 @@ HRESULT VariantFromRecord(const std::array<uint8_t, 24>& record, Variant& value)
 }
 
 // The lower and upper bound of a range as one text; the envelopes the module holds carry none.
-HRESULT DescribeRange(IEnvelope*, VARIANT* out) {
+// The extent's Z or M range as "low high", each bound as a variant shows a double; empty without an extent or
+// without that range.
+HRESULT DescribeRange(IEnvelope* extent, bool m, VARIANT* out) {
   RETURN_IF_NULL(out, E_POINTER);
+  std::u16string text;
+  double low = 0;
+  double high = 0;
+  const auto ranges = QueryOf<IEnvelopeZM>(extent);
+  if (ranges && (m ? ranges->QueryMs(&low, &high) : ranges->QueryZs(&low, &high)) == S_OK) {
+    Variant shown_low(low);
+    Variant shown_high(high);
+    RETURN_IF_FAILED(shown_low.ChangeType(VT_BSTR));
+    RETURN_IF_FAILED(shown_high.ChangeType(VT_BSTR));
+    text.append(View(shown_low.get().bstrVal)).append(u" ").append(View(shown_high.get().bstrVal));
+  }
   ::VariantClear(out);
-  return Variant(u"").CopyTo(out);
+  return Variant(std::u16string_view(text)).CopyTo(out);
 }
 
 }  // namespace
@@ -185,12 +198,10 @@ HRESULT DERasterBand::Describe(BSTR name, VARIANT* value) {
       value->vt = VT_NULL;
       return S_OK;
     }
-    if (is(u"ZExtent") || is(u"MExtent")) return DescribeRange(extent_.get(), value);
+    if (is(u"ZExtent") || is(u"MExtent")) return DescribeRange(extent_.get(), is(u"MExtent"), value);
     if (is(u"SpatialReference")) return DescribeUnknown(spatial_reference_.Query<IUnknown>().get(), value);
     if (is(u"TableType")) {
-      std::u16string_view text = RasterTableTypeToString(table_type_);
-      text.remove_prefix(std::u16string_view(u"taldRasterTable").size());
-      return DescribeType(u"", text, u"", value);
+      return DescribeType(u"taldRasterTable", RasterTableTypeToString(table_type_), u"", value);
     }
     if (is(u"PixelType")) return DescribeString(BString(RasterPixelTypeToString(pixel_type_)), value);
     if (is(u"ColumnCount")) return DescribeLong(CellCount(true), value);

@@ -294,11 +294,8 @@ HRESULT DERelationshipClassBase::Describe(BSTR name, VARIANT* value) {
   const std::u16string_view asked = View(name);
   const auto is = [&](const char16_t* known) { return CompareNoCase(asked, known) == 0; };
   const auto utilities = Utilities();
-  // The utilities' texts carry the prefix already.
   const auto describe_text = [&](std::u16string_view prefix, const BString& text) {
-    std::u16string_view rest = text.view();
-    if (rest.starts_with(prefix)) rest.remove_prefix(prefix.size());
-    return DescribeType(prefix, rest, u"", value);
+    return DescribeType(prefix, text.view(), u"", value);
   };
   const auto describe_enum = [&](const char16_t* prefix, ToText to_text, LONG v) {
     return describe_text(prefix, UtilityText(utilities.get(), to_text, v));

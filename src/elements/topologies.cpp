@@ -5,6 +5,10 @@
 #include "kvcore/case_fold.h"
 #include "kvcore/string.h"
 #include "kvcore/xml_namespace.h"
+#include "storekit/json_helpers.h"
+#include "storekit/json_keys.h"
+#include "support/json_members.h"
+#include "support/qualified_names.h"
 
 namespace tald {
 
@@ -136,8 +140,174 @@ HRESULT DETopology::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* versi
   return Get(required_version_, version);
 }
 
-HRESULT DETopology::SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) { return json ? E_NOTIMPL : E_POINTER; }
-HRESULT DETopology::DeserializeJSONObject(IPropertySet*, IJSONObjectEx* json) { return json ? E_NOTIMPL : E_POINTER; }
+// ---- JSON -------------------------------------------------------------------------------------------------------
+
+namespace {
+
+enum class Objective { kService, kSchemaReport, kOther };
+
+Objective ObjectiveOf(IPropertySet* options) {
+  Variant objective;
+  if (!options || FAILED(options->GetProperty(c_serializationObjective, objective.Out())) ||
+      objective.type() != VT_BSTR)
+    return Objective::kOther;
+  const std::u16string_view text = View(objective.get().bstrVal);
+  if (CompareNoCase(text, View(c_RestAPI)) == 0 || CompareNoCase(text, View(c_fsRestAPI)) == 0)
+    return Objective::kService;
+  return CompareNoCase(text, View(c_schemaReport)) == 0 ? Objective::kSchemaReport : Objective::kOther;
+}
+
+BString Unqualified(const BString& name) { return BString(UnqualifiedPart(name.view()).value_or(name.view())); }
+
+// A new object at the end of the array, as the host's full JSON object.
+HRESULT AddObjectTo(IJSONArray* array, ComPtr<IJSONObjectEx>& object) {
+  ComPtr<IJSONObject> added;
+  RETURN_IF_FAILED(array->AddNewObject(added.put()));
+  object = added.Query<IJSONObjectEx>();
+  return object ? S_OK : E_NOINTERFACE;
+}
+
+// The element of the array as the host's full JSON object; an element that is no object fails the read.
+HRESULT ObjectAt(IJSONArray* array, LONG index, ComPtr<IJSONObjectEx>& object) {
+  ComPtr<IJSONObject> element;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  RETURN_IF_FAILED(array->ReadObject(index, element.put(), &found));
+  object = element.Query<IJSONObjectEx>();
+  return found && object ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+// Only the documents of the services and the schema report have a topology; a service names the feature classes
+// by their layers, a schema report by name.
+HRESULT DETopology::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
+  RETURN_IF_NULL(json, E_POINTER);
+  return Barrier([&] {
+    const Objective objective = ObjectiveOf(options);
+    if (objective == Objective::kOther) return E_NOTIMPL;
+    if (objective == Objective::kSchemaReport) RETURN_IF_FAILED(DEDataset::SerializeJSONObject(json, options));
+    RETURN_IF_FAILED(json->AddString(c_name, Unqualified(name_).get()));
+    RETURN_IF_FAILED(
+        CoreJSONSerializationHelpers::CoreJSONSerializeAddObject(options, json, c_properties, properties_.get()));
+    RETURN_IF_FAILED(JsonWriter(json)
+                         .Member(c_clusterTolerance, cluster_tolerance_)
+                         .Member(c_zClusterTolerance, z_cluster_tolerance_)
+                         .Member(c_maxGeneratedErrorCount, max_generated_error_count_)
+                         .Result());
+
+    ComPtr<IJSONArray> layers;
+    RETURN_IF_FAILED(json->AddNewArray(c_layers, layers.put()));
+    LONG count = 0;
+    if (feature_class_names_) feature_class_names_->get_Count(&count);
+    for (LONG i = 0; i < count; ++i) {
+      BString name;
+      ComPtr<IJSONObjectEx> layer;
+      if (FAILED(feature_class_names_->get_Element(i, &name)) || FAILED(AddObjectTo(layers.get(), layer))) continue;
+      if (objective == Objective::kSchemaReport) {
+        layer->AddString(c_layerId, name.get());
+      } else if (LONG id = 0; StoreKitUtil::GetLayerIDByDatasetName(options, name.get(), &id) == S_OK) {
+        layer->AddInteger(c_layerId, id);
+      }
+    }
+
+    ComPtr<IJSONArray> rules;
+    RETURN_IF_FAILED(json->AddNewArray(c_topologyRules, rules.put()));
+    for (const auto& rule : topology_rules_) {
+      ComPtr<IJSONObjectEx> written;
+      RETURN_IF_FAILED(AddObjectTo(rules.get(), written));
+      // A rule the topology holds as none stays an empty object.
+      if (!rule) continue;
+      const auto self = QueryOf<IJSONObjectSerialize>(rule.get());
+      RETURN_IF_NULL(self, E_NOINTERFACE);
+      RETURN_IF_FAILED(self->SerializeJSONObject(options, written.get()));
+    }
+
+    json->AddBoolean(c_editorTrackingEnabled, editor_tracking_enabled_);
+    json->AddString(c_creatorFieldNameForTopology, Unqualified(creator_field_name_).get());
+    json->AddString(c_createdAtFieldName, Unqualified(created_at_field_name_).get());
+    json->AddString(c_lastEditorFieldName, Unqualified(editor_field_name_).get());
+    json->AddString(c_editedAtFieldName, Unqualified(edited_at_field_name_).get());
+    return S_OK;
+  });
+}
+
+// Any document is read, without the base part.
+HRESULT DETopology::DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
+  RETURN_IF_NULL(json, E_POINTER);
+  return Barrier([&] {
+    BString name;
+    if (VARIANT_BOOL found = VARIANT_FALSE;
+        SUCCEEDED(json->ReadString(c_name, &name, &found)) && found && !name.empty())
+      put_Name(name.get());
+    ComPtr<IPropertySet> properties;
+    RETURN_IF_FAILED(CoreJSONSerializationHelpers::CoreJSONSerializeGetObject(
+        options, json, c_properties, u"PropertySet"_bstr, iid_of<IPropertySet>, properties.put_void()));
+    putref_Properties(properties.get());
+    RETURN_IF_FAILED(JsonReader(json, JsonReader::OnFailure::kStop)
+                         .Member(c_clusterTolerance, cluster_tolerance_)
+                         .Member(c_zClusterTolerance, z_cluster_tolerance_)
+                         .Member(c_maxGeneratedErrorCount, max_generated_error_count_)
+                         .Result());
+    RETURN_IF_FAILED(ReadLayers(options, json));
+    RETURN_IF_FAILED(ReadRules(options, json));
+    return JsonReader(json, JsonReader::OnFailure::kStop)
+        .Member(c_editorTrackingEnabled, editor_tracking_enabled_)
+        .Member(c_creatorFieldNameForTopology, KeptWhenAbsent{creator_field_name_})
+        .Member(c_createdAtFieldName, KeptWhenAbsent{created_at_field_name_})
+        .Member(c_lastEditorFieldName, KeptWhenAbsent{editor_field_name_})
+        .Member(c_editedAtFieldName, KeptWhenAbsent{edited_at_field_name_})
+        .Result();
+  });
+}
+
+// The layers a document names become the feature classes the options give them; layers without one are dropped.
+HRESULT DETopology::ReadLayers(IPropertySet* options, IJSONObjectEx* json) {
+  ComPtr<IJSONArray> layers;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  RETURN_IF_FAILED(json->ReadArray(c_layers, layers.put(), &found));
+  if (!found || !layers) return S_OK;
+  ComPtr<IStringArray> names;
+  ComPtr<ILongArray> ids;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_StringList, names));
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_IntegerList, ids));
+  RETURN_IF_NULL(names, E_FAIL);
+  RETURN_IF_NULL(ids, E_FAIL);
+  LONG count = 0;
+  RETURN_IF_FAILED(layers->get_Count(&count));
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IJSONObjectEx> layer;
+    RETURN_IF_FAILED(ObjectAt(layers.get(), i, layer));
+    LONG id = 0;
+    VARIANT_BOOL has_id = VARIANT_FALSE;
+    RETURN_IF_FAILED(layer->ReadInteger(c_layerId, &id, &has_id));
+    BString name;
+    if (!has_id || StoreKitUtil::GetDatasetNameByLayerID(options, id, &name) != S_OK) continue;
+    RETURN_IF_FAILED(names->Add(name.get()));
+    RETURN_IF_FAILED(ids->Add(id));
+  }
+  RETURN_IF_FAILED(put_FeatureClassNames(names.get()));
+  return putref_LayerIDs(ids.get());
+}
+
+HRESULT DETopology::ReadRules(IPropertySet* options, IJSONObjectEx* json) {
+  ComPtr<IJSONArray> rules;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  RETURN_IF_FAILED(json->ReadArray(c_topologyRules, rules.put(), &found));
+  if (!found || !rules) return S_OK;
+  topology_rules_.clear();
+  LONG count = 0;
+  RETURN_IF_FAILED(rules->get_Count(&count));
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IJSONObjectEx> element;
+    RETURN_IF_FAILED(ObjectAt(rules.get(), i, element));
+    ComPtr<IJSONObjectSerialize> rule;
+    RETURN_IF_FAILED(KvCreateInstance(CLSID_TopologyRule, rule));
+    RETURN_IF_NULL(rule, E_NOINTERFACE);
+    RETURN_IF_FAILED(rule->DeserializeJSONObject(options, element.get()));
+    topology_rules_.push_back(rule.Query<GdbTopologyRule>());
+  }
+  return S_OK;
+}
 
 // ---- Description, copies and comparison -----------------------------------------------------------------------
 

@@ -75,7 +75,7 @@ class DETopology : public DEGeoDataset,
   // Editor tracking needs a newer release than a parcel dataset does.
   HRESULT STDMETHODCALLTYPE get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) override;
 
-  // The JSON form of the service and schema-report documents is not offered yet.
+  // The JSON form of the service and schema-report documents; other documents answer E_NOTIMPL.
   HRESULT STDMETHODCALLTYPE SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
 
@@ -92,6 +92,8 @@ class DETopology : public DEGeoDataset,
   HRESULT LoadOwn(IStream* stream, uint16_t version);
   void SerializeOwn(IXMLSerializeData* data);
   HRESULT DeserializeOwn(IXMLSerializeData* data);
+  HRESULT ReadLayers(IPropertySet* options, IJSONObjectEx* json);
+  HRESULT ReadRules(IPropertySet* options, IJSONObjectEx* json);
   // A property set without properties is not kept.
   void DropEmptyProperties();
   HRESULT DeletionField(const char16_t* name, BSTR* out);

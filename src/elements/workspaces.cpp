@@ -159,10 +159,7 @@ HRESULT DEWorkspace::Describe(BSTR name, VARIANT* value) {
     const auto is = [&](std::u16string_view own) { return CompareNoCase(View(name), own) == 0; };
     if (is(u"WorkspaceType")) {
       // "taldLocalDatabaseWorkspace" describes as "LocalDatabase".
-      std::u16string_view text = TextOfType(workspace_type_);
-      if (text.starts_with(u"tald")) text.remove_prefix(4);
-      if (text.ends_with(u"Workspace")) text.remove_suffix(9);
-      return DescribeType(u"", text, u"", value);
+      return DescribeType(u"tald", TextOfType(workspace_type_), u"Workspace", value);
     }
     if (is(u"WorkspaceFactoryProgID")) return DescribeString(factory_progid_, value);
     if (is(u"ConnectionString")) return DescribeString(connection_string_, value);

@@ -55,7 +55,7 @@ TEST_F(GeometricNetworks, StartAsAUtilityNetworkAndHoldTheirRules) {
   Variant text;
   ASSERT_EQ(network.Query<IGPDescribe>()->Describe(BString(u"networktype").get(), text.Out()), S_OK);
   ASSERT_EQ(text.get().vt, VT_BSTR);
-  EXPECT_EQ(View(text.get().bstrVal), u"taldNTUtilityNetwork");
+  EXPECT_EQ(View(text.get().bstrVal), u"UtilityNetwork");  // the value without the family prefix
 
   // The logical network's own setters leave the element unmarked.
   auto persist = network.Query<IPersistStream>();

@@ -67,6 +67,16 @@ TEST_F(RasterElements, BandDescribesItsGridAndTypes) {
   ASSERT_EQ(band->put_TableType(static_cast<taldRasterTable>(2)), S_OK);
   EXPECT_EQ(TextOf(Described(band.get(), u"TableType")), u"Index");
 
+  // The extent's Z and M ranges, lower bound first; a range the extent lacks shows as nothing.
+  auto ranged = Envelope(100, 50);
+  ASSERT_EQ(QueryOf<IEnvelopeZM>(ranged.get())->PutZs(-2.5, 1200), S_OK);
+  ASSERT_EQ(band.Query<IDEGeoDataset>()->putref_Extent(ranged.get()), S_OK);
+  EXPECT_EQ(TextOf(Described(band.get(), u"zextent")), u"-2.5 1200");
+  EXPECT_EQ(TextOf(Described(band.get(), u"MExtent")), u"");
+  ComPtr<IClone> copy;
+  ASSERT_EQ(band.Query<IClone>()->Clone(copy.put()), S_OK);
+  EXPECT_EQ(TextOf(Described(copy.get(), u"ZExtent")), u"-2.5 1200");
+
   // Cells across the extent, rounded to the nearest; a size that gives no finite count gives 0.
   ASSERT_EQ(band.Query<IDEGeoDataset>()->putref_Extent(Envelope(100, 50).get()), S_OK);
   const std::pair<double, LONG> columns[] = {{30, 3}, {40, 3}, {20, 5}, {0, 0}, {1e-300, 0}};

@@ -188,9 +188,8 @@ TEST_F(RelationshipClasses, DescribeEnumerationsByTheirTexts) {
     const char16_t* name;
     const char16_t* text;
   };
-  for (const Case& c :
-       {Case{u"splitpolicy", u"taldRSPUseDefault"}, Case{u"Cardinality", u"taldRelCardinalityOneToMany"},
-        Case{u"KeyType", u"taldRelKeyTypeSingle"}, Case{u"Notification", u"taldRelNotificationNone"}}) {
+  for (const Case& c : {Case{u"splitpolicy", u"UseDefault"}, Case{u"Cardinality", u"OneToMany"},
+                        Case{u"KeyType", u"Single"}, Case{u"Notification", u"None"}}) {
     Variant value;
     ASSERT_EQ(describe->Describe(BString(c.name).get(), value.Out()), S_OK);
     ASSERT_EQ(value.get().vt, VT_BSTR);

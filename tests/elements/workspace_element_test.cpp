@@ -340,9 +340,12 @@ TEST_F(WorkspaceElement, ReadsItsXmlPart) {
     return data;
   };
   auto workspace = Filled();
-  // Only a filled value reads its own part: an empty one stops after the base part.
+  // Only a value with a catalog path reads its own part: without one it stops after the base part.
   auto empty = Create<IDEWorkspace3>(kWorkspace);
-  ASSERT_EQ(empty.Query<IXMLSerialize>()->Deserialize(document(false).get()), S_OK);
+  auto pathless = document(false);
+  auto& elements = static_cast<ClientXmlData*>(pathless.get())->elements;
+  elements.erase(elements.begin());
+  ASSERT_EQ(empty.Query<IXMLSerialize>()->Deserialize(pathless.get()), S_OK);
   ASSERT_EQ(workspace.Query<IDataElement>()->put_CatalogPath(BString(u"C:\\city.gdb").get()), S_OK);
   ASSERT_EQ(workspace->putref_ConnectionProperties(QueryOf<IPropertySet>(properties.get()).get()), S_OK);
   ASSERT_EQ(workspace->putref_Domains(ArrayOf({held.get()}).get()), S_OK);

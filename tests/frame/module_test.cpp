@@ -283,7 +283,15 @@ TEST_F(ModuleTest, RegistrationWritesTheDocumentedKeys) {
 }
 
 TEST_F(ModuleTest, UnregistrationLeavesNoKeyAndToleratesUnregisteredClasses) {
+  // A class created before is no longer found once it is unregistered, and is found again after.
+  const auto created = [] {
+    ComPtr<IUnknown> object;
+    return ::CoCreateInstance(CLSID_DataElementHelper, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>,
+                              object.put_void());
+  };
+  ASSERT_EQ(created(), S_OK);
   ASSERT_EQ(module_->Call("taldDllUnregisterServer"), S_OK);
+  EXPECT_EQ(created(), REGDB_E_CLASSNOTREG);
   for (const ExpectedClass& expected : kVarnholtClasses) {
     const std::u16string progid = std::u16string(u"taldGeoDatabase.") + expected.name;
     EXPECT_FALSE(RegistryKeyExists(u"CLSID\\" + GuidText(expected.clsid)));
@@ -299,6 +307,7 @@ TEST_F(ModuleTest, UnregistrationLeavesNoKeyAndToleratesUnregisteredClasses) {
   object = nullptr;
   EXPECT_EQ(module_->Call("taldDllUnregisterServer"), S_OK);
   ASSERT_EQ(module_->Call("taldDllRegisterServer"), S_OK);
+  EXPECT_EQ(created(), S_OK);
 }
 
 }  // namespace

@@ -302,10 +302,11 @@ TEST(Geometry, EnvelopeAndSpatialReferenceFormsAndTheConverter) {
   EXPECT_EQ(empty, VARIANT_TRUE);
   double x = 0;
   EXPECT_EQ(extent->QueryCoords(&x, &x, &x, &x), E_FAIL);
-  ExpectStreamForm(extent.get(), kEnvelopeClass, Cat({U16(1), {1}}));
+  ExpectStreamForm(extent.get(), kEnvelopeClass, Cat({U16(2), {1}, {0}, {0}}));
   EXPECT_EQ(extent->PutCoords(0, 0, std::numeric_limits<double>::infinity(), 1), E_INVALIDARG);
   ASSERT_EQ(extent->PutCoords(-180, -90.5, 180, 0.1), S_OK);
-  ExpectStreamForm(extent.get(), kEnvelopeClass, Cat({U16(1), {0}, F64(-180), F64(-90.5), F64(180), F64(0.1)}));
+  const auto coords = Cat({F64(-180), F64(-90.5), F64(180), F64(0.1)});
+  ExpectStreamForm(extent.get(), kEnvelopeClass, Cat({U16(2), {0}, coords, {0}, {0}}));
 
   ComPtr<IGeometryJSONConverter> converter = Create<IGeometryJSONConverter>(kGeometryJsonConverterClass);
   ASSERT_TRUE(converter);
@@ -362,6 +363,30 @@ TEST(Geometry, GeoTransformationsKeepTheirOrderInStreamsAndDocuments) {
   const std::u16string unpaired =
       document.substr(0, document.find(u"<FactoryCode>0</FactoryCode>")) + u"</ArrayOfGeoTransformation>";
   EXPECT_TRUE(FAILED(reader->ReadObject(B(unpaired).get(), nullptr, B(u"ArrayOfGeoTransformation").get(), read.put())));
+}
+
+// Z and M ranges travel with the envelope; a version-1 stream has neither.
+TEST(Geometry, EnvelopeCarriesItsZAndMRanges) {
+  ComPtr<IEnvelope> extent = Create<IEnvelope>(kEnvelopeClass);
+  auto zm = QueryOf<IEnvelopeZM>(extent.get());
+  ASSERT_TRUE(zm);
+  double low = 7, high = 7;
+  EXPECT_EQ(zm->QueryZs(&low, &high), S_FALSE);
+  EXPECT_EQ(low, 7);
+  EXPECT_EQ(zm->PutMs(0, std::numeric_limits<double>::quiet_NaN()), E_INVALIDARG);
+  ASSERT_EQ(extent->PutCoords(1, 2, 3, 4), S_OK);
+  ASSERT_EQ(zm->PutZs(-1.5, 20), S_OK);
+  const auto coords = Cat({F64(1), F64(2), F64(3), F64(4)});
+  ExpectStreamForm(extent.get(), kEnvelopeClass, Cat({U16(2), {0}, coords, {1}, F64(-1.5), F64(20), {0}}));
+  ASSERT_EQ(zm->PutMs(0, 100), S_OK);
+  ExpectStreamForm(extent.get(), kEnvelopeClass,
+                   Cat({U16(2), {0}, coords, {1}, F64(-1.5), F64(20), {1}, F64(0), F64(100)}));
+
+  auto old = Create<IPersistStream>(kEnvelopeClass);
+  ASSERT_EQ(old->Load(StreamOf(Cat({U16(1), {0}, coords})).get()), S_OK);
+  EXPECT_EQ(QueryOf<IEnvelopeZM>(old.get())->QueryMs(&low, &high), S_FALSE);
+  EXPECT_EQ(old->Load(StreamOf(Cat({U16(3), {1}, {0}, {0}})).get()), E_FAIL);
+  EXPECT_EQ(old->Load(StreamOf(Cat({U16(2), {1}, {2}})).get()), E_FAIL);
 }
 
 }  // namespace

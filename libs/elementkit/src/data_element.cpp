@@ -100,6 +100,12 @@ HRESULT DataElement::get_Metadata(IPropertySet** metadata) { return Get(metadata
 HRESULT DataElement::put_Metadata(IPropertySet* metadata) { return Set(metadata, metadata_, modified_); }
 HRESULT DataElement::Synchronize(taldMetadataSyncAction, LONG) { return S_OK; }
 
+HRESULT DataElement::Deserialize(IXMLSerializeData* data) {
+  const HRESULT hr = GPValue::Deserialize(data);
+  if (SUCCEEDED(hr) && !catalog_path_.empty()) empty_ = VARIANT_FALSE;
+  return hr;
+}
+
 HRESULT DataElement::SerializeJSONObject(IJSONObjectEx* json, IPropertySet* options) {
   if (!json) return E_POINTER;
   JsonOut out(options, json);

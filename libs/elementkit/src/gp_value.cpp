@@ -145,11 +145,9 @@ HRESULT GPValue::DescribeUnknown(IUnknown* value, VARIANT* out) { return CopyOut
 
 HRESULT GPValue::DescribeType(std::u16string_view prefix, std::u16string_view text, std::u16string_view suffix,
                               VARIANT* out) {
-  return Guarded([&] {
-    std::u16string whole(prefix);
-    whole.append(text).append(suffix);
-    return CopyOut(Variant(std::u16string_view(whole)), out);
-  });
+  if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+  if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
+  return Guarded([&] { return CopyOut(Variant(text), out); });
 }
 
 // The other value's stream form, when it is of this class.

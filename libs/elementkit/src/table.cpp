@@ -423,8 +423,9 @@ HRESULT DEFeatureClassBase::DeserializeSplitModel(IXMLSerializeData* data) {
 }
 
 HRESULT DEFeatureClassBase::DescribeSplitModel(VARIANT* value) {
-  const char16_t* text = split_model_ == taldSMDeleteInsertInsert ? u"DeleteInsertInsert" : u"UpdateInsert";
-  return DescribeType(u"taldSM", text, u"", value);
+  const char16_t* text = split_model_ == taldSMDeleteInsertInsert ? u"taldSMDeleteInsertInsert" : u"taldSMUpdateInsert";
+  // Described by its whole symbolic text, as it always has been.
+  return DescribeType(u"", text, u"", value);
 }
 
 }  // namespace tald

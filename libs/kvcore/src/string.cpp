@@ -112,6 +112,10 @@ std::string ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (text[i] < 0x80) {  // plain characters, most of any text, go straight across
+      out.push_back(static_cast<char>(text[i++]));
+      continue;
+    }
     const char32_t c = NextCodePoint(text, i);
     AppendUtf8(IsSurrogate(c) ? U'\uFFFD' : c, out);
   }
@@ -122,6 +126,15 @@ std::u16string FromUtf8(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {  // a run of plain characters, widened at once
+      size_t end = i;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+      const size_t at = out.size();
+      out.resize(at + (end - i));
+      for (size_t k = i; k < end; ++k) out[at + (k - i)] = static_cast<unsigned char>(text[k]);
+      i = end;
+      continue;
+    }
     const char32_t c = DecodeUtf8(text, i);
     if (c == kMalformedUtf8) ++i;  // one byte at a time past what can't be read
     AppendUtf16(c == kMalformedUtf8 ? U'\uFFFD' : c, out);

@@ -1,11 +1,14 @@
 #include "storekit/json_helpers.h"
 
+#include <optional>
 #include <string_view>
 
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
 #include "kvcore/create.h"
+#include "kvcore/variant.h"
 #include "varnholt/classes.h"
+#include "varnholt/collections.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/persistence.h"
 
@@ -73,3 +76,59 @@ HRESULT CoreJSONSerializeGetObject(IPropertySet* options, IJSONObjectEx* json, B
 }
 
 }  // namespace tald::CoreJSONSerializationHelpers
+
+namespace tald::StoreKitUtil {
+
+namespace {
+
+ComPtr<IPropertySet> LayerMap(IPropertySet* options) {
+  Variant map;
+  if (!options || FAILED(options->GetProperty(BString(c_layerIdsOption).get(), map.Out()))) return nullptr;
+  if (map.type() != VT_UNKNOWN && map.type() != VT_DISPATCH) return nullptr;
+  return QueryOf<IPropertySet>(map.get().punkVal);
+}
+
+// The layer identifier a value holds, when it is an integer of 32 bits or fewer.
+std::optional<LONG> LayerOf(const Variant& value) {
+  switch (value.type()) {
+    case VT_I4:
+      return value.get().lVal;
+    case VT_I2:
+      return value.get().iVal;
+    case VT_UI1:
+      return value.get().bVal;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+HRESULT GetLayerIDByDatasetName(IPropertySet* options, BSTR name, LONG* id) {
+  if (!id) return E_POINTER;
+  const auto map = LayerMap(options);
+  VARIANT_BOOL has = VARIANT_FALSE;
+  if (!map || FAILED(map->HasProperty(name, &has)) || !has) return S_FALSE;
+  Variant value;
+  if (const HRESULT failed = map->GetProperty(name, value.Out()); FAILED(failed)) return failed;
+  const std::optional<LONG> layer = LayerOf(value);
+  if (!layer) return S_FALSE;
+  *id = *layer;
+  return S_OK;
+}
+
+HRESULT GetDatasetNameByLayerID(IPropertySet* options, LONG id, BSTR* name) {
+  if (!name) return E_POINTER;
+  *name = nullptr;
+  const auto map = LayerMap(options);
+  LONG count = 0;
+  if (!map || FAILED(map->get_Count(&count))) return S_FALSE;
+  for (LONG i = 0; i < count; ++i) {
+    Variant value;
+    if (FAILED(map->get_Value(i, value.Out())) || LayerOf(value) != id) continue;
+    return map->get_Name(i, name);
+  }
+  return S_FALSE;
+}
+
+}  // namespace tald::StoreKitUtil

@@ -51,6 +51,10 @@ class DataElement : public GPValue, public IDataElement, public IDataElementImpl
   HRESULT STDMETHODCALLTYPE put_Metadata(IPropertySet* metadata) override;
   HRESULT STDMETHODCALLTYPE Synchronize(taldMetadataSyncAction action, LONG interval) override;
 
+  // IXMLSerialize. A document read with a catalog path holds a value, whatever it says of its emptiness, so a
+  // fresh element goes on to read the part of its kind.
+  HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override;
+
  protected:
   DataElement(const CLSID& value_clsid, const CLSID& type_clsid, const char16_t* type_text);
   ~DataElement() = default;

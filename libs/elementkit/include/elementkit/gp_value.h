@@ -79,7 +79,8 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
   static HRESULT DescribeDouble(double value, VARIANT* out);
   static HRESULT DescribeString(const BString& value, VARIANT* out);
   static HRESULT DescribeUnknown(IUnknown* value, VARIANT* out);
-  // An enumeration as its symbolic text: prefix, the value's own text, suffix ("taldDT" "Table" "").
+  // An enumeration by the name of its value: its symbolic text without the family's prefix and suffix
+  // ("taldDTTable" with "taldDT" describes as "Table").
   static HRESULT DescribeType(std::u16string_view prefix, std::u16string_view text, std::u16string_view suffix,
                               VARIANT* out);
 

@@ -17,3 +17,16 @@ HRESULT CoreJSONSerializeGetObject(IPropertySet* options, IJSONObjectEx* json, B
                                    void** out);
 
 }  // namespace tald::CoreJSONSerializationHelpers
+
+namespace tald::StoreKitUtil {
+
+// A service document names feature classes by layer. The options map them under "LayerIDs": a property set
+// from each dataset name to its layer's integer identifier.
+inline constexpr const char16_t* c_layerIdsOption = u"LayerIDs";
+
+// The layer of the dataset: S_OK with its identifier, S_FALSE when the options have none for it.
+HRESULT GetLayerIDByDatasetName(IPropertySet* options, BSTR name, LONG* id);
+// The dataset of the layer: S_OK with its name, S_FALSE when no dataset has that layer.
+HRESULT GetDatasetNameByLayerID(IPropertySet* options, LONG id, BSTR* name);
+
+}  // namespace tald::StoreKitUtil

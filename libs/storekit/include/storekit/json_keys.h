@@ -151,6 +151,19 @@ TALD_JSON_KEY(isEditingRestrictive);
 // The serialisation option that says what a JSON document is for, and its value for a schema report.
 TALD_JSON_KEY(serializationObjective);
 TALD_JSON_KEY(schemaReport);
+// Its values for the documents of the map and feature services.
+TALD_JSON_KEY(RestAPI);
+TALD_JSON_KEY(fsRestAPI);
+// Topologies.
+TALD_JSON_KEY(properties);
+TALD_JSON_KEY(clusterTolerance);
+TALD_JSON_KEY(zClusterTolerance);
+TALD_JSON_KEY(maxGeneratedErrorCount);
+TALD_JSON_KEY(layers);
+TALD_JSON_KEY(layerId);
+TALD_JSON_KEY(topologyRules);
+TALD_JSON_KEY(creatorFieldNameForTopology);
+TALD_JSON_KEY(lastEditorFieldName);
 // Relationship classes.
 TALD_JSON_KEY(cardinality);
 TALD_JSON_KEY(notification);
