@@ -429,13 +429,18 @@ struct GdbWorkspace : IUnknown {
 TALD_IID(GdbWorkspaceFactory, "{F323D9ED-55F6-4D8E-A335-A3F585210323}");
 struct GdbWorkspaceFactory : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE Open(IPropertySet* connection, LONG window, IUnknown** workspace) = 0;
-  // Opens the workspace kept in a file.
-  virtual HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR file_name, LONG window, IUnknown** workspace) = 0;
+  virtual HRESULT STDMETHODCALLTYPE Reserved4() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved5() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved6() = 0;
   virtual HRESULT STDMETHODCALLTYPE Reserved7() = 0;
   // The factory's class identifier as an identifier object.
   virtual HRESULT STDMETHODCALLTYPE GetClassID(IUID** clsid) = 0;
+};
+
+// A workspace factory that also opens the workspace kept in a file.
+TALD_IID(GdbWorkspaceFileFactory, "{AB48FA3B-B367-477A-A5FF-78ABAF15E2D9}");
+struct GdbWorkspaceFileFactory : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR file_name, LONG window, IUnknown** workspace) = 0;
 };
 
 // The release of the geodatabase a workspace holds.

@@ -809,7 +809,8 @@ template <GUID... Own>
 inline constexpr GUID kHostValue[] = {Own..., kClone, kPersistStream, kPersist, kXmlSerialize, kJsonObjectSerialize};
 inline constexpr GUID kHostDataType[] = {"{172A93A9-AFC1-432D-8F04-54B7309BA432}"_guid, kClone};
 inline constexpr GUID kHostBrowseFilter[] = {"{EDA1CBEB-1C2A-48B2-A70F-FB7C450087EE}"_guid};
-inline constexpr GUID kInMemoryWorkspaceFactory[] = {"{F323D9ED-55F6-4D8E-A335-A3F585210323}"_guid};
+inline constexpr GUID kInMemoryWorkspaceFactory[] = {"{F323D9ED-55F6-4D8E-A335-A3F585210323}"_guid,
+                                                     "{AB48FA3B-B367-477A-A5FF-78ABAF15E2D9}"_guid};
 inline constexpr GUID kRasterElementProvider[] = {"{52469F9D-77E1-459F-89D0-D400B2E2495D}"_guid};
 }  // namespace iids
 

@@ -21,7 +21,9 @@ TEST(InMemoryWorkspaceFactory, OpensTheSampleFileByNameOrByConnection) {
   ComPtr<GdbWorkspaceFactory> factory = Create<GdbWorkspaceFactory>(CLSID_InMemoryWorkspaceFactory);
   ASSERT_TRUE(factory);
   ComPtr<IUnknown> workspace;
-  ASSERT_EQ(factory->OpenFromFile(BString(SamplePath("water_network.json")).get(), 0, workspace.put()), S_OK);
+  ASSERT_EQ(factory.Query<GdbWorkspaceFileFactory>()->OpenFromFile(BString(SamplePath("water_network.json")).get(), 0,
+                                                                   workspace.put()),
+            S_OK);
   std::string tree;
   WalkDatasets(As<GdbDataset>(workspace).get(), 0, tree);
   EXPECT_EQ(tree,
@@ -62,13 +64,14 @@ TEST(InMemoryWorkspaceFactory, OpensTheSampleFileByNameOrByConnection) {
 TEST(InMemoryWorkspaceFactory, RefusesMissingFilesBadSchemasAndConnectionsWithoutAFile) {
   ComPtr<GdbWorkspaceFactory> factory = Create<GdbWorkspaceFactory>(CLSID_InMemoryWorkspaceFactory);
   ComPtr<IUnknown> workspace;
-  EXPECT_EQ(factory->OpenFromFile(BString(SamplePath("no_such_file.json")).get(), 0, workspace.put()),
+  EXPECT_EQ(factory.Query<GdbWorkspaceFileFactory>()->OpenFromFile(BString(SamplePath("no_such_file.json")).get(), 0,
+                                                                   workspace.put()),
             STG_E_FILENOTFOUND);
   EXPECT_FALSE(workspace);
   ComPtr<IPropertySet> empty = Create<IPropertySet>(CLSID_PropertySet);
   EXPECT_EQ(factory->Open(empty.get(), 0, workspace.put()), E_INVALIDARG);
   EXPECT_EQ(factory->Open(nullptr, 0, workspace.put()), E_POINTER);
-  EXPECT_EQ(factory->OpenFromFile(nullptr, 0, nullptr), E_POINTER);
+  EXPECT_EQ(factory.Query<GdbWorkspaceFileFactory>()->OpenFromFile(nullptr, 0, nullptr), E_POINTER);
 }
 
 TEST(WorkspaceSchema, ReadsEveryKindAndSaysWhatIsWrong) {

@@ -80,7 +80,7 @@ class WorkspaceFactory final : public Stub<GdbWorkspaceFactory> {
     *workspace = new Workspace(calls_);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR, LONG, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved7() override { return E_NOTIMPL; }

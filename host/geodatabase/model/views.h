@@ -89,21 +89,23 @@ class WorkspaceView : public ModelView,
 // Opens workspaces. The factory a workspace or its name hands out opens that workspace, whatever the connection
 // says; one created by its class identifier reads a JSON schema file each time, named by the connection
 // property "DATABASE" or given to OpenFromFile.
-class WorkspaceFactory : public GdbWorkspaceFactory {
+class WorkspaceFactory : public GdbWorkspaceFactory, public GdbWorkspaceFileFactory {
  public:
   static constexpr CLSID kClsid = CLSID_InMemoryWorkspaceFactory;
   static constexpr const char16_t* kClassName = u"InMemoryWorkspaceFactory";
-  using Interfaces = Answers<GdbWorkspaceFactory>;
+  using Interfaces = Answers<GdbWorkspaceFactory, GdbWorkspaceFileFactory>;
 
   WorkspaceFactory() = default;
   explicit WorkspaceFactory(std::shared_ptr<Workspace> bound) : bound_(std::move(bound)) {}
 
   HRESULT STDMETHODCALLTYPE Open(IPropertySet* connection, LONG window, IUnknown** workspace) override;
-  HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR file_name, LONG window, IUnknown** workspace) override;
+  HRESULT STDMETHODCALLTYPE Reserved4() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved6() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved7() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE GetClassID(IUID** clsid) override;
+
+  HRESULT STDMETHODCALLTYPE OpenFromFile(BSTR file_name, LONG window, IUnknown** workspace) override;
 
  private:
   std::shared_ptr<Workspace> bound_;
