@@ -315,6 +315,18 @@ TEST_F(ReplicaFromGeodatabase, ConvertsEachDatasetWithItsFilter) {
   }
 }
 
+// Asked to, the conversion re-expresses each dataset's name in the workspace's own SQL syntax; names that are
+// already whole stay as they are.
+TEST_F(ReplicaFromGeodatabase, QualifiesNamesInTheWorkspacesSyntax) {
+  auto description = Create<IGPReplicaDescription>(CLSID_GPReplicaDescription);
+  ASSERT_EQ(description.Query<IGPReplicaDescriptionImpl>()->InitFromReplicaDescription(Live().get(), VARIANT_TRUE),
+            S_OK);
+  std::vector<std::u16string> names;
+  for (const auto& d : Datasets(description.get())) names.push_back(TEXT_OF(d, Name));
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"water.gis.Mains", u"water.gis.Valves", u"water.gis.Readings",
+                                                u"water.gis.MainsHaveValves", u"water.gis.ValvesHaveReadings"}));
+}
+
 // With the reuse option, a dataset the replica had before keeps its target name, in the owner and database of
 // its new target name; the others keep what the replica names them.
 TEST_F(ReplicaFromGeodatabase, ReusesTheTargetNamesOfEarlierDatasets) {
