@@ -1,5 +1,5 @@
 # Front door: each target installs what it lacks, then hands over to CMake presets.
-.PHONY: all native windows demo test test-windows sanitize asan tsan fuzz bench bench-check lint format clean deps deps-windows
+.PHONY: all native windows demo install-check test test-windows sanitize asan tsan fuzz bench bench-check lint format clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev
@@ -29,6 +29,15 @@ windows: deps-windows
 demo: native
 	@mkdir -p build/demo
 	build/native/bin/map_workspace examples/water_network.json build/demo
+
+# Installs into build/install and builds the example from outside the tree against the installed package.
+install-check: native
+	rm -rf build/install build/example
+	cmake --install build/native --prefix build/install >/dev/null
+	cmake -S examples -B build/example -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/install >/dev/null
+	cmake --build build/example
+	mkdir -p build/example/out
+	build/example/map_workspace examples/water_network.json build/example/out
 
 test: native
 	ctest --preset native -j $(JOBS)
