@@ -107,7 +107,7 @@ class DatasetNameView : public ReplicaPart, public GdbReplicaDatasetName, public
  public:
   static constexpr const char16_t* kClassName = u"InMemoryReplicaDatasetName";
   using Interfaces = Answers<GdbReplicaDatasetName, GdbReplicaDatasetAttachments>;
-  DatasetNameView(std::shared_ptr<Workspace> workspace, Replica replica, size_t index)
+  DatasetNameView(std::shared_ptr<Workspace> workspace, const Replica& replica, size_t index)
       : ReplicaPart(std::move(workspace), replica, replica->datasets.at(index).full_name), index_(index) {}
 
   HRESULT STDMETHODCALLTYPE get_FullName(BSTR* name) override {
@@ -293,7 +293,7 @@ class ReplicaView : public ReplicaPart,
  public:
   static constexpr const char16_t* kClassName = u"InMemoryReplica";
   using Interfaces = Answers<GdbReplica, GdbReplica2, GdbReplicaArchiving, ISyncDataOptionsImpl>;
-  ReplicaView(std::shared_ptr<Workspace> workspace, Replica replica)
+  ReplicaView(std::shared_ptr<Workspace> workspace, const Replica& replica)
       : ReplicaPart(std::move(workspace), replica, replica->name) {}
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override {

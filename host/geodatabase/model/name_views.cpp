@@ -164,7 +164,7 @@ class WorkspaceNameView : public ModelView, public IName, public GdbWorkspaceNam
   static constexpr const char16_t* kClassName = u"InMemoryWorkspaceName";
   using Interfaces = Answers<IName, GdbWorkspaceName, GdbWorkspaceName2>;
 
-  explicit WorkspaceNameView(std::shared_ptr<Workspace> workspace) : ModelView(workspace, workspace->path) {}
+  explicit WorkspaceNameView(const std::shared_ptr<Workspace>& workspace) : ModelView(workspace, workspace->path) {}
 
   // IName
   HRESULT STDMETHODCALLTYPE put_NameString(BSTR) override { return E_NOTIMPL; }

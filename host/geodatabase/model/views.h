@@ -36,7 +36,7 @@ class WorkspaceView : public ModelView,
       Answers<GdbWorkspace, GdbDataset, GdbDatasetOpener, GdbReleaseInfo, GdbWorkspaceDomains, GdbSQLSyntax,
               WorkspaceMetadataSource, WorkspaceExtensionManager, WorkspaceExtensionFinder, GdbDatasetsByID, IMetadata>;
 
-  explicit WorkspaceView(std::shared_ptr<Workspace> workspace);
+  explicit WorkspaceView(const std::shared_ptr<Workspace>& workspace);
   HRESULT ScreenInterface(REFIID riid, void** out);
 
   // GdbWorkspace

@@ -45,7 +45,7 @@ ComPtr<IUnknown> OpenWorkspace(const std::shared_ptr<Workspace>& model) {
   return New<WorkspaceView, IUnknown>(model);
 }
 
-WorkspaceView::WorkspaceView(std::shared_ptr<Workspace> workspace) : ModelView(workspace, workspace->path) {}
+WorkspaceView::WorkspaceView(const std::shared_ptr<Workspace>& workspace) : ModelView(workspace, workspace->path) {}
 
 HRESULT WorkspaceView::ScreenInterface(REFIID riid, void** out) {
   if (IsEqualGUID(riid, iid_of<GdbDatasetsByID>) && !workspace_->catalog_schema) {
