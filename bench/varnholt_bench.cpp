@@ -295,9 +295,31 @@ ComPtr<IDataElement> MapWorkspace(IWorkspaceDataElementsImpl* mapper, IDEBrowseO
   return tree;
 }
 
+// The timed map must be the whole one: every table, each with all its fields.
+void CheckMapped(IDataElement* tree, const PlainWorkspace& plain) {
+  ComPtr<IArray> children;
+  LONG count = 0;
+  Check(tree->get_Children(children.put()), "mapped children");
+  if (!children || FAILED(children->get_Count(&count)) || count != static_cast<LONG>(plain.tables.size())) {
+    Check(E_FAIL, "map every table");
+  }
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> child;
+    children->get_Element(i, child.put());
+    ComPtr<IFields> fields;
+    LONG field_count = 0;
+    auto table = QueryOf<IDEGdbTable>(child.get());
+    if (!table || FAILED(table->get_Fields(fields.put())) || !fields || FAILED(fields->get_FieldCount(&field_count)) ||
+        field_count != static_cast<LONG>(plain.tables[i].fields.size())) {
+      Check(E_FAIL, "map every field");
+    }
+  }
+}
+
 void OursMap(benchmark::State& state, Scene& scene) {
   auto mapper = Create<IWorkspaceDataElementsImpl>(CLSID_DEMapper);
   auto options = FullDescendants();
+  CheckMapped(MapWorkspace(mapper.get(), options.get(), scene).get(), scene.plain);
   for (auto _ : state) benchmark::DoNotOptimize(MapWorkspace(mapper.get(), options.get(), scene).get());
 }
 
