@@ -1,6 +1,7 @@
 // How fast Varnholt does its everyday work, each measured against a plain way of doing the same, in one run:
-// a workspace of tables with real fields from the host, against the same schema in plain structs, cereal,
-// pugixml and nlohmann/json. Prints one table of ratios and the target each must stay under.
+// a workspace of tables with real fields from the host, and the same workspace mapped from the in-memory
+// geodatabase, against the same schema in plain structs, cereal, pugixml and nlohmann/json. Prints one table
+// of ratios and the target each must stay under.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
