@@ -1,6 +1,7 @@
 // How fast Varnholt does its everyday work, each measured against a plain way of doing the same, in one run:
-// a workspace of tables with real fields from the host, against the same schema in plain structs, cereal,
-// pugixml and nlohmann/json. Prints one table of ratios and the target each must stay under.
+// a workspace of tables with real fields from the host, and the same workspace mapped from the in-memory
+// geodatabase, against the same schema in plain structs, cereal, pugixml and nlohmann/json. Prints one table
+// of ratios and the target each must stay under.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -18,6 +19,7 @@
 
 #include "client_stream.h"
 #include "com_client.h"
+#include "host/geodatabase/model/builder.h"
 #include "kvcore/create.h"
 #include "plain_schema.h"
 #include "varnholt/classes.h"
@@ -26,8 +28,10 @@
 #include "varnholt/geodatabase.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/json.h"
+#include "varnholt/mapper.h"
 #include "varnholt/persistence.h"
 #include "varnholt/schema.h"
+#include "varnholt/support.h"
 #include "varnholt/xml.h"
 
 // ---- Heap accounting ------------------------------------------------------------------------------------------
@@ -129,6 +133,25 @@ ComPtr<IUnknown> WorkspaceOf(const PlainWorkspace& plain) {
   return QueryOf<IUnknown>(workspace.get());
 }
 
+// The same workspace in the in-memory geodatabase: one table per plain table, with the same fields.
+gdb::WorkspaceBuilder GeodatabaseOf(const PlainWorkspace& plain) {
+  gdb::WorkspaceBuilder builder(plain.catalog_path);
+  for (const PlainTable& t : plain.tables) {
+    gdb::Dataset& table = builder.Table(t.name);
+    table.table.has_oid = t.has_oid;
+    table.table.oid_field = t.oid_field_name;
+    table.table.fields.clear();
+    for (const PlainField& f : t.fields) {
+      table.table.fields.push_back({.name = f.name,
+                                    .type = static_cast<taldFieldType>(f.type),
+                                    .alias = f.alias,
+                                    .length = f.length,
+                                    .nullable = f.nullable});
+    }
+  }
+  return builder;
+}
+
 void Check(HRESULT hr, const char* what) {
   if (FAILED(hr)) {
     std::fprintf(stderr, "%s failed: 0x%08X\n", what, static_cast<unsigned>(hr));
@@ -165,6 +188,8 @@ std::string Utf8(const std::u16string& text) {
 struct Scene {
   PlainWorkspace plain;
   ComPtr<IUnknown> elements;
+  gdb::WorkspaceBuilder geodatabase;
+  ComPtr<IWorkspace> workspace;
   std::vector<uint8_t> stream_form;
   std::u16string xml;
   std::string xml_utf8;
@@ -172,7 +197,12 @@ struct Scene {
   nlohmann::json json;         // our JSON, read back, likewise
   std::string cereal_form;
 
-  explicit Scene(int tables) : plain(PlainWorkspaceOf(tables, kFields)), elements(WorkspaceOf(plain)) {
+  explicit Scene(int tables)
+      : plain(PlainWorkspaceOf(tables, kFields)),
+        elements(WorkspaceOf(plain)),
+        geodatabase(GeodatabaseOf(plain)),
+        workspace(QueryOf<IWorkspace>(geodatabase.Open().get())) {
+    if (!workspace) Check(E_NOINTERFACE, "open the workspace");
     auto stream = test::NewClientStream();
     Check(QueryOf<IPersistStream>(elements.get())->Save(stream.get(), FALSE), "stream save");
     stream_form = static_cast<test::ClientStream*>(stream.get())->data();
@@ -248,6 +278,50 @@ void PlainMakeShared(benchmark::State& state) {
     auto value = std::make_shared<std::array<std::byte, kBytes>>();
     benchmark::DoNotOptimize(value.get());
   }
+}
+
+// Mapped as a caller browsing a workspace does: from its datasets, every level, with full properties.
+ComPtr<IDEBrowseOptions> FullDescendants() {
+  auto options = Create<IDEBrowseOptions>(CLSID_DEBrowseOptions);
+  options->put_ExpandType(taldDEExpandDescendants);
+  options->put_RetrieveFullProperties(VARIANT_TRUE);
+  options->put_RetrieveMetadata(VARIANT_FALSE);
+  options->put_RetrieveExtendedProperties(VARIANT_TRUE);
+  return options;
+}
+
+ComPtr<IDataElement> MapWorkspace(IWorkspaceDataElementsImpl* mapper, IDEBrowseOptions* options, Scene& scene) {
+  ComPtr<IDataElement> tree;
+  Check(mapper->MapWorkspace(scene.workspace.get(), options, tree.put()), "map the workspace");
+  return tree;
+}
+
+// The timed map must be the whole one: every table, each with all its fields.
+void CheckMapped(IDataElement* tree, const PlainWorkspace& plain) {
+  ComPtr<IArray> children;
+  LONG count = 0;
+  Check(tree->get_Children(children.put()), "mapped children");
+  if (!children || FAILED(children->get_Count(&count)) || count != static_cast<LONG>(plain.tables.size())) {
+    Check(E_FAIL, "map every table");
+  }
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> child;
+    children->get_Element(i, child.put());
+    ComPtr<IFields> fields;
+    LONG field_count = 0;
+    auto table = QueryOf<IDEGdbTable>(child.get());
+    if (!table || FAILED(table->get_Fields(fields.put())) || !fields || FAILED(fields->get_FieldCount(&field_count)) ||
+        field_count != static_cast<LONG>(plain.tables[i].fields.size())) {
+      Check(E_FAIL, "map every field");
+    }
+  }
+}
+
+void OursMap(benchmark::State& state, Scene& scene) {
+  auto mapper = Create<IWorkspaceDataElementsImpl>(CLSID_DEMapper);
+  auto options = FullDescendants();
+  CheckMapped(MapWorkspace(mapper.get(), options.get(), scene).get(), scene.plain);
+  for (auto _ : state) benchmark::DoNotOptimize(MapWorkspace(mapper.get(), options.get(), scene).get());
 }
 
 void OursClone(benchmark::State& state, Scene& scene) {
@@ -486,6 +560,8 @@ int Main(int argc, char** argv) {
   for (auto [suffix, scene] : {std::pair{"", &large}, std::pair{"_small", &small}}) {
     const std::string s = suffix;
     add(
+        "map" + s, [scene](benchmark::State& st) { OursMap(st, *scene); }, true);
+    add(
         "clone" + s, [scene](benchmark::State& st) { OursClone(st, *scene); }, true);
     add(
         "plain_copy" + s, [scene](benchmark::State& st) { PlainCopy(st, *scene); }, true);
@@ -519,6 +595,7 @@ int Main(int argc, char** argv) {
        1.5},
       {"create by CLSID + release (GPSequence)", "std::make_shared of " + std::to_string(created) + " bytes",
        times["create_release"], times["make_shared"], 6},
+      {"map the workspace (DEMapper)", "deep copy of plain structs", times["map"], times["plain_copy"], 4},
       {"clone the tree", "deep copy of plain structs", times["clone"], times["plain_copy"], 4},
       {"stream save", "cereal binary save", times["stream_save"], times["cereal_save"], 3},
       {"stream load", "cereal binary load", times["stream_load"], times["cereal_load"], 3},
@@ -526,7 +603,7 @@ int Main(int argc, char** argv) {
       {"XML read", "pugixml parse", times["xml_read"], times["pugixml_parse"], 3},
       {"JSON write", "nlohmann/json build + print", times["json_write"], times["nlohmann_write"], 1.5},
   };
-  for (const char* name : {"clone", "stream_save", "stream_load", "xml_write", "xml_read", "json_write"}) {
+  for (const char* name : {"map", "clone", "stream_save", "stream_load", "xml_write", "xml_read", "json_write"}) {
     rows.push_back({std::string(name) + " at " + std::to_string(kTables) + " tables",
                     "itself at " + std::to_string(kSmallTables) + " tables", times[name],
                     times[std::string(name) + "_small"], 13});
@@ -552,7 +629,6 @@ int Main(int argc, char** argv) {
           row.at_most);
   }
   print("peak heap of the XML read", "the document's bytes", "", "", peak, 8);
-  std::printf("\nmap the workspace: not measured (needs the mapper and the in-memory geodatabase)\n");
   std::printf("%d of %zu rows over their target\n", misses, rows.size() + 1);
   benchmark::Shutdown();
   return 0;
