@@ -161,9 +161,9 @@ TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
   EXPECT_GT(failed, 0);
 }
 
-// Rasters are filled by their provider class; the town here has none.
+// Rasters are filled by their provider class.
 TEST(MapWorkspace, TheWholeTownByDatasetAtEachDepth) {
-  gdb::WorkspaceBuilder town = Town(false);
+  gdb::WorkspaceBuilder town = Town();
   ComPtr<IUnknown> workspace = town.Open();
   auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
   const std::pair<taldDEExpand, int> depths[] = {
@@ -172,9 +172,7 @@ TEST(MapWorkspace, TheWholeTownByDatasetAtEachDepth) {
     for (const bool metadata : {false, true}) {
       ComPtr<IDataElement> element;
       ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(expand, true, metadata).get(), element.put()), S_OK);
-      std::string expected = TownTo(depth);
-      expected = expected.substr(0, expected.find("  12 elevation"));
-      EXPECT_EQ(Tree(element.get()), expected) << expand;
+      EXPECT_EQ(Tree(element.get()), TownTo(depth)) << expand;
     }
   }
 }
