@@ -21,6 +21,13 @@ void Field::Members(MemberVisitor& v) {
   v.Object({u"Domain", u"domain"}, domain_);
 }
 
+HRESULT Field::get_GeometryDef(GdbGeometryDef** definition) {
+  RETURN_IF_NULL(definition, E_POINTER);
+  *definition = nullptr;
+  if (type_ != taldFieldTypeGeometry) return S_OK;
+  return static_cast<IField*>(this)->QueryInterface(iid_of<GdbGeometryDef>, reinterpret_cast<void**>(definition));
+}
+
 HRESULT Field::putref_Domain(IDomain* domain) {
   domain_ = QueryOf<IUnknown>(domain);
   dirty_ = true;

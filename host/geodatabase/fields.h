@@ -22,6 +22,9 @@ namespace tald::host::gdb {
 class Field : public IField,
               public GdbFieldEdit,
               public GdbFieldDefinition,
+              public GdbGeometryField,
+              public GdbGeometryDef,
+              public GdbGeometryDefEdit,
               public NamedValue<Field, FieldType>,
               public Persisted<Field> {
  public:
@@ -29,8 +32,9 @@ class Field : public IField,
   static constexpr const char16_t* kClassName = u"Field";
   static constexpr const char16_t* kTypeName = u"Field";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IField, GdbFieldEdit, GdbFieldDefinition, IGPValue, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces =
+      Answers<IField, GdbFieldEdit, GdbFieldDefinition, GdbGeometryField, GdbGeometryDef, GdbGeometryDefEdit, IGPValue,
+              IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
   // IField; slots no caller uses answer E_NOTIMPL.
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return HandOut(name_, name); }
@@ -80,6 +84,14 @@ class Field : public IField,
   HRESULT STDMETHODCALLTYPE get_Domain(IDomain** domain) override { return HandOutAs(domain_, domain); }
   HRESULT STDMETHODCALLTYPE putref_Domain(IDomain* domain) override;
 
+  // GdbGeometryField: a geometry field is its own definition; a field of another kind has none.
+  HRESULT STDMETHODCALLTYPE get_GeometryDef(GdbGeometryDef** definition) override;
+  // GdbGeometryDef and GdbGeometryDefEdit: live schema only, so the stored forms of version 1 stay as they are.
+  HRESULT STDMETHODCALLTYPE get_HasZ(VARIANT_BOOL* has_z) override { return HandOut(has_z_, has_z); }
+  HRESULT STDMETHODCALLTYPE get_HasM(VARIANT_BOOL* has_m) override { return HandOut(has_m_, has_m); }
+  HRESULT STDMETHODCALLTYPE put_HasZ(VARIANT_BOOL has_z) override { return Change(has_z, has_z_); }
+  HRESULT STDMETHODCALLTYPE put_HasM(VARIANT_BOOL has_m) override { return Change(has_m, has_m_); }
+
   void Members(MemberVisitor& v);
   const BString& NameMember() const { return name_; }
 
@@ -96,6 +108,8 @@ class Field : public IField,
   LONG high_precision_ = 0;
   Variant default_value_;
   ComPtr<IUnknown> domain_;
+  VARIANT_BOOL has_z_ = VARIANT_FALSE;
+  VARIANT_BOOL has_m_ = VARIANT_FALSE;
 };
 
 // A list of fields: every item answers IField.

@@ -171,6 +171,13 @@ struct GdbGeometryDef : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_HasM(VARIANT_BOOL* has_m) = 0;
 };
 
+// Sets whether a shape field's shapes carry Z and M; the host's schema builder uses it.
+TALD_IID(GdbGeometryDefEdit, "{F22B88D1-6347-4102-AB0D-A786731C7E62}");
+struct GdbGeometryDefEdit : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE put_HasZ(VARIANT_BOOL has_z) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_HasM(VARIANT_BOOL has_m) = 0;
+};
+
 // A field that holds shapes; null for a field of another kind.
 TALD_IID(GdbGeometryField, "{3295F34C-FC6C-45F3-9CE8-4908E744B61D}");
 struct GdbGeometryField : IUnknown {

@@ -817,7 +817,9 @@ inline constexpr GUID kRasterElementProvider[] = {"{52469F9D-77E1-459F-89D0-D400
 inline constexpr ExpectedClass kHostGeodatabaseClasses[] = {
     {u"Field", "{CB2A72B9-91B6-4E21-8D22-6490CC0D077A}"_guid,
      iids::kHostValue<"{ECF5D743-2235-4BEE-84C0-261A63F6E5AA}"_guid, "{300AA631-B207-11D0-BECA-00805F7C4268}"_guid,
-                      "{3B425887-6D0C-4C4F-A4F3-8119FAFC236A}"_guid, "{92EE08B6-C757-4178-803C-67CD665AC801}"_guid>,
+                      "{3B425887-6D0C-4C4F-A4F3-8119FAFC236A}"_guid, "{3295F34C-FC6C-45F3-9CE8-4908E744B61D}"_guid,
+                      "{A61FB483-94D6-4B3D-9721-D17538E3220B}"_guid, "{F22B88D1-6347-4102-AB0D-A786731C7E62}"_guid,
+                      "{92EE08B6-C757-4178-803C-67CD665AC801}"_guid>,
      kHostClass},
     {u"Fields", "{1402BD56-E18C-4FF5-822F-05B4A88BB650}"_guid,
      iids::kHostValue<"{6B2072E3-23F7-11D1-89D8-006097AFF44E}"_guid, "{28A5A557-9714-4FCE-B4C1-8B5D48B72C21}"_guid>,

@@ -137,7 +137,7 @@ TEST(InMemoryWorkspace, EachKindAnswersItsOwnInterfaces) {
       {u"valves_inspections", iid_of<GdbObjectClass>, true},
       {u"elevation", iid_of<GdbGeoDataset>, true},
       {u"elevation", iid_of<GdbObjectClass>, false},
-      {u"Band_1", iid_of<GdbGeoDataset>, false},
+      {u"Band_1", iid_of<GdbGeoDataset>, true},  // where its raster lies
       {u"orthophotos", iid_of<GdbFeatureClass>, true},
       {u"orthophotos", iid_of<GdbRasterFieldInfo>, true},
       {u"inspections", iid_of<GdbRasterFieldInfo>, false},

@@ -161,9 +161,9 @@ TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
   EXPECT_GT(failed, 0);
 }
 
-// Rasters are filled by their provider class; the town here has none.
+// Rasters are filled by their provider class.
 TEST(MapWorkspace, TheWholeTownByDatasetAtEachDepth) {
-  gdb::WorkspaceBuilder town = Town(false);
+  gdb::WorkspaceBuilder town = Town();
   ComPtr<IUnknown> workspace = town.Open();
   auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
   const std::pair<taldDEExpand, int> depths[] = {
@@ -172,9 +172,7 @@ TEST(MapWorkspace, TheWholeTownByDatasetAtEachDepth) {
     for (const bool metadata : {false, true}) {
       ComPtr<IDataElement> element;
       ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(expand, true, metadata).get(), element.put()), S_OK);
-      std::string expected = TownTo(depth);
-      expected = expected.substr(0, expected.find("  12 elevation"));
-      EXPECT_EQ(Tree(element.get()), expected) << expand;
+      EXPECT_EQ(Tree(element.get()), TownTo(depth)) << expand;
     }
   }
 }
@@ -401,6 +399,38 @@ TEST(MappedTree, FillersCopyTheControllersAndKeys) {
   VARIANT_BOOL reflexive = VARIANT_TRUE;
   relationship->get_IsReflexive(&reflexive);
   EXPECT_EQ(reflexive, VARIANT_FALSE);
+}
+
+// The shape field's Z and M flags reach the element, and an index on the shape field counts as its spatial index.
+TEST(MappedTree, FeatureClassesCarryZMAndTheSpatialIndex) {
+  struct Case {
+    const char16_t* name;
+    bool has_z, has_m, spatial_index;
+  };
+  const Case cases[] = {
+      {u"terrain_lines", true, false, true}, {u"measured", false, true, true}, {u"flat", false, false, false}};
+  gdb::WorkspaceBuilder town;
+  for (const Case& c : cases) {
+    gdb::Dataset& dataset = town.FeatureClass(c.name);
+    for (gdb::Field& field : dataset.table.fields) {
+      if (field.type == taldFieldTypeGeometry) field.has_z = c.has_z, field.has_m = c.has_m;
+    }
+    if (!c.spatial_index) std::erase_if(dataset.table.indexes, [](const gdb::Index& i) { return !i.unique; });
+  }
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+  for (const Case& c : cases) {
+    ComPtr<IDEFeatureClass> feature_class = ChildNamed(tree.get(), c.name).Query<IDEFeatureClass>();
+    ASSERT_TRUE(feature_class);
+    VARIANT_BOOL has_z = VARIANT_FALSE, has_m = VARIANT_FALSE, spatial_index = VARIANT_FALSE;
+    feature_class->get_HasZ(&has_z);
+    feature_class->get_HasM(&has_m);
+    feature_class->get_HasSpatialIndex(&spatial_index);
+    EXPECT_EQ(has_z != VARIANT_FALSE, c.has_z) << Narrow(c.name);
+    EXPECT_EQ(has_m != VARIANT_FALSE, c.has_m) << Narrow(c.name);
+    EXPECT_EQ(spatial_index != VARIANT_FALSE, c.spatial_index) << Narrow(c.name);
+  }
 }
 
 }  // namespace

@@ -25,10 +25,14 @@ bool IsObjectClass(const Dataset& dataset) {
   }
 }
 
+// A band lies where its raster dataset lies: it takes the raster's spatial reference and extent.
+const Dataset& GeoSource(const Dataset& d) { return d.type == taldDTRasterBand && d.parent ? *d.parent : d; }
+
 // Which interfaces a dataset of its kind answers; GdbDataset, IMetadata and GdbDatasetIdentity are everyone's.
 bool KindAnswers(const Workspace& workspace, const Dataset& d, REFIID riid) {
   const taldDatasetType t = d.type;
-  const bool geo = d.spatial_reference.has_value() || d.extent.has_value();
+  const Dataset& place = GeoSource(d);
+  const bool geo = place.spatial_reference.has_value() || place.extent.has_value();
   const bool object_class = IsObjectClass(d);
   const bool feature_class = t == taldDTFeatureClass || t == taldDTRasterCatalog;
   // Membership is looked up only when asked for.
@@ -203,9 +207,10 @@ class DatasetView : public ModelView,
     return Serve(u"GdbGeoDataset.get_SpatialReference", [&] {
       RETURN_IF_NULL(reference, E_POINTER);
       *reference = nullptr;
-      if (!d_->spatial_reference) return S_OK;
+      const Dataset& place = GeoSource(*d_);
+      if (!place.spatial_reference) return S_OK;
       ComPtr<ISpatialReference> made;
-      RETURN_IF_FAILED(MakeSpatialReference(*d_->spatial_reference, made));
+      RETURN_IF_FAILED(MakeSpatialReference(*place.spatial_reference, made));
       *reference = made.Detach();
       return S_OK;
     });
@@ -214,7 +219,8 @@ class DatasetView : public ModelView,
     return Serve(u"GdbGeoDataset.get_Extent", [&] {
       RETURN_IF_NULL(extent, E_POINTER);
       ComPtr<IEnvelope> made;
-      RETURN_IF_FAILED(MakeEnvelope(d_->extent ? &*d_->extent : nullptr, made));
+      const Dataset& place = GeoSource(*d_);
+      RETURN_IF_FAILED(MakeEnvelope(place.extent ? &*place.extent : nullptr, made));
       *extent = made.Detach();
       return S_OK;
     });

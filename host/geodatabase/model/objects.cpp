@@ -100,6 +100,12 @@ HRESULT MakeField(const Workspace& workspace, const Field& field, ComPtr<IField>
   RETURN_IF_FAILED(made->put_AliasName(BString(field.alias.empty() ? field.name : field.alias).get()));
   RETURN_IF_FAILED(made->put_Length(field.length));
   RETURN_IF_FAILED(made->put_IsNullable(Bool(field.nullable)));
+  if (field.type == taldFieldTypeGeometry) {
+    ComPtr<GdbGeometryDefEdit> geometry;
+    RETURN_IF_FAILED(Other(made, geometry));
+    RETURN_IF_FAILED(geometry->put_HasZ(Bool(field.has_z)));
+    RETURN_IF_FAILED(geometry->put_HasM(Bool(field.has_m)));
+  }
   if (!field.domain.empty()) {
     ComPtr<IDomain> domain;
     RETURN_IF_FAILED(MakeDomain(workspace, field.domain, domain));
