@@ -182,37 +182,44 @@ bool Equal(IUnknown* a, IUnknown* b) {
   return SUCCEEDED(QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal)) && equal == VARIANT_TRUE;
 }
 
-ComPtr<IDataElement> MapByName(IUnknown* workspace) {
+ComPtr<IDataElement> MapByName(IUnknown* workspace, bool full = false) {
   auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
   ComPtr<IDataElement> element;
-  EXPECT_EQ(mapper->MapWorkspace(workspace, Options(taldDEExpandDescendants, false, true).get(), element.put()), S_OK);
+  EXPECT_EQ(mapper->MapWorkspace(workspace, Options(taldDEExpandDescendants, full, true).get(), element.put()), S_OK);
   return element;
 }
 
+// With the full properties the tables carry their fields, indexes and attribute rules, which have no stream form
+// of their own.
 TEST(MappedTree, SurvivesCloneStreamAndXml) {
-  gdb::WorkspaceBuilder town = Town();
-  ComPtr<IDataElement> tree = MapByName(town.Open().get());
-  ASSERT_TRUE(tree);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full properties" : "names only");
+    gdb::WorkspaceBuilder town = Town();
+    town.model().Find(u"inspections")->table.attribute_rules = {u"Inspector required"};
+    ComPtr<IDataElement> tree = MapByName(town.Open().get(), full);
+    ASSERT_TRUE(tree);
 
-  ComPtr<IClone> clone;
-  ASSERT_EQ(QueryOf<IClone>(tree.get())->Clone(clone.put()), S_OK);
-  EXPECT_TRUE(Equal(tree.get(), clone.get()));
-  EXPECT_EQ(Tree(QueryOf<IDataElement>(clone.get()).get()), TownTo(2));
+    ComPtr<IClone> clone;
+    ASSERT_EQ(QueryOf<IClone>(tree.get())->Clone(clone.put()), S_OK);
+    EXPECT_TRUE(Equal(tree.get(), clone.get()));
+    EXPECT_EQ(Tree(QueryOf<IDataElement>(clone.get()).get()), TownTo(2));
 
-  ComPtr<IStream> stream = NewClientStream();
-  ASSERT_EQ(QueryOf<IPersistStream>(tree.get())->Save(stream.get(), TRUE), S_OK);
-  LARGE_INTEGER start{};
-  stream->Seek(start, STREAM_SEEK_SET, nullptr);
-  ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_DEWorkspace);
-  ASSERT_EQ(loaded->Load(stream.get()), S_OK);
-  EXPECT_TRUE(Equal(tree.get(), loaded.get()));
+    ComPtr<IStream> stream = NewClientStream();
+    ASSERT_EQ(QueryOf<IPersistStream>(tree.get())->Save(stream.get(), TRUE), S_OK);
+    LARGE_INTEGER start{};
+    stream->Seek(start, STREAM_SEEK_SET, nullptr);
+    ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_DEWorkspace);
+    ASSERT_EQ(loaded->Load(stream.get()), S_OK);
+    EXPECT_TRUE(Equal(tree.get(), loaded.get()));
 
-  BString xml;
-  ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(tree.get(), &xml), S_OK);
-  ComPtr<IUnknown> read;
-  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(xml.get(), nullptr, nullptr, read.put()), S_OK);
-  EXPECT_TRUE(Equal(tree.get(), read.get()));
-  EXPECT_EQ(Tree(QueryOf<IDataElement>(read.get()).get()), TownTo(2));
+    BString xml;
+    ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(tree.get(), &xml), S_OK);
+    EXPECT_EQ(full, xml.view().find(u"Inspector required") != std::u16string_view::npos);
+    ComPtr<IUnknown> read;
+    ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(xml.get(), nullptr, nullptr, read.put()), S_OK);
+    EXPECT_TRUE(Equal(tree.get(), read.get()));
+    EXPECT_EQ(Tree(QueryOf<IDataElement>(read.get()).get()), TownTo(2));
+  }
 }
 
 TEST(MappedTree, StrippingItsNamesDropsTheOwnerOfEveryName) {

@@ -101,14 +101,14 @@ void DETableBase::OwnParts(PartVisitor& v) {
   v.Text({u"GlobalIDFieldName", c_globalIDFieldName, u"GlobalIDFieldName"}, global_id_field_name_);
   v.Text({u"RasterFieldName", c_rasterFieldName, u"RasterFieldName"}, raster_field_name_);
   v.Text({u"VersionedViewName", c_versionedViewName, u"VersionedViewName"}, versioned_view_name_);
-  v.Object({nullptr, c_attributeRules, u"AttributeRules"}, attribute_rules_);
+  v.Document({nullptr, c_attributeRules, u"AttributeRules"}, attribute_rules_);
   v.Guid({u"CatalogID", c_catalogID, u"CatalogID"}, catalog_id_);
-  v.Object({nullptr, c_fieldGroups, u"FieldGroups"}, field_groups_);
+  v.Document({nullptr, c_fieldGroups, u"FieldGroups"}, field_groups_);
   v.Flag({u"IsEnhancedAttachmentsTable", c_isEnhancedAttachmentsTable, u"IsEnhancedAttachmentsTable"},
          is_enhanced_attachments_table_);
   v.Flag({nullptr, c_hasOID64, u"HasOID64"}, has_oid64_);
   v.Object({nullptr, c_activationExtensionIDs, u"ActivationExtensionIDs"}, activation_extension_ids_);
-  v.Object({u"FieldInfos", c_fieldInfos, u"FieldInfos"}, field_infos_);
+  v.Document({u"FieldInfos", c_fieldInfos, u"FieldInfos"}, field_infos_);
   v.Flag({u"EditorTrackingEnabled", c_editorTrackingEnabled, u"EditorTrackingEnabled"}, editor_tracking_enabled_);
   v.Text({u"CreatorFieldName", c_creatorFieldName, u"CreatorFieldName"}, creator_field_name_);
   v.Text({u"CreatedAtFieldName", c_createdAtFieldName, u"CreatedAtFieldName"}, created_at_field_name_);

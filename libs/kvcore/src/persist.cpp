@@ -104,14 +104,22 @@ HRESULT SaveObject(IUnknown* object, IStream* stream, BOOL clear_dirty) {
   return SaveThroughMemory(persist.get(), clsid, stream, clear_dirty);
 }
 
-HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer) {
+HRESULT WriteObjectHeader(IStream* stream, const CLSID& clsid, uint32_t length) {
+  if (!stream) return E_POINTER;
+  return WriteHeader(stream, clsid, length);
+}
+
+HRESULT ReadObjectHeader(IStream* stream, CLSID* clsid, uint32_t* length) {
+  if (!stream || !clsid || !length) return E_POINTER;
+  if (const HRESULT hr = KvStreamRead(stream, clsid); FAILED(hr)) return hr;
+  return KvStreamRead(stream, length);
+}
+
+HRESULT LoadAnnouncedObject(const CLSID& clsid, uint32_t length, void** out, REFIID iid, IStream* stream,
+                            IUnknown* outer) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (!stream) return E_POINTER;
-  CLSID clsid{};
-  uint32_t length = 0;
-  if (const HRESULT hr = KvStreamRead(stream, &clsid); FAILED(hr)) return hr;
-  if (const HRESULT hr = KvStreamRead(stream, &length); FAILED(hr)) return hr;
   if (SameGuid(clsid, kNoClass)) return length == 0 ? S_FALSE : E_FAIL;
   if (const std::optional<uint64_t> left = KvStreamRemaining(stream); left && length > *left) return E_FAIL;
 
@@ -133,6 +141,16 @@ HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer) {
     }
   }
   return object->QueryInterface(iid, out);
+}
+
+HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (!stream) return E_POINTER;
+  CLSID clsid{};
+  uint32_t length = 0;
+  if (const HRESULT hr = ReadObjectHeader(stream, &clsid, &length); FAILED(hr)) return hr;
+  return LoadAnnouncedObject(clsid, length, out, iid, stream, outer);
 }
 
 }  // namespace tald
