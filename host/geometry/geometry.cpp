@@ -16,7 +16,9 @@ constexpr uint16_t kEnvelopeVersion = 2;
 constexpr const char16_t* kCoordNames[] = {u"XMin", u"YMin", u"XMax", u"YMax"};
 constexpr const char16_t* kRangeNames[2][2] = {{u"ZMin", u"ZMax"}, {u"MMin", u"MMax"}};
 constexpr const char16_t* kCoordKeys[] = {u"xMin", u"yMin", u"xMax", u"yMax"};
+constexpr const char16_t* kRangeKeys[2][2] = {{u"zMin", u"zMax"}, {u"mMin", u"mMax"}};
 
+// The coordinates, then each Z or M range the envelope has; an empty envelope has no members.
 HRESULT WriteEnvelopeMembers(IEnvelope* envelope, IJSONObject* json) {
   VARIANT_BOOL empty = VARIANT_TRUE;
   RETURN_IF_FAILED(envelope->get_IsEmpty(&empty));
@@ -24,6 +26,17 @@ HRESULT WriteEnvelopeMembers(IEnvelope* envelope, IJSONObject* json) {
   double coords[4] = {};
   RETURN_IF_FAILED(envelope->QueryCoords(&coords[0], &coords[1], &coords[2], &coords[3]));
   for (int i = 0; i < 4; ++i) RETURN_IF_FAILED(json->AddDouble(BString(kCoordKeys[i]).get(), coords[i]));
+  const ComPtr<IEnvelopeZM> ranges = QueryOf<IEnvelopeZM>(envelope);
+  if (!ranges) return S_OK;
+  for (int r = 0; r < 2; ++r) {
+    double low = 0;
+    double high = 0;
+    const HRESULT hr = r == 0 ? ranges->QueryZs(&low, &high) : ranges->QueryMs(&low, &high);
+    RETURN_IF_FAILED(hr);
+    if (hr == S_FALSE) continue;
+    RETURN_IF_FAILED(json->AddDouble(BString(kRangeKeys[r][0]).get(), low));
+    RETURN_IF_FAILED(json->AddDouble(BString(kRangeKeys[r][1]).get(), high));
+  }
   return S_OK;
 }
 
@@ -195,16 +208,35 @@ HRESULT Envelope::SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) {
 HRESULT Envelope::DeserializeJSONObject(IPropertySet*, IJSONObjectEx* json) {
   RETURN_IF_NULL(json, E_POINTER);
   return Barrier([&]() -> HRESULT {
+    // Reads the named numbers; how many of them were there.
+    const auto read_all = [&](const char16_t* const* keys, int count, double* values, int& present) -> HRESULT {
+      present = 0;
+      for (int i = 0; i < count; ++i) {
+        VARIANT_BOOL found = VARIANT_FALSE;
+        RETURN_IF_FAILED(json->ReadDouble(BString(keys[i]).get(), &values[i], &found));
+        present += found ? 1 : 0;
+      }
+      return S_OK;
+    };
     double read[4] = {};
     int present = 0;
-    for (int i = 0; i < 4; ++i) {
-      VARIANT_BOOL found = VARIANT_FALSE;
-      RETURN_IF_FAILED(json->ReadDouble(BString(kCoordKeys[i]).get(), &read[i], &found));
-      present += found ? 1 : 0;
+    RETURN_IF_FAILED(read_all(kCoordKeys, 4, read, present));
+    if (present != 0 && present != 4) {
+      return Fail(E_FAIL, iid_of<IEnvelope>, u"An extent's JSON lacks some of its four coordinates.");
     }
-    if (present == 0) return SetEmpty();
-    if (present != 4) return Fail(E_FAIL, iid_of<IEnvelope>, u"An extent's JSON lacks some of its four coordinates.");
-    return PutCoords(read[0], read[1], read[2], read[3]);
+    Range ranges[2];
+    for (int r = 0; r < 2; ++r) {
+      double bounds[2] = {};
+      int found = 0;
+      RETURN_IF_FAILED(read_all(kRangeKeys[r], 2, bounds, found));
+      if (found == 1) return Fail(E_FAIL, iid_of<IEnvelope>, u"An extent's JSON has one bound of a Z or M range.");
+      if (found == 2 && (!std::isfinite(bounds[0]) || !std::isfinite(bounds[1]))) return E_FAIL;
+      if (found == 2) ranges[r] = {true, bounds[0], bounds[1]};
+    }
+    RETURN_IF_FAILED(present == 0 ? SetEmpty() : PutCoords(read[0], read[1], read[2], read[3]));
+    z_ = ranges[0];
+    m_ = ranges[1];
+    return S_OK;
   });
 }
 
