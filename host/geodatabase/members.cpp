@@ -6,6 +6,7 @@
 #include "kvcore/persist.h"
 #include "kvcore/stream_io.h"
 #include "kvcore/xml_namespace.h"
+#include "host/common/xml_find.h"
 
 namespace tald::host::gdb {
 
@@ -200,7 +201,9 @@ class XmlIn final : public MemberVisitor {
   void Read(MemberKey key, T& value, Get get) {
     if (!Going()) return;
     LONG index = -1;
-    if (data_->Find(BString(key.xml).get(), &index) != S_OK) return;
+    const HRESULT found = FindChild(data_, BString(key.xml).get(), &index);
+    Fail(found);
+    if (found != S_OK) return;
     T read{};
     const HRESULT hr = get(index, read);
     Fail(hr);

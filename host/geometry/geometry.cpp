@@ -5,6 +5,7 @@
 #include "frame/accessors.h"
 #include "frame/barrier.h"
 #include "host/common/failure.h"
+#include "host/common/xml_find.h"
 
 namespace tald::host {
 
@@ -174,7 +175,9 @@ HRESULT Envelope::Deserialize(IXMLSerializeData* data) {
     int present = 0;
     for (int i = 0; i < 4; ++i) {
       LONG index = -1;
-      if (data->Find(BString(kCoordNames[i]).get(), &index) != S_OK) continue;
+      const HRESULT found = FindChild(data, BString(kCoordNames[i]).get(), &index);
+      RETURN_IF_FAILED(found);
+      if (found != S_OK) continue;
       RETURN_IF_FAILED(data->GetDouble(index, &read[i]));
       ++present;
     }
@@ -184,8 +187,12 @@ HRESULT Envelope::Deserialize(IXMLSerializeData* data) {
     for (int r = 0; r < 2; ++r) {
       LONG low = -1;
       LONG high = -1;
-      const bool has_low = data->Find(BString(kRangeNames[r][0]).get(), &low) == S_OK;
-      const bool has_high = data->Find(BString(kRangeNames[r][1]).get(), &high) == S_OK;
+      const HRESULT found_low = FindChild(data, BString(kRangeNames[r][0]).get(), &low);
+      RETURN_IF_FAILED(found_low);
+      const HRESULT found_high = FindChild(data, BString(kRangeNames[r][1]).get(), &high);
+      RETURN_IF_FAILED(found_high);
+      const bool has_low = found_low == S_OK;
+      const bool has_high = found_high == S_OK;
       if (has_low != has_high) return E_FAIL;
       if (!has_low) continue;
       RETURN_IF_FAILED(data->GetDouble(low, &ranges[r].low));
@@ -284,8 +291,12 @@ HRESULT SpatialReference::Deserialize(IXMLSerializeData* data) {
     LONG at = -1;
     BString name;
     LONG code = 0;
-    if (data->Find(u"Name"_bstr, &at) == S_OK) RETURN_IF_FAILED(data->GetString(at, &name));
-    if (data->Find(u"FactoryCode"_bstr, &at) == S_OK) RETURN_IF_FAILED(data->GetInteger(at, &code));
+    HRESULT found = FindChild(data, u"Name"_bstr, &at);
+    RETURN_IF_FAILED(found);
+    if (found == S_OK) RETURN_IF_FAILED(data->GetString(at, &name));
+    found = FindChild(data, u"FactoryCode"_bstr, &at);
+    RETURN_IF_FAILED(found);
+    if (found == S_OK) RETURN_IF_FAILED(data->GetInteger(at, &code));
     name_ = std::move(name);
     code_ = code;
     dirty_ = true;

@@ -62,6 +62,33 @@ void FillTable(IDEGdbTable4* table) {
     extension->SetProperty(Text(u"Speed").get(), Variant(2.5).get());
     table->putref_ExtensionProperties(extension.get());
   }
+  // The rules and groups a table's stream carries as their XML documents.
+  auto rules = Create<IArray>(CLSID_ObjectArray);
+  auto rule = Create<IGPAttributeRule2>(CLSID_GPAttributeRule);
+  if (rules && rule) {
+    rule->put_Name(Text(u"Speed limit set").get());
+    rule->put_ScriptExpression(Text(u"$feature.SPEED > 0").get());
+    rules->Add(rule.get());
+    table->putref_AttributeRules(rules.get());
+  }
+  auto groups = Create<IArray>(CLSID_ObjectArray);
+  auto group = Create<IGPFieldGroup2>(CLSID_GPFieldGroup);
+  if (groups && group) {
+    group->put_Name(Text(u"Signage").get());
+    groups->Add(group.get());
+    table->put_FieldGroups(groups.get());
+  }
+}
+
+void FillTableInfo(IDETableInfo* table) {
+  auto infos = Create<IArray>(CLSID_ObjectArray);
+  auto info = Create<IGPFieldInfoEx>(CLSID_GPFieldInfoEx);
+  if (!infos || !info) return;
+  info->put_Name(Text(u"SPEED").get());
+  info->put_AliasName(Text(u"Speed limit").get());
+  info->put_FieldType(taldFieldTypeInteger);
+  infos->Add(info.get());
+  table->putref_FieldInfos(infos.get());
 }
 
 void FillTracking(IDEEditorTracking* tracking) {
@@ -208,6 +235,7 @@ ComPtr<IUnknown> FilledObject(const CLSID& clsid) {
   FillAs<IMetadata>(object.get(), FillMetadata);
   FillAs<IDEDataset3>(object.get(), FillDataset);
   FillAs<IDEGdbTable4>(object.get(), FillTable);
+  FillAs<IDETableInfo>(object.get(), FillTableInfo);
   FillAs<IDEEditorTracking>(object.get(), FillTracking);
   FillAs<IDEFeatureClass>(object.get(), FillFeatureClass);
   FillAs<IGPMessages>(object.get(), FillMessages);

@@ -159,9 +159,13 @@ void XmlOut::Object(const PartKey& key, ComPtr<IUnknown>& value) {
   if (key.xml && Going()) Fail(data_->AddObject(BString(key.xml).get(), value.get()));
 }
 
+// Whether the element is there; a search that fails is the reader's failure, never an absent element.
 bool XmlIn::Find(const PartKey& key, LONG* index) {
   *index = 0;
-  return key.xml && Going() && data_->Find(BString(key.xml).get(), index) == S_OK;
+  if (!key.xml || !Going()) return false;
+  const HRESULT found = data_->Find(BString(key.xml).get(), index);
+  Fail(found);
+  return found == S_OK;
 }
 // An absent text reads as empty; other absent elements leave their property as it was.
 void XmlIn::Text(const PartKey& key, BString& value) {

@@ -66,7 +66,7 @@ HRESULT WriteObject(IXMLSerializeData* data, BSTR name, IUnknown* object) {
 HRESULT ReadObject(IXMLSerializeData* data, BSTR name, ComPtr<IUnknown>& object) {
   if (!data) return E_POINTER;
   LONG index = 0;
-  if (data->Find(name, &index) != S_OK) return S_FALSE;
+  if (const HRESULT found = data->Find(name, &index); found != S_OK) return FAILED(found) ? found : S_FALSE;
   ComPtr<IUnknown> read;
   const HRESULT hr = data->GetObject(index, c_bstr_xml_ns_tald, u""_bstr, read.put());
   if (FAILED(hr)) return hr;
@@ -414,7 +414,7 @@ HRESULT DEFeatureClassBase::SerializeSplitModel(IXMLSerializeData* data) {
 HRESULT DEFeatureClassBase::DeserializeSplitModel(IXMLSerializeData* data) {
   if (!data) return E_POINTER;
   LONG index = 0;
-  if (data->Find(u"SplitModel"_bstr, &index) != S_OK) return S_OK;
+  if (const HRESULT found = data->Find(u"SplitModel"_bstr, &index); found != S_OK) return FAILED(found) ? found : S_OK;
   LONG model = split_model_;
   const HRESULT hr = data->GetInteger(index, &model);
   if (FAILED(hr)) return hr;
