@@ -22,6 +22,11 @@ namespace tald {
 
 // A new empty Names list, or null when it can't be created.
 ComPtr<IStringArray> NewNames();
+// The list a document held, or a new empty one where it held none (or no list), so the element can still take
+// names.
+ComPtr<IStringArray> NamesOrEmpty(const ComPtr<IUnknown>& read);
+// The list a stream holds as LoadObject reads it, or a new empty one where it holds none.
+HRESULT LoadNames(IStream* stream, ComPtr<IStringArray>& names);
 // A copy of a list through a new Names object; a failure leaves the out pointer null.
 HRESULT CopyNames(IStringArray* held, IStringArray** out);
 // The held list takes the given one's names; the held object stays the same.

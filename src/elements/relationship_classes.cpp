@@ -70,7 +70,7 @@ VARIANT_BOOL FlagOrFalse(IXMLSerializeData* data, const char16_t* name) {
 HRESULT ReadNamesElement(IXMLSerializeData* data, const char16_t* name, ComPtr<IStringArray>& list) {
   ComPtr<IUnknown> object;
   if (ReadOptionalObject(data, BString(name).get(), c_bstr_xml_ns_tald, u"Names"_bstr, object) != S_OK) return E_FAIL;
-  list = object.Query<IStringArray>();
+  list = NamesOrEmpty(object);
   return S_OK;
 }
 
@@ -473,8 +473,8 @@ HRESULT DERelationshipClassBase::Load(IStream* stream) {
 
 HRESULT DERelationshipClassBase::LoadOwn(IStream* stream, uint16_t version) {
   if (version >= 2) {
-    RETURN_IF_FAILED(LoadObject(origin_class_names_.put(), stream));
-    RETURN_IF_FAILED(LoadObject(destination_class_names_.put(), stream));
+    RETURN_IF_FAILED(LoadNames(stream, origin_class_names_));
+    RETURN_IF_FAILED(LoadNames(stream, destination_class_names_));
     RETURN_IF_FAILED(KvStreamRead(stream, &key_type_));
     RETURN_IF_FAILED(KvStreamRead(stream, &class_key_));
     RETURN_IF_FAILED(ReadString(stream, &forward_path_label_));
