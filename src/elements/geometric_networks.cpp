@@ -274,7 +274,7 @@ HRESULT DEGeometricNetwork::SaveOwn(IStream* stream, uint16_t version, BOOL clea
 
 HRESULT DEGeometricNetwork::Load(IStream* stream) {
   return LoadVersioned(
-      stream, kNewestStreamVersion, modified_, [&] { return DEGeoDataset::Load(stream); },
+      stream, kNewestStreamVersion, modified_, [&](uint16_t) { return DEGeoDataset::Load(stream); },
       [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 

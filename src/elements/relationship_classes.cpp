@@ -466,8 +466,10 @@ HRESULT DERelationshipClassBase::SaveOwn(IStream* stream, uint16_t version, BOOL
 }
 
 HRESULT DERelationshipClassBase::Load(IStream* stream) {
+  // Streams before version 5 hold the base part only as far as the dataset.
   return LoadVersioned(
-      stream, kNewestStreamVersion, modified_, [&] { return DETableBase::Load(stream); },
+      stream, kNewestStreamVersion, modified_,
+      [&](uint16_t version) { return version < 5 ? LoadDatasetPart(stream) : DETableBase::Load(stream); },
       [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 

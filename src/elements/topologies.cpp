@@ -426,7 +426,7 @@ HRESULT DETopology::SaveOwn(IStream* stream, BOOL clear_dirty) {
 
 HRESULT DETopology::Load(IStream* stream) {
   return LoadVersioned(
-      stream, kNewestStreamVersion, modified_, [&] { return DEGeoDataset::Load(stream); },
+      stream, kNewestStreamVersion, modified_, [&](uint16_t) { return DEGeoDataset::Load(stream); },
       [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 

@@ -31,6 +31,10 @@ void DEDataset::Parts(PartVisitor& v) {
   OwnParts(v);
 }
 
+HRESULT DEDataset::LoadDatasetPart(IStream* stream) {
+  return LoadParts(stream, [this](PartVisitor& visitor) { DEDataset::Parts(visitor); });
+}
+
 HRESULT DEDataset::SerializeJSONObject(IJSONObjectEx* json, IPropertySet* options) {
   const HRESULT hr = DataElement::SerializeJSONObject(json, options);
   if (FAILED(hr)) return hr;

@@ -45,6 +45,8 @@ class DEDataset : public DataElement, public IDEDataset4, public IGeodatabaseVer
   ~DEDataset() = default;
 
   void Parts(PartVisitor& visitor) override;
+  // The base part as far as the dataset's layer, as older streams of table kinds hold it.
+  HRESULT LoadDatasetPart(IStream* stream);
   // The data element's and the dataset's JSON members.
   HRESULT SerializeJSONObject(IJSONObjectEx* json, IPropertySet* options);
 
