@@ -343,7 +343,8 @@ HRESULT DERelationshipClassBase::Describe(BSTR name, VARIANT* value) {
     if (!utilities || FAILED(utilities->SplitPolicyToString(split_policy_, &text))) return E_INVALIDARG;
     return describe_text(u"taldRSP", text);
   }
-  return DETableBase::Describe(name, value);
+  // The table part describes nothing of a relationship class.
+  return DescribeDatasetPart(name, value);
 }
 
 HRESULT DERelationshipClassBase::Assign(IClone* source) {

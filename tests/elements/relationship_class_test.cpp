@@ -200,6 +200,17 @@ TEST_F(RelationshipClasses, DescribeEnumerationsByTheirTexts) {
   ASSERT_EQ(describe->Describe(BString(u"OriginClassKeys").get(), keys.Out()), S_OK);
   ASSERT_EQ(keys.get().vt, VT_UNKNOWN);
   EXPECT_TRUE(QueryOf<IArray>(keys.get().punkVal));
+
+  // Other names are the dataset's; the table part describes nothing of a relationship class.
+  ASSERT_EQ(rel->put_IsAttributed(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(rel.Query<IDEGdbTable2>()->put_AliasName(BString(u"Ownership").get()), S_OK);
+  ASSERT_EQ(rel.Query<IDEDataset>()->put_DSID(42), S_OK);
+  Variant dsid;
+  ASSERT_EQ(describe->Describe(BString(u"DSID").get(), dsid.Out()), S_OK);
+  EXPECT_TRUE(dsid == Variant(int32_t{42}));
+  Variant alias;
+  EXPECT_EQ(describe->Describe(BString(u"AliasName").get(), alias.Out()), S_FALSE);
+  EXPECT_EQ(alias.get().vt, VT_EMPTY);
 }
 
 TEST_F(RelationshipClasses, CompareLabelsWithoutCaseAndEverythingElseExactly) {

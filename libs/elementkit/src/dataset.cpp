@@ -35,6 +35,10 @@ HRESULT DEDataset::LoadDatasetPart(IStream* stream) {
   return LoadParts(stream, [this](PartVisitor& visitor) { DEDataset::Parts(visitor); });
 }
 
+HRESULT DEDataset::DescribeDatasetPart(BSTR name, VARIANT* value) {
+  return DescribeParts(name, value, [this](PartVisitor& visitor) { DEDataset::Parts(visitor); });
+}
+
 HRESULT DEDataset::SerializeJSONObject(IJSONObjectEx* json, IPropertySet* options) {
   const HRESULT hr = DataElement::SerializeJSONObject(json, options);
   if (FAILED(hr)) return hr;

@@ -128,10 +128,14 @@ HRESULT GPValue::DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* jso
 // ---- IGPDescribe --------------------------------------------------------------------------------------------------
 
 HRESULT GPValue::Describe(BSTR name, VARIANT* value) {
+  return DescribeParts(name, value, [this](PartVisitor& visitor) { Parts(visitor); });
+}
+
+HRESULT GPValue::DescribeParts(BSTR name, VARIANT* value, const std::function<void(PartVisitor&)>& parts) {
   if (!value) return E_POINTER;
   return Guarded([&] {
     Describer describer(name, value);
-    Parts(describer);
+    parts(describer);
     if (FAILED(describer.Result())) return describer.Result();
     return describer.found() ? S_OK : S_FALSE;
   });
