@@ -262,13 +262,6 @@ HRESULT DERelationshipClassBase::put_RasterFieldName(BSTR v) {
   return TableSetter([&] { return DETableBase::put_RasterFieldName(v); });
 }
 
-HRESULT DERelationshipClassBase::get_FieldInfos(IArray** field_infos) {
-  RETURN_IF_NULL(field_infos, E_POINTER);
-  if (field_info_mode_) return GetFieldInfos(field_infos);
-  *field_infos = nullptr;
-  return S_OK;
-}
-
 // Levels rise along the steps; the highest that applies wins. The enhanced-attachments flag stands for the
 // first release's additions and the attribute rules for the later one's.
 HRESULT DERelationshipClassBase::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) {
