@@ -347,6 +347,13 @@ TEST_F(RasterElements, DatasetTakesItsCatalogPathAndFormatFromThePathRules) {
   ASSERT_TRUE(workspace);
   EXPECT_EQ(workspace->get_WorkspaceFactoryProgID(&text), S_OK);
   EXPECT_EQ(text.view(), u"taldDataSourcesRaster.RasterWorkspaceFactory");
+
+  // A path of blanks names no special source: the element answers the name it holds.
+  ASSERT_EQ(impl->putref_FullName(full.get()), S_OK);
+  ASSERT_EQ(raster.Query<IDataElement>()->put_CatalogPath(BString(u"   ").get()), S_OK);
+  ComPtr<IName> held;
+  EXPECT_EQ(impl->get_FullName(held.put()), S_OK);
+  EXPECT_EQ(held.get(), full.get());
 }
 
 TEST_F(RasterElements, DatasetHoldsItsObjectsWithoutMarkingAndDescribesASingleChild) {
