@@ -153,11 +153,20 @@ TEST_F(RelationshipClasses, HandOutCopiesOfNamesAndTheirOwnKeys) {
   EXPECT_EQ(fresh->put_RelationshipRules(nullptr), E_POINTER);
 }
 
+// An Info element reads the type and precision of its field infos.
+void GiveDateFieldInfo(IDERelationshipClassEx3* rel, VARIANT_BOOL high_precision) {
+  auto info = Create<IGPFieldInfoEx>("{4BC6F3FB-4666-425D-BBB5-F09BE77A4E5E}"_guid);
+  ASSERT_EQ(info->put_FieldType(taldFieldTypeDate), S_OK);
+  ASSERT_EQ(info->put_HighPrecision(high_precision), S_OK);
+  ASSERT_EQ(QueryOf<IDETableInfo>(rel)->putref_FieldInfos(ArrayOf({info.get()}).get()), S_OK);
+}
+
 TEST_F(RelationshipClasses, NeedTheReleaseOfWhatTheyHold) {
   struct Case {
     const char* what;
     void (*change)(IDERelationshipClassEx3*);
     taldGeodatabaseVersion level;
+    GUID clsid = kRelationshipClass;
   };
   const Case cases[] = {
       {"nothing", [](IDERelationshipClassEx3*) {}, taldGDB10_0},
@@ -170,10 +179,14 @@ TEST_F(RelationshipClasses, NeedTheReleaseOfWhatTheyHold) {
        taldGDB12_7},
       {"64-bit identifiers", [](IDERelationshipClassEx3* r) { QueryOf<IDEGdbTable7>(r)->put_HasOID64(VARIANT_TRUE); },
        taldGDB13_2},
+      {"a date field info", [](IDERelationshipClassEx3* r) { GiveDateFieldInfo(r, VARIANT_FALSE); }, taldGDB10_0,
+       kRelationshipClassInfo},
+      {"a high-precision date field info", [](IDERelationshipClassEx3* r) { GiveDateFieldInfo(r, VARIANT_TRUE); },
+       taldGDB13_2, kRelationshipClassInfo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto rel = Create<IDERelationshipClassEx3>(kRelationshipClass);
+    auto rel = Create<IDERelationshipClassEx3>(c.clsid);
     c.change(rel.get());
     taldGeodatabaseVersion level{};
     EXPECT_EQ(rel.Query<IGeodatabaseVersionSupportImpl>()->get_RequiredGeodatabaseVersion(&level), S_OK);

@@ -30,11 +30,12 @@ bool HoldsRecentField(IUnknown* fields, IUnknown* field_infos, bool field_info_m
     for (LONG i = 0; i < count; ++i) {
       ComPtr<IUnknown> item;
       taldFieldType type = taldFieldTypeInteger;
-      if (SUCCEEDED(infos->get_Element(i, item.put()))) {
-        if (const auto info = item.Query<IGPFieldInfoEx>();
-            info && SUCCEEDED(info->get_FieldType(&type)) && IsRecentFieldType(type, 0))
-          return true;
-      }
+      VARIANT_BOOL high_precision = VARIANT_FALSE;
+      if (FAILED(infos->get_Element(i, item.put()))) continue;
+      const auto info = item.Query<IGPFieldInfoEx>();
+      if (!info || FAILED(info->get_FieldType(&type))) continue;
+      info->get_HighPrecision(&high_precision);
+      if (IsRecentFieldType(type, high_precision)) return true;
     }
     return false;
   }
