@@ -30,11 +30,12 @@ bool HoldsRecentField(IUnknown* fields, IUnknown* field_infos, bool field_info_m
     for (LONG i = 0; i < count; ++i) {
       ComPtr<IUnknown> item;
       taldFieldType type = taldFieldTypeInteger;
-      if (SUCCEEDED(infos->get_Element(i, item.put()))) {
-        if (const auto info = item.Query<IGPFieldInfoEx>();
-            info && SUCCEEDED(info->get_FieldType(&type)) && IsRecentFieldType(type, 0))
-          return true;
-      }
+      VARIANT_BOOL high_precision = VARIANT_FALSE;
+      if (FAILED(infos->get_Element(i, item.put()))) continue;
+      const auto info = item.Query<IGPFieldInfoEx>();
+      if (!info || FAILED(info->get_FieldType(&type))) continue;
+      info->get_HighPrecision(&high_precision);
+      if (IsRecentFieldType(type, high_precision)) return true;
     }
     return false;
   }
@@ -212,7 +213,13 @@ HRESULT DETableBase::putref_ActivationExtensionIDs(IStringArray* ids) {
 HRESULT DETableBase::get_IsInfoElement(VARIANT_BOOL* is_info) {
   return Get(field_info_mode_ ? VARIANT_TRUE : VARIANT_FALSE, is_info);
 }
-HRESULT DETableBase::get_FieldInfos(IArray** field_infos) { return GetFieldInfos(field_infos); }
+// Only an Info element hands its field infos out; a full element answers none.
+HRESULT DETableBase::get_FieldInfos(IArray** field_infos) {
+  if (!field_infos) return E_POINTER;
+  if (field_info_mode_) return GetFieldInfos(field_infos);
+  *field_infos = nullptr;
+  return S_OK;
+}
 HRESULT DETableBase::putref_FieldInfos(IArray* field_infos) { return Set(field_infos, field_infos_, modified_); }
 HRESULT DETableBase::GetFieldInfos(IArray** field_infos) { return Get(field_infos_, field_infos); }
 bool DETableBase::HoldsRecentField() const {
