@@ -401,6 +401,28 @@ TEST(MappedTree, FillersCopyTheControllersAndKeys) {
   EXPECT_EQ(reflexive, VARIANT_FALSE);
 }
 
+// A table whose attribute rules can't be listed is not mapped; the next call maps it with its rules.
+TEST(MappedTree, ATableWhoseRulesCannotBeListedFailsTheMap) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections").table.attribute_rules = {u"inspected_after_install"};
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  auto options = Options(taldDEExpandChildren, true);
+  town.model().faults.FailCall(u"GdbAttributeRuleSource.get_AttributeRules", E_ABORT);
+  ComPtr<IDataElement> tree;
+  EXPECT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), E_ABORT);
+  EXPECT_FALSE(tree);
+
+  town.model().faults.Clear();
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), S_OK);
+  ComPtr<IArray> rules;
+  ChildNamed(tree.get(), u"inspections").Query<IDEGdbTable3>()->get_AttributeRules(rules.put());
+  ASSERT_TRUE(rules);
+  LONG count = 0;
+  rules->get_Count(&count);
+  EXPECT_EQ(count, 1);
+}
+
 // The shape field's Z and M flags reach the element, and an index on the shape field counts as its spatial index.
 TEST(MappedTree, FeatureClassesCarryZMAndTheSpatialIndex) {
   struct Case {
