@@ -52,6 +52,18 @@ TEST(SyncParameters, StreamOnlyForTheNewestDocuments) {
   EXPECT_EQ(Saved(params.get(), taldMorvelVersion107), expected);
 }
 
+// A stream that refuses the direction answers E_FAIL; one that refuses the version or the layer passes its own
+// answer on.
+TEST(SyncParameters, ALayerOptionThatCannotWriteItsDirectionFails) {
+  auto layer = Layer(7, taldSyncDirectionUpload);
+  const std::pair<size_t, HRESULT> cases[] = {{0, STG_E_MEDIUMFULL}, {2, STG_E_MEDIUMFULL}, {6, E_FAIL}, {10, S_OK}};
+  for (const auto& [limit, answer] : cases) {
+    auto stream = MakeStub<ClientStream, IStream>();
+    static_cast<ClientStream*>(stream.get())->write_limit = limit;
+    EXPECT_EQ(layer.Query<IPersistStream>()->Save(stream.get(), TRUE), answer) << limit;
+  }
+}
+
 TEST(SyncParameters, ListsAreRequiredAndReplaceTheHeldOne) {
   auto params = Create<IGPSyncGeodatabaseParams>(CLSID_GPSyncGeodatabaseParams);
   ComPtr<IGPSyncLayerOptions> list;
