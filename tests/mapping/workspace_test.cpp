@@ -132,6 +132,61 @@ TEST(MapWorkspace, WithoutExtendedPropertiesTheWorkspaceComesAlone) {
   EXPECT_EQ(flag, VARIANT_TRUE);
 }
 
+// The datasets a workspace extension keeps follow the workspace's own, by dataset and by name; those of an
+// excluded extension are no children.
+TEST(MapWorkspace, ExtensionDatasetsFollowTheWorkspacesOwn) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections");
+  gdb::Dataset& meters = town.Table(u"meters");
+  gdb::Dataset& hidden = town.Table(u"hidden");
+  std::erase(town.model().top, &meters);
+  std::erase(town.model().top, &hidden);
+  town.model().extensions.push_back({.name = u"metering", .datasets = {&meters}});
+  town.model().extensions.push_back({.name = u"private", .datasets = {&hidden}, .excluded = true});
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  for (const bool full : {true, false}) {
+    ComPtr<IDataElement> tree;
+    ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(taldDEExpandChildren, full).get(), tree.put()), S_OK);
+    EXPECT_EQ(Tree(tree.get()), "01 town.gdb /\n  10 inspections /OC=inspections\n  10 meters /OC=meters\n") << full;
+  }
+}
+
+// A kind without a filler of the mapper's own is filled by the first extension that handles it, and its name is
+// that extension's to make; with no such extension there is no name.
+TEST(MapWorkspace, ExtensionsFillAndNameTheKindsTheyHandle) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"readings");
+  town.model().extensions.push_back({.name = u"first", .handles = {taldDTText}});
+  town.model().extensions.push_back({.name = u"second", .handles = {taldDTText}});
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<GdbEnumDataset> datasets;
+  ASSERT_EQ(QueryOf<GdbDataset>(workspace.get())->get_Subsets(datasets.put()), S_OK);
+  ComPtr<GdbDataset> readings;
+  ASSERT_EQ(datasets->Next(readings.put()), S_OK);
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> element;
+  ASSERT_EQ(mapper->CreateDataElement(taldDTTable, element.put()), S_OK);
+
+  auto& faults = town.model().faults;
+  faults.FailCall(u"DataElementProvider.RetrieveFullProperties", E_ABORT, 0, u"second");
+  EXPECT_EQ(mapper->RetrieveFullPropertiesByType(taldDTText, readings.get(), element.get()), S_OK);
+  faults.Clear();
+  faults.FailCall(u"DataElementProvider.RetrieveFullProperties", E_ABORT, 0, u"first");
+  EXPECT_EQ(mapper->RetrieveFullPropertiesByType(taldDTText, readings.get(), element.get()), E_ABORT);
+  faults.Clear();
+  // A kind no extension handles: the answer of the last one asked.
+  EXPECT_EQ(mapper->RetrieveFullPropertiesByType(taldDTNetworkDataset, readings.get(), element.get()), S_OK);
+
+  // The extensions of the sample build no names; without one for the kind, E_FAIL.
+  QueryOf<IDEDataset3>(element.get())->put_DatasetType(taldDTText);
+  ComPtr<IName> name;
+  EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), element.get(), name.put()), E_NOTIMPL);
+  town.model().extensions.clear();
+  EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), element.get(), name.put()), E_FAIL);
+  EXPECT_FALSE(name);
+}
+
 // Each call into the geodatabase fails in turn: the mapper hands out no element or a whole one, and the next call
 // maps the town again.
 TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
