@@ -231,10 +231,10 @@ void DEMapper::AddClassExtensionChildren(GdbDataset* container, IArray* children
   names->Reset();
   for (;;) {
     ComPtr<GdbDatasetName> name;
-    if (names->Next(name.put()) != S_OK || !name) return;
+    if (names->Next(name.put()) != S_OK) return;
+    // A name that opens to no dataset is passed over; a child that can't be made ends the list.
     ComPtr<IUnknown> opened;
-    ComPtr<IName> as_name = name.Query<IName>();
-    if (!as_name || FAILED(as_name->Open(opened.put()))) return;
+    if (ComPtr<IName> as_name = name.Query<IName>()) as_name->Open(opened.put());
     ComPtr<GdbDataset> dataset = opened.Query<GdbDataset>();
     if (!dataset) continue;
     taldDatasetType type = taldDTAny;

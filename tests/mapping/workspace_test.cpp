@@ -5,6 +5,7 @@
 
 #include "client_stream.h"
 #include "com_client.h"
+#include "gdb_doubles.h"
 #include "host/geodatabase/model/builder.h"
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
@@ -150,6 +151,73 @@ TEST(MapWorkspace, ExtensionDatasetsFollowTheWorkspacesOwn) {
     ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(taldDEExpandChildren, full).get(), tree.put()), S_OK);
     EXPECT_EQ(Tree(tree.get()), "01 town.gdb /\n  10 inspections /OC=inspections\n  10 meters /OC=meters\n") << full;
   }
+}
+
+// A class extension that lists datasets of its feature class and fills their elements.
+class ClassExtensionDouble : public Stub<ClassExtensionDatasetSource, DataElementProvider> {
+ public:
+  TALD_DOUBLE_RESERVED(3)
+  TALD_DOUBLE_RESERVED(4)
+  TALD_DOUBLE_RESERVED(5)
+  TALD_DOUBLE_RESERVED(6)
+  TALD_DOUBLE_RESERVED(7)
+  HRESULT STDMETHODCALLTYPE get_DatasetNames(IUnknown*, GdbEnumDatasetName** names) override {
+    auto listed = MakeStub<EnumNamesDouble, GdbEnumDatasetName>();
+    static_cast<EnumNamesDouble*>(listed.get())->items_ = names_;
+    *names = listed.Detach();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE CreateDataElement(taldDatasetType, IDataElement**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE RetrieveFullProperties(taldDatasetType, IUnknown*, IDataElement*) override {
+    ++fills_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SupportsDatasetType(taldDatasetType, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE MakeDatasetName(IDataElement*, IName**) override { return E_NOTIMPL; }
+
+  std::vector<ComPtr<GdbDatasetName>> names_;
+  int fills_ = 0;
+};
+
+class ExtensionFinderDouble : public Stub<WorkspaceExtensionFinder> {
+ public:
+  HRESULT STDMETHODCALLTYPE FindExtension(IUID*, IUnknown** extension) override { return extension_.CopyTo(extension); }
+  ComPtr<IUnknown> extension_;
+};
+
+// The datasets a class extension keeps beside a feature class are its children, filled by the extension; a name
+// that opens to no dataset is passed over.
+TEST(MapWorkspace, AClassExtensionsDatasetsAreChildrenOfItsFeatureClass) {
+  gdb::WorkspaceBuilder town;
+  town.FeatureClass(u"mains");
+  gdb::Dataset& inspections = town.Table(u"mains_inspections");
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<GdbEnumDatasetName> names;
+  ASSERT_EQ(QueryOf<GdbWorkspace>(workspace.get())->get_DatasetNames(taldDTAny, names.put()), S_OK);
+  ComPtr<GdbDatasetName> kept;
+  for (ComPtr<GdbDatasetName> name; names->Next(name.put()) == S_OK;) {
+    BString text;
+    name->get_Name(&text);
+    if (text == u"mains_inspections") kept = name;
+  }
+  ASSERT_TRUE(kept);
+  std::erase(town.model().top, &inspections);
+
+  auto extension = MakeStub<ClassExtensionDouble, ClassExtensionDatasetSource>();
+  auto& listing = *static_cast<ClassExtensionDouble*>(extension.get());
+  listing.names_ = {ComPtr<GdbDatasetName>::Adopt(new DatasetNameDouble(u"gone", taldDTTable, nullptr)), kept};
+  auto finder = MakeStub<ExtensionFinderDouble, WorkspaceExtensionFinder>();
+  static_cast<ExtensionFinderDouble*>(finder.get())->extension_ = extension.Query<IUnknown>();
+  town.model().interface_hook = [&](IUnknown*, REFIID riid, void** out) -> HRESULT {
+    if (!IsEqualGUID(riid, iid_of<WorkspaceExtensionFinder>)) return S_FALSE;
+    return finder.CopyTo(reinterpret_cast<WorkspaceExtensionFinder**>(out));
+  };
+
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(taldDEExpandDescendants, true).get(), tree.put()), S_OK);
+  EXPECT_EQ(Tree(tree.get()), "01 town.gdb /\n  05 mains /FC=mains\n    10 mains_inspections /OC=mains_inspections\n");
+  EXPECT_EQ(listing.fills_, 1);
 }
 
 // A kind without a filler of the mapper's own is filled by the first extension that handles it, and its name is
