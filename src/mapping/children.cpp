@@ -335,8 +335,9 @@ HRESULT DEMapper::InitMetadataFromName(IName* name, IDataElement* element) {
     RETURN_IF_NULL(workspace.get(), E_POINTER);
     ComPtr<WorkspaceMetadataSource> documents = workspace.Query<WorkspaceMetadataSource>();
     RETURN_IF_NULL(documents.get(), E_NOINTERFACE);
+    // The documents are kept under the workspace's own file, which a name may reach by another path.
     BString path;
-    RETURN_IF_FAILED(workspace_name->get_PathName(&path));
+    RETURN_IF_FAILED(workspace->get_PathName(&path));
     RETURN_IF_FAILED(documents->GetMetadata(2, FilePart(path.view()).get(), metadata.put()));
   } else if (ComPtr<IMetadata> own = QueryOf<IMetadata>(name)) {
     RETURN_IF_FAILED(own->get_Metadata(metadata.put()));
