@@ -39,7 +39,7 @@ class GPSyncLayerOption : public NewestValue<GPSyncLayerOption, IGPSyncLayerOpti
     return Barrier([&] { return Elements(XmlReader(data)); });
   }
 
-  void BeginLoad() {
+  void ResetBeforeVersion() {
     layer_id_ = -1;
     direction_ = taldSyncDirectionBidirectional;
   }
