@@ -107,6 +107,10 @@ TEST(CodedValueDomain, AHundredThousandCodesBuildAndLoadInLinearTime) {
   LONG count = 0;
   EXPECT_EQ(loaded->get_CodeCount(&count), S_OK);
   EXPECT_EQ(count, 100000);
+  // They compare with their copy in linear time too.
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  EXPECT_EQ(d.Query<IClone>()->IsEqual(loaded.Query<IClone>().get(), &equal), S_OK);
+  EXPECT_EQ(equal, VARIANT_TRUE);
 }
 
 TEST(CodedValueDomain, StreamsTheDomainPartAndA64BitCount) {
