@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "kvcore/case_fold.h"
@@ -452,10 +453,9 @@ HRESULT GPCodedValueDomain2::IsEqualDomain(IGPDomain2* other, VARIANT_BOOL* equa
     RETURN_IF_FAILED(other->get_FieldType(&type));
     RETURN_IF_FAILED(them->get_CodeCount(&count));
     if (type != field_type_ || count != static_cast<LONG>(codes_.size())) return S_FALSE;
-    // The code with the same key is the one to look at first, so that equal domains compare in linear time.
-    std::unordered_map<std::u16string_view, const Code*> by_key;
-    by_key.reserve(codes_.size());
-    for (const Code& code : codes_) by_key.emplace(code.key, &code);
+    // The code in the same place is tried first, then the code with the same key, so that equal domains compare
+    // in linear time; only a code found neither way is looked for among all.
+    std::optional<std::unordered_map<std::u16string_view, const Code*>> by_key;
     const auto matches = [&](const Code& code, const BString& name, const Variant& value) {
       return CompareNoCase(code.name.view(), name.view()) == 0 && code.value == value;
     };
@@ -465,8 +465,13 @@ HRESULT GPCodedValueDomain2::IsEqualDomain(IGPDomain2* other, VARIANT_BOOL* equa
       RETURN_IF_FAILED(them->get_CodeName(i, &name));
       RETURN_IF_FAILED(them->get_CodeValue(i, value.Out()));
       if (name.empty()) return S_FALSE;
-      const auto keyed = by_key.find(KeyOf(value.get()));
-      if (keyed != by_key.end() && matches(*keyed->second, name, value)) continue;
+      if (matches(codes_[static_cast<size_t>(i)], name, value)) continue;
+      if (!by_key) {
+        by_key.emplace().reserve(codes_.size());
+        for (const Code& code : codes_) by_key->emplace(code.key, &code);
+      }
+      const auto keyed = by_key->find(KeyOf(value.get()));
+      if (keyed != by_key->end() && matches(*keyed->second, name, value)) continue;
       if (std::none_of(codes_.begin(), codes_.end(), [&](const Code& code) { return matches(code, name, value); })) {
         return S_FALSE;
       }
