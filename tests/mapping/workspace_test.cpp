@@ -133,6 +133,13 @@ TEST(MapWorkspace, WithoutExtendedPropertiesTheWorkspaceComesAlone) {
   EXPECT_EQ(flag, VARIANT_TRUE);
 }
 
+GUID CatalogTypeOf(taldDatasetType type) {
+  for (const GdbCatalogItemType& row : kGdbCatalogItemTypes) {
+    if (row.type == type) return row.catalog_type;
+  }
+  return GUID{};
+}
+
 // The datasets a workspace extension keeps follow the workspace's own, by dataset and by name; those of an
 // excluded extension are no children.
 TEST(MapWorkspace, ExtensionDatasetsFollowTheWorkspacesOwn) {
@@ -225,7 +232,7 @@ TEST(MapWorkspace, AClassExtensionsDatasetsAreChildrenOfItsFeatureClass) {
 TEST(MapWorkspace, ExtensionsFillAndNameTheKindsTheyHandle) {
   gdb::WorkspaceBuilder town;
   town.Table(u"readings");
-  town.model().extensions.push_back({.name = u"first", .handles = {taldDTText}});
+  town.model().extensions.push_back({.name = u"first", .handles = {taldDTText, taldDTNetworkDataset}});
   town.model().extensions.push_back({.name = u"second", .handles = {taldDTText}});
   ComPtr<IUnknown> workspace = town.Open();
   ComPtr<GdbEnumDataset> datasets;
@@ -250,9 +257,24 @@ TEST(MapWorkspace, ExtensionsFillAndNameTheKindsTheyHandle) {
   QueryOf<IDEDataset3>(element.get())->put_DatasetType(taldDTText);
   ComPtr<IName> name;
   EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), element.get(), name.put()), E_NOTIMPL);
+  // A new catalog item of such a kind needs an extension that builds names; without a handling extension it
+  // takes the fallback name class.
+  gdb::CatalogItem facts;
+  facts.name = u"streets_nd";
+  facts.catalog_path = u"/ND=streets_nd";
+  facts.catalog_type = CatalogTypeOf(taldDTNetworkDataset);
+  ComPtr<GdbCatalogItem> item = QueryOf<GdbCatalogItem>(gdb::MakeCatalogItem(facts).get());
+  EXPECT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put()), E_UNEXPECTED);
   town.model().extensions.clear();
   EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), element.get(), name.put()), E_FAIL);
   EXPECT_FALSE(name);
+  ASSERT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put()), S_OK);
+  CLSID clsid{};
+  ASSERT_EQ(name.Query<IPersist>()->GetClassID(&clsid), S_OK);
+  EXPECT_TRUE(IsEqualGUID(clsid, CLSID_FallbackDatasetName));
+  BString text;
+  name.Query<GdbDatasetName>()->get_Name(&text);
+  EXPECT_EQ(text, u"streets_nd");
 }
 
 // Each call into the geodatabase fails in turn: the mapper hands out no element or a whole one, and the next call
@@ -398,13 +420,6 @@ TEST(MappedTree, ElementToNameToCatalogPathGivesThePathAgain) {
   ComPtr<GdbWorkspaceName> workspace_name;
   EXPECT_EQ(name.Query<GdbDatasetName>()->get_WorkspaceName(workspace_name.put()), S_OK);
   EXPECT_TRUE(workspace_name);
-}
-
-GUID CatalogTypeOf(taldDatasetType type) {
-  for (const GdbCatalogItemType& row : kGdbCatalogItemTypes) {
-    if (row.type == type) return row.catalog_type;
-  }
-  return GUID{};
 }
 
 // A catalog item that is to become a dataset gets the name of its kind, in its feature dataset or the workspace.
