@@ -227,6 +227,68 @@ TEST(MapWorkspace, AClassExtensionsDatasetsAreChildrenOfItsFeatureClass) {
   EXPECT_EQ(listing.fills_, 1);
 }
 
+// A component that adds to the elements of a workspace's tables, answering as it is told.
+class ContributorDouble : public Stub<DataElementContributor> {
+ public:
+  HRESULT STDMETHODCALLTYPE Contribute(IDataElement*) override {
+    ++calls_;
+    return answer_;
+  }
+  HRESULT answer_ = S_OK;
+  int calls_ = 0;
+};
+
+class ContributorsDouble : public Stub<WorkspaceContributorSource, GdbEnumObject> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_Contributors(GdbEnumObject** contributors) override {
+    next_ = 0;
+    AddRef();
+    *contributors = this;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Next(IUnknown** item) override {
+    *item = nullptr;
+    return next_ < items_.size() ? items_[next_++].CopyTo(item) : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE Reset() override {
+    next_ = 0;
+    return S_OK;
+  }
+  std::vector<ComPtr<IUnknown>> items_;
+  size_t next_ = 0;
+};
+
+// The workspace's contributors add to its tables' elements, not to those of other kinds; a contributor that answers
+// E_NOTIMPL is passed over, any other failure fails the table.
+TEST(MapWorkspace, ContributorsAddToTablesAndOnlyNotImplementedIsPassedOver) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections");
+  town.FeatureClass(u"mains");
+  auto first = MakeStub<ContributorDouble, DataElementContributor>();
+  auto second = MakeStub<ContributorDouble, DataElementContributor>();
+  auto& passed_over = *static_cast<ContributorDouble*>(first.get());
+  auto& adding = *static_cast<ContributorDouble*>(second.get());
+  passed_over.answer_ = E_NOTIMPL;
+  auto source = MakeStub<ContributorsDouble, WorkspaceContributorSource>();
+  static_cast<ContributorsDouble*>(source.get())->items_ = {first.Query<IUnknown>(), second.Query<IUnknown>()};
+  town.model().interface_hook = [&](IUnknown*, REFIID riid, void** out) -> HRESULT {
+    if (!IsEqualGUID(riid, iid_of<WorkspaceContributorSource>)) return S_FALSE;
+    return source.CopyTo(reinterpret_cast<WorkspaceContributorSource**>(out));
+  };
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  auto options = Options(taldDEExpandChildren, true);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), S_OK);
+  EXPECT_EQ(passed_over.calls_, 1);
+  EXPECT_EQ(adding.calls_, 1);
+
+  passed_over.answer_ = E_ABORT;
+  EXPECT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), E_ABORT);
+  EXPECT_FALSE(tree);
+  EXPECT_EQ(adding.calls_, 1);
+}
+
 // A kind without a filler of the mapper's own is filled by the first extension that handles it, and its name is
 // that extension's to make; with no such extension there is no name.
 TEST(MapWorkspace, ExtensionsFillAndNameTheKindsTheyHandle) {
