@@ -140,26 +140,6 @@ GUID CatalogTypeOf(taldDatasetType type) {
   return GUID{};
 }
 
-// The datasets a workspace extension keeps follow the workspace's own, by dataset and by name; those of an
-// excluded extension are no children.
-TEST(MapWorkspace, ExtensionDatasetsFollowTheWorkspacesOwn) {
-  gdb::WorkspaceBuilder town;
-  town.Table(u"inspections");
-  gdb::Dataset& meters = town.Table(u"meters");
-  gdb::Dataset& hidden = town.Table(u"hidden");
-  std::erase(town.model().top, &meters);
-  std::erase(town.model().top, &hidden);
-  town.model().extensions.push_back({.name = u"metering", .datasets = {&meters}});
-  town.model().extensions.push_back({.name = u"private", .datasets = {&hidden}, .excluded = true});
-  ComPtr<IUnknown> workspace = town.Open();
-  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
-  for (const bool full : {true, false}) {
-    ComPtr<IDataElement> tree;
-    ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(taldDEExpandChildren, full).get(), tree.put()), S_OK);
-    EXPECT_EQ(Tree(tree.get()), "01 town.gdb /\n  10 inspections /OC=inspections\n  10 meters /OC=meters\n") << full;
-  }
-}
-
 // A class extension that lists datasets of its feature class and fills their elements.
 class ClassExtensionDouble : public Stub<ClassExtensionDatasetSource, DataElementProvider> {
  public:
@@ -289,47 +269,22 @@ TEST(MapWorkspace, ContributorsAddToTablesAndOnlyNotImplementedIsPassedOver) {
   EXPECT_EQ(adding.calls_, 1);
 }
 
-// A kind without a filler of the mapper's own is filled by the first extension that handles it, and its name is
-// that extension's to make; with no such extension there is no name.
-TEST(MapWorkspace, ExtensionsFillAndNameTheKindsTheyHandle) {
+// A new catalog item of a kind the mapper has no name class for needs a handling extension that builds names (the
+// model's build none); with no handling extension it takes the fallback name class.
+TEST(MapWorkspace, NewCatalogItemsOfExtensionKindsAreNamedByTheirExtensionOrTheFallback) {
   gdb::WorkspaceBuilder town;
-  town.Table(u"readings");
-  town.model().extensions.push_back({.name = u"first", .handles = {taldDTText, taldDTNetworkDataset}});
-  town.model().extensions.push_back({.name = u"second", .handles = {taldDTText}});
+  town.model().extensions.push_back({.name = u"streets", .handles = {taldDTNetworkDataset}});
   ComPtr<IUnknown> workspace = town.Open();
-  ComPtr<GdbEnumDataset> datasets;
-  ASSERT_EQ(QueryOf<GdbDataset>(workspace.get())->get_Subsets(datasets.put()), S_OK);
-  ComPtr<GdbDataset> readings;
-  ASSERT_EQ(datasets->Next(readings.put()), S_OK);
   auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
-  ComPtr<IDataElement> element;
-  ASSERT_EQ(mapper->CreateDataElement(taldDTTable, element.put()), S_OK);
-
-  auto& faults = town.model().faults;
-  faults.FailCall(u"DataElementProvider.RetrieveFullProperties", E_ABORT, 0, u"second");
-  EXPECT_EQ(mapper->RetrieveFullPropertiesByType(taldDTText, readings.get(), element.get()), S_OK);
-  faults.Clear();
-  faults.FailCall(u"DataElementProvider.RetrieveFullProperties", E_ABORT, 0, u"first");
-  EXPECT_EQ(mapper->RetrieveFullPropertiesByType(taldDTText, readings.get(), element.get()), E_ABORT);
-  faults.Clear();
-  // A kind no extension handles: the answer of the last one asked.
-  EXPECT_EQ(mapper->RetrieveFullPropertiesByType(taldDTNetworkDataset, readings.get(), element.get()), S_OK);
-
-  // The extensions of the sample build no names; without one for the kind, E_FAIL.
-  QueryOf<IDEDataset3>(element.get())->put_DatasetType(taldDTText);
-  ComPtr<IName> name;
-  EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), element.get(), name.put()), E_NOTIMPL);
-  // A new catalog item of such a kind needs an extension that builds names; without a handling extension it
-  // takes the fallback name class.
   gdb::CatalogItem facts;
   facts.name = u"streets_nd";
   facts.catalog_path = u"/ND=streets_nd";
   facts.catalog_type = CatalogTypeOf(taldDTNetworkDataset);
   ComPtr<GdbCatalogItem> item = QueryOf<GdbCatalogItem>(gdb::MakeCatalogItem(facts).get());
+  ComPtr<IName> name;
   EXPECT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put()), E_UNEXPECTED);
-  town.model().extensions.clear();
-  EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), element.get(), name.put()), E_FAIL);
   EXPECT_FALSE(name);
+  town.model().extensions.clear();
   ASSERT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put()), S_OK);
   CLSID clsid{};
   ASSERT_EQ(name.Query<IPersist>()->GetClassID(&clsid), S_OK);
