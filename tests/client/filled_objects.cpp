@@ -62,7 +62,11 @@ void FillTable(IDEGdbTable4* table) {
     extension->SetProperty(Text(u"Speed").get(), Variant(2.5).get());
     table->putref_ExtensionProperties(extension.get());
   }
-  // The rules and groups a table's stream carries as their XML documents.
+}
+
+// The members a table's stream carries as their XML documents: the rules, groups and field infos. Every table kind
+// carries them through the same base, so the table info alone holds them (their documents make each load slow).
+void FillDocumentMembers(IDEGdbTable4* table) {
   auto rules = Create<IArray>(CLSID_ObjectArray);
   auto rule = Create<IGPAttributeRule2>(CLSID_GPAttributeRule);
   if (rules && rule) {
@@ -78,9 +82,6 @@ void FillTable(IDEGdbTable4* table) {
     groups->Add(group.get());
     table->put_FieldGroups(groups.get());
   }
-}
-
-void FillTableInfo(IDETableInfo* table) {
   auto infos = Create<IArray>(CLSID_ObjectArray);
   auto info = Create<IGPFieldInfoEx>(CLSID_GPFieldInfoEx);
   if (!infos || !info) return;
@@ -88,7 +89,7 @@ void FillTableInfo(IDETableInfo* table) {
   info->put_AliasName(Text(u"Speed limit").get());
   info->put_FieldType(taldFieldTypeInteger);
   infos->Add(info.get());
-  table->putref_FieldInfos(infos.get());
+  if (auto info_table = QueryOf<IDETableInfo>(table)) info_table->putref_FieldInfos(infos.get());
 }
 
 void FillTracking(IDEEditorTracking* tracking) {
@@ -235,7 +236,7 @@ ComPtr<IUnknown> FilledObject(const CLSID& clsid) {
   FillAs<IMetadata>(object.get(), FillMetadata);
   FillAs<IDEDataset3>(object.get(), FillDataset);
   FillAs<IDEGdbTable4>(object.get(), FillTable);
-  FillAs<IDETableInfo>(object.get(), FillTableInfo);
+  if (IsEqualGUID(clsid, CLSID_DETableInfo)) FillAs<IDEGdbTable4>(object.get(), FillDocumentMembers);
   FillAs<IDEEditorTracking>(object.get(), FillTracking);
   FillAs<IDEFeatureClass>(object.get(), FillFeatureClass);
   FillAs<IGPMessages>(object.get(), FillMessages);
