@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -80,10 +81,20 @@ class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, 
   size_t depth_;
   std::u16string type_namespace_;
   std::u16string type_name_;
+  // The first child with a local name, or -1.
+  LONG FirstNamed(std::u16string_view name);
+
+  struct IndexedChild {
+    pugi::xml_node node;
+    std::string_view local_name;  // in the document's own storage
+  };
   bool indexed_ = false;
-  std::vector<pugi::xml_node> children_;
-  std::unordered_map<std::string, LONG> first_;  // a child's local name to the first index that has it
-  std::string sought_;                           // the name a Find looks for, its storage kept between calls
+  std::vector<IndexedChild> children_;
+  // Of an element with many children: a child's local name to the first index that has it, made on first use.
+  std::unordered_map<std::string_view, LONG> first_;
+  // A name and a text as UTF-8, their storage kept between calls.
+  std::string name_utf8_;
+  std::string text_utf8_;
 };
 
 // Writes an object into an element at a depth, then marks the element with the object's type (the root element

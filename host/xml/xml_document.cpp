@@ -53,16 +53,25 @@ ptrdiff_t StartOf(pugi::xml_node node) {
   return node.type() == pugi::node_element && offset > 0 ? offset - 1 : offset;
 }
 
+bool IsDeclaration(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
+
+// Checks the depth of the elements, and notes whether any below the root declares a namespace.
 struct DepthCheck : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node& node) override {
+    if (node.type() != pugi::node_element) return true;
     // The walker puts the root element at depth 0; the root is the first of the levels allowed.
-    if (node.type() == pugi::node_element && static_cast<size_t>(depth()) >= kMaxDepth) {
+    if (static_cast<size_t>(depth()) >= kMaxDepth) {
       too_deep = node;
       return false;
+    }
+    if (depth() == 0) return true;
+    for (pugi::xml_attribute a = node.first_attribute(); a && !declares_below_root; a = a.next_attribute()) {
+      declares_below_root = IsDeclaration(a.name());
     }
     return true;
   }
   pugi::xml_node too_deep;
+  bool declares_below_root = false;
 };
 
 // Accumulates pugixml's output.
@@ -140,6 +149,7 @@ HRESULT Document::Parse(std::string text) {
     return Fail(E_FAIL, u"The XML document nests elements deeper than " + Number(kMaxDepth) + u" at " +
                             LineAndColumn(StartOf(depth.too_deep)) + u".");
   }
+  declares_below_root_ = depth.declares_below_root;
   // The root's default namespace is the document's; a document that names none is in the current release's.
   std::string declared;
   std::u16string name_space;

@@ -58,6 +58,8 @@ class Document {
   pugi::xml_document& dom() { return dom_; }
   pugi::xml_node root() const { return dom_.document_element(); }
   bool reading() const { return reading_; }
+  // Whether an element below the root of a document read declares a namespace; documents written may.
+  bool declares_below_root() const { return declares_below_root_; }
   const std::u16string& document_namespace() const { return namespace_; }
 
   Flags& flags() { return flags_; }
@@ -91,6 +93,7 @@ class Document {
   std::u16string LineAndColumn(ptrdiff_t offset) const;
 
   bool reading_;
+  bool declares_below_root_ = true;
   std::u16string namespace_;
   Flags flags_;
   std::vector<ExtraType> extra_types_;

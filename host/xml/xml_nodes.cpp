@@ -1,5 +1,7 @@
 #include "host/xml/xml_nodes.h"
 
+#include <cstring>
+
 #include "frame/barrier.h"
 #include "host/xml/xml_text.h"
 
@@ -25,17 +27,28 @@ HRESULT Decoded(Document& document, pugi::xml_node where, std::string_view raw, 
   return S_OK;
 }
 
-HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text) {
-  text.clear();
+HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage, std::string_view& text) {
+  const pugi::xml_node first = element.first_child();
+  // Most elements hold one run of text without references: it is read where it stands.
+  if (!first) {
+    text = {};
+    return S_OK;
+  }
+  if (!first.next_sibling() &&
+      (first.type() == pugi::node_cdata || (first.type() == pugi::node_pcdata && !std::strchr(first.value(), '&')))) {
+    text = first.value();
+    return S_OK;
+  }
+  storage.clear();
   std::string part;
-  for (pugi::xml_node child : element.children()) {
+  for (pugi::xml_node child = first; child; child = child.next_sibling()) {
     switch (child.type()) {
       case pugi::node_pcdata:
         RETURN_IF_FAILED(Decoded(document, element, child.value(), part));
-        text += part;
+        storage += part;
         break;
       case pugi::node_cdata:
-        text += child.value();
+        storage += child.value();
         break;
       case pugi::node_element:
         return document.Fail(E_FAIL, element, u"The element holds elements where a value was expected.");
@@ -43,6 +56,21 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text) {
         break;
     }
   }
+  text = storage;
+  return S_OK;
+}
+
+HRESULT NewBstr(std::string_view utf8, BString& out) {
+  // UTF-8 never takes fewer bytes than UTF-16 takes units: room for them all, trimmed when it was more.
+  BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(utf8.size())));
+  if (!text.get()) return E_OUTOFMEMORY;
+  size_t written = 0;
+  if (ToUtf16(utf8, platform::u16(text.get()), written)) return E_FAIL;
+  if (written < utf8.size()) {
+    text = std::u16string_view(platform::u16(text.get()), written);
+    if (!text.get()) return E_OUTOFMEMORY;
+  }
+  out = std::move(text);
   return S_OK;
 }
 
@@ -50,7 +78,10 @@ const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_n
   static const std::optional<std::u16string> kNoNamespace = std::u16string();
   static const std::optional<std::u16string> kUndeclared;
   const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
-  for (pugi::xml_node at = element; at && at.type() == pugi::node_element; at = at.parent()) {
+  // Where only the root declares namespaces, as in the documents the host writes in one namespace, the
+  // declaration is looked for there alone.
+  const pugi::xml_node start = document.declares_below_root() ? element : document.root();
+  for (pugi::xml_node at = start; at && at.type() == pugi::node_element; at = at.parent()) {
     if (pugi::xml_attribute declared = at.attribute(attribute.c_str())) {
       return document.DeclaredNamespace(declared, [&]() -> std::optional<std::u16string> {
         std::string text;

@@ -57,10 +57,8 @@ HRESULT XmlWriter::WriteObject(IUnknown* object, BSTR* document) {
   return Barrier([&] {
     std::string text;
     RETURN_IF_FAILED(Write(object, text));
-    std::u16string wide;
-    ToUtf16(text, wide);
-    BString result(wide);
-    if (!result.get()) return E_OUTOFMEMORY;
+    BString result;
+    RETURN_IF_FAILED(NewBstr(text, result));
     *document = result.Detach();
     return S_OK;
   });
