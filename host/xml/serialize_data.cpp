@@ -443,8 +443,9 @@ HRESULT ReadObjectElement(const std::shared_ptr<Document>& document, pugi::xml_n
     return document->Fail(E_NOINTERFACE, element,
                           u"The class of the XML type " + Quote(Utf8(type.name)) + u" does not read XML.");
   }
+  // The namespace moves into the serialize data; the name is kept for messages.
   ComPtr<IXMLSerializeData> data =
-      New<SerializeData, IXMLSerializeData>(document, element, depth, type.type_namespace, type.name);
+      New<SerializeData, IXMLSerializeData>(document, element, depth, std::move(type.type_namespace), type.name);
   RETURN_IF_NULL(data, E_OUTOFMEMORY);
   hr = serialize->Deserialize(data.get());
   if (FAILED(hr)) {

@@ -85,6 +85,18 @@ class Document {
     return found->second;
   }
 
+  // What a prefix stands for in a document whose root alone declares namespaces: resolved once, for the few
+  // prefixes a document uses.
+  template <class Resolve>
+  const std::optional<std::u16string>& RootPrefix(std::string_view prefix, Resolve resolve) {
+    for (const auto& [known, name_space] : root_prefixes_) {
+      if (known == prefix) return *name_space;
+    }
+    const std::optional<std::u16string>& found = resolve();
+    if (root_prefixes_.size() < kRememberedPrefixes) root_prefixes_.emplace_back(prefix, &found);
+    return found;
+  }
+
   // Prefixes the writer used, declared on the root when the document is finished.
   bool uses_xs = false;
   bool uses_variant_types = false;
@@ -103,6 +115,8 @@ class Document {
   std::u16string failure_description_;
   std::vector<std::pair<CLSID, ComPtr<IClassFactory>>> factories_;
   std::unordered_map<const void*, std::optional<std::u16string>> declared_;  // by declaring attribute
+  static constexpr size_t kRememberedPrefixes = 8;
+  std::vector<std::pair<std::string, const std::optional<std::u16string>*>> root_prefixes_;
 };
 
 }  // namespace tald::host::xml

@@ -74,14 +74,14 @@ HRESULT NewBstr(std::string_view utf8, BString& out) {
   return S_OK;
 }
 
-const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+namespace {
+
+// The declaration of a prefix nearest to an element, on it or above.
+const std::optional<std::u16string>& DeclaredAt(Document& document, pugi::xml_node element, std::string_view prefix) {
   static const std::optional<std::u16string> kNoNamespace = std::u16string();
   static const std::optional<std::u16string> kUndeclared;
   const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
-  // Where only the root declares namespaces, as in the documents the host writes in one namespace, the
-  // declaration is looked for there alone.
-  const pugi::xml_node start = document.declares_below_root() ? element : document.root();
-  for (pugi::xml_node at = start; at && at.type() == pugi::node_element; at = at.parent()) {
+  for (pugi::xml_node at = element; at && at.type() == pugi::node_element; at = at.parent()) {
     if (pugi::xml_attribute declared = at.attribute(attribute.c_str())) {
       return document.DeclaredNamespace(declared, [&]() -> std::optional<std::u16string> {
         std::string text;
@@ -92,6 +92,16 @@ const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_n
     }
   }
   return prefix.empty() ? kNoNamespace : kUndeclared;
+}
+
+}  // namespace
+
+const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+  if (document.declares_below_root()) return DeclaredAt(document, element, prefix);
+  // Where only the root declares namespaces, as in the documents the host writes in one namespace, a prefix
+  // stands for the same everywhere: it is looked up on the root once.
+  return document.RootPrefix(
+      prefix, [&]() -> const auto& { return DeclaredAt(document, document.root(), prefix); });
 }
 
 pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std::u16string_view name_space,
@@ -114,8 +124,13 @@ bool IsNil(Document& document, pugi::xml_node element) {
 }
 
 HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attribute attribute, TypeName& type) {
-  std::string text;
-  RETURN_IF_FAILED(Decoded(document, element, attribute.value(), text));
+  // A type's name holds no reference nearly always: it is read where it stands.
+  std::string decoded;
+  std::string_view text = attribute.value();
+  if (text.find('&') != std::string_view::npos) {
+    RETURN_IF_FAILED(Decoded(document, element, text, decoded));
+    text = decoded;
+  }
   const std::string_view qualified = Trim(text);
   const size_t colon = qualified.find(':');
   const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
@@ -127,7 +142,8 @@ HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attrib
   if (ToUtf16(LocalName(qualified), name) || name.empty()) {
     return document.Fail(E_FAIL, element, u"The type " + Quote(qualified) + u" is no type name.");
   }
-  type = {*name_space, std::move(name)};
+  type.type_namespace = *name_space;
+  type.name = std::move(name);
   return S_OK;
 }
 
