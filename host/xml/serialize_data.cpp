@@ -59,7 +59,9 @@ void SerializeData::Index() {
   if (indexed_) return;
   children_.clear();
   children_.reserve(16);  // an object's members, mostly, without growing one at a time
-  first_.clear();
+  by_name_.clear();
+  repeats_marked_ = false;
+  next_ = 0;
   for (pugi::xml_node child = element_.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_element) children_.push_back({child, LocalName(child.name())});
   }
@@ -67,33 +69,52 @@ void SerializeData::Index() {
 }
 
 LONG SerializeData::FirstNamed(std::u16string_view name) {
-  // An object's few members are found fastest one after the other, and their names are ASCII nearly always:
-  // those compare unit for byte with the document's. Other names are compared as UTF-8, and long lists of
-  // children take the map.
-  constexpr size_t kScanned = 32;
+  // Names are ASCII nearly always: those compare unit for byte with the document's, others as UTF-8.
   const bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
-  if (ascii && children_.size() <= kScanned) {
-    const auto same = [name](std::string_view local) {
-      return std::equal(local.begin(), local.end(), name.begin(), name.end(),
-                        [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
-    };
-    for (size_t i = 0; i < children_.size(); ++i) {
+  if ((!ascii || children_.size() > kScanned) && ToUtf8(name, name_utf8_)) return -1;
+  const auto same = [&](std::string_view local) {
+    if (!ascii) return local == name_utf8_;
+    return std::equal(local.begin(), local.end(), name.begin(), name.end(),
+                      [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
+  };
+  if (children_.size() <= kScanned) {
+    // An object reads its members mostly in the order it wrote them: the search starts after the last one
+    // found. A child found there is the first of its name unless an earlier sibling has the name too.
+    MarkRepeats();
+    const size_t count = children_.size();
+    bool repeated = false;
+    for (size_t k = 0; k < count && !repeated; ++k) {
+      const size_t i = (next_ + k) % count;
+      if (!same(children_[i].local_name)) continue;
+      repeated = children_[i].repeated;
+      if (!repeated) {
+        next_ = i + 1;
+        return static_cast<LONG>(i);
+      }
+    }
+    for (size_t i = 0; repeated && i < count; ++i) {
       if (same(children_[i].local_name)) return static_cast<LONG>(i);
     }
     return -1;
   }
-  if (ToUtf8(name, name_utf8_)) return -1;
-  if (children_.size() <= kScanned) {
-    for (size_t i = 0; i < children_.size(); ++i) {
-      if (children_[i].local_name == name_utf8_) return static_cast<LONG>(i);
+  if (by_name_.empty()) {
+    by_name_.reserve(children_.size());
+    for (size_t i = 0; i < children_.size(); ++i) by_name_.emplace_back(children_[i].local_name, static_cast<LONG>(i));
+    std::sort(by_name_.begin(), by_name_.end());  // by name, then by place: the first of a name leads
+  }
+  const auto found =
+      std::lower_bound(by_name_.begin(), by_name_.end(), std::pair<std::string_view, LONG>(name_utf8_, -1));
+  return found == by_name_.end() || found->first != name_utf8_ ? -1 : found->second;
+}
+
+void SerializeData::MarkRepeats() {
+  if (repeats_marked_) return;
+  for (size_t i = 1; i < children_.size(); ++i) {
+    for (size_t j = 0; j < i && !children_[i].repeated; ++j) {
+      children_[i].repeated = children_[j].local_name == children_[i].local_name;
     }
-    return -1;
   }
-  if (first_.empty()) {
-    for (size_t i = 0; i < children_.size(); ++i) first_.try_emplace(children_[i].local_name, static_cast<LONG>(i));
-  }
-  const auto found = first_.find(name_utf8_);
-  return found == first_.end() ? -1 : found->second;
+  repeats_marked_ = true;
 }
 
 HRESULT SerializeData::Child(LONG index, pugi::xml_node& child) {

@@ -403,12 +403,12 @@ HRESULT ParseScalar(Document& document, pugi::xml_node where, VARTYPE kind, std:
     default:
       return document.Fail(E_INVALIDARG, where, u"A value of " + VarTypeText(kind) + u" can't be read.");
   }
+  if (parsed == Parsed::kOk) return S_OK;
   const Kind* named = KindOf(kind);
   if (parsed == Parsed::kOutOfRange) {
     return document.Fail(DISP_E_OVERFLOW, where, Quote(text) + u" is out of range for " + named->words + u".");
   }
-  if (parsed != Parsed::kOk) return document.Fail(E_FAIL, where, Quote(text) + u" is not " + named->words + u".");
-  return S_OK;
+  return document.Fail(E_FAIL, where, Quote(text) + u" is not " + named->words + u".");
 }
 
 HRESULT WriteVariant(const std::shared_ptr<Document>& document, pugi::xml_node element, const VARIANT& value,

@@ -106,7 +106,7 @@ const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_n
 
 pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std::u16string_view name_space,
                                 std::string_view local) {
-  for (pugi::xml_attribute attribute : element.attributes()) {
+  for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
     const std::string_view name = attribute.name();
     const size_t colon = name.find(':');
     if (colon == std::string_view::npos || name.substr(colon + 1) != local) continue;

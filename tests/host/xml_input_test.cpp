@@ -307,6 +307,7 @@ TEST_F(XmlTest, ChildrenAreFoundByTheirNamesAndNilByTheirNamespace) {
                  [&](IXMLSerializeData* data) {
                    EXPECT_EQ(find(data, u"A"), 0);
                    EXPECT_EQ(find(data, u"B"), 1);
+                   EXPECT_EQ(find(data, u"A"), 0);  // not the A after B
                    EXPECT_EQ(find(data, u"Gr\u00F6\u00DFe"), 3);
                    // The UTF-8 of "öß", each byte taken for a character, names no child.
                    EXPECT_EQ(find(data, u"Gr\u00C3\u00B6\u00C3\u009Fe"), -1);
