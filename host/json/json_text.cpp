@@ -1,7 +1,9 @@
 #include "host/json/json_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "kvcore/format.h"
@@ -197,6 +199,8 @@ BString DumpText(const Json& value) {
     const auto byte = static_cast<unsigned char>(c);
     units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
   }
+  // A BSTR keeps its length in bytes in 32 bits.
+  if (units > std::numeric_limits<uint32_t>::max() / sizeof(char16_t)) return {};
   BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(units)));
   if (!text.get()) return text;
   char16_t* to = platform::u16(text.get());

@@ -1,11 +1,18 @@
 #include "host/xml/xml_nodes.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "frame/barrier.h"
 #include "host/xml/xml_text.h"
 
 namespace tald::host::xml {
+
+namespace {
+// A BSTR keeps its length in bytes in 32 bits.
+constexpr size_t kLongestBstr = std::numeric_limits<uint32_t>::max() / sizeof(char16_t);
+}  // namespace
 
 std::string_view LocalName(std::string_view qualified) {
   const size_t colon = qualified.find(':');
@@ -62,6 +69,7 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage,
 
 HRESULT NewBstr(std::string_view utf8, BString& out) {
   // UTF-8 never takes fewer bytes than UTF-16 takes units: room for them all, trimmed when it was more.
+  if (utf8.size() > kLongestBstr) return E_OUTOFMEMORY;
   BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(utf8.size())));
   if (!text.get()) return E_OUTOFMEMORY;
   size_t written = 0;
