@@ -74,10 +74,35 @@ struct DepthCheck : pugi::xml_tree_walker {
   bool declares_below_root = false;
 };
 
-// Accumulates pugixml's output.
-struct StringWriter : pugi::xml_writer {
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-  std::string text;
+// Collects pugixml's output in pieces of about a megabyte.
+struct PieceWriter : pugi::xml_writer {
+  static constexpr size_t kPiece = size_t{1} << 20;
+
+  void write(const void* data, size_t size) override {
+    std::string_view bytes(static_cast<const char*>(data), size);
+    while (!bytes.empty()) {
+      if (pieces.empty() || pieces.back().size() >= kPiece) {
+        pieces.emplace_back();
+        pieces.back().reserve(kPiece + 64);
+      }
+      std::string& piece = pieces.back();
+      size_t take = std::min(bytes.size(), kPiece - piece.size());
+      while (take < bytes.size() && (static_cast<unsigned char>(bytes[take]) & 0xC0) == 0x80) ++take;  // whole
+      Append(piece, bytes.substr(0, take));
+      bytes.remove_prefix(take);
+    }
+  }
+
+  // Texts are the only place a raw carriage return can stand in the output (attributes escape it already).
+  static void Append(std::string& piece, std::string_view bytes) {
+    for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r')) {
+      piece.append(bytes.substr(0, at)).append("&#13;");
+      bytes.remove_prefix(at + 1);
+    }
+    piece.append(bytes);
+  }
+
+  std::vector<std::string> pieces;
 };
 
 }  // namespace
@@ -160,21 +185,10 @@ HRESULT Document::Parse(std::string text) {
   return S_OK;
 }
 
-std::string Document::Text() const {
-  StringWriter writer;
+std::vector<std::string> Document::Text() const {
+  PieceWriter writer;
   dom_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  // Texts are the only place a raw carriage return can stand in the output (attributes escape it already).
-  if (writer.text.find('\r') == std::string::npos) return std::move(writer.text);
-  std::string text;
-  text.reserve(writer.text.size());
-  for (char c : writer.text) {
-    if (c == '\r') {
-      text += "&#13;";
-    } else {
-      text += c;
-    }
-  }
-  return text;
+  return std::move(writer.pieces);
 }
 
 HRESULT Document::Fail(HRESULT hr, const std::u16string& description) {

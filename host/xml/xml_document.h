@@ -52,8 +52,9 @@ class Document {
 
   // Parses UTF-8 text and checks what the host accepts: one root element, no DOCTYPE, bounded depth.
   HRESULT Parse(std::string text);
-  // The document as UTF-8, carriage returns as references so that any reader keeps them.
-  std::string Text() const;
+  // The document as UTF-8 in pieces, each ending on a whole character, so that a large document is never copied
+  // while it grows; carriage returns as references so that any reader keeps them.
+  std::vector<std::string> Text() const;
 
   pugi::xml_document& dom() { return dom_; }
   pugi::xml_node root() const { return dom_.document_element(); }

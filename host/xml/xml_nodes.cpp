@@ -67,15 +67,23 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage,
   return S_OK;
 }
 
-HRESULT NewBstr(std::string_view utf8, BString& out) {
+HRESULT NewBstr(std::string_view utf8, BString& out) { return NewBstr(std::span(&utf8, 1), out); }
+
+HRESULT NewBstr(std::span<const std::string_view> pieces, BString& out) {
   // UTF-8 never takes fewer bytes than UTF-16 takes units: room for them all, trimmed when it was more.
-  if (utf8.size() > kLongestBstr) return E_OUTOFMEMORY;
-  BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(utf8.size())));
+  size_t bytes = 0;
+  for (const std::string_view piece : pieces) bytes += piece.size();
+  if (bytes > kLongestBstr) return E_OUTOFMEMORY;
+  BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(bytes)));
   if (!text.get()) return E_OUTOFMEMORY;
-  size_t written = 0;
-  if (ToUtf16(utf8, platform::u16(text.get()), written)) return E_FAIL;
-  if (written < utf8.size()) {
-    text = std::u16string_view(platform::u16(text.get()), written);
+  size_t units = 0;
+  for (const std::string_view piece : pieces) {
+    size_t written = 0;
+    if (ToUtf16(piece, platform::u16(text.get()) + units, written)) return E_FAIL;
+    units += written;
+  }
+  if (units < bytes) {
+    text = std::u16string_view(platform::u16(text.get()), units);
     if (!text.get()) return E_OUTOFMEMORY;
   }
   out = std::move(text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage,
 
 // A new BSTR of UTF-8 from the document: E_FAIL when it is not UTF-8 that XML can carry.
 HRESULT NewBstr(std::string_view utf8, BString& out);
+// The same of a text in pieces, each ending on a whole character.
+HRESULT NewBstr(std::span<const std::string_view> pieces, BString& out);
 
 // The namespace a prefix stands for at an element (the empty prefix: the default namespace); none when the
 // prefix is undeclared.

@@ -354,6 +354,30 @@ TEST_F(XmlTest, ManyChildrenAreFoundAndReadByIndex) {
             S_OK);
 }
 
+// Documents of many megabytes are written in pieces: characters of every width and carriage returns that fall
+// on the seams come back whole, as a text and through a stream.
+TEST_F(XmlTest, LongDocumentsComeBackWhole) {
+  std::u16string long_text;
+  while (long_text.size() < 2'000'000) long_text += u"ab\u00E9\u20AC\U0001F600\r\n";
+  const BString value(long_text);
+  RoundTrip<BString> trip =
+      Trip<BString>([&](IXMLSerializeData* data, BSTR name) { return data->AddString(name, value.get()); },
+                    [](IXMLSerializeData* data, LONG index, BString* out) { return data->GetString(index, &*out); });
+  EXPECT_EQ(trip.read, S_OK);
+  EXPECT_TRUE(trip.value.view() == long_text);
+
+  ComPtr<IStream> stream = MakeStub<MemoryStream, IStream>();
+  ComPtr<IXMLSerialize> probe =
+      Writes([&](IXMLSerializeData* data) { return data->AddString(BString(u"Name").get(), value.get()); });
+  ASSERT_EQ(writer_->WriteObjectToStream(probe.get(), stream.get()), S_OK);
+  static_cast<MemoryStream*>(stream.get())->Rewind();
+  BString read;
+  factory().read = [&](IXMLSerializeData* data) { return data->GetString(0, &read); };
+  ComPtr<IUnknown> object;
+  ASSERT_EQ(reader_->ReadObjectFromStream(stream.get(), nullptr, BString(u"Probe").get(), object.put()), S_OK);
+  EXPECT_TRUE(read.view() == long_text);
+}
+
 TEST_F(XmlTest, DocumentsGoThroughStreamsInUtf8AndComeBackFromUtf16) {
   ComPtr<IStream> stream = MakeStub<MemoryStream, IStream>();
   auto& memory = *static_cast<MemoryStream*>(stream.get());
