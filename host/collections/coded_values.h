@@ -30,7 +30,7 @@ class CodedValue : public ICodedValue,
  public:
   static constexpr CLSID kClsid = CLSID_CodedValue;
   static constexpr const char16_t* kClassName = u"CodedValue";
-  using Interfaces = Answers<ICodedValue, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<ICodedValue>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override;
   HRESULT STDMETHODCALLTYPE put_Name(BSTR name) override;

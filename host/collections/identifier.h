@@ -25,7 +25,7 @@ class Identifier : public IUID,
  public:
   static constexpr CLSID kClsid = CLSID_Identifier;
   static constexpr const char16_t* kClassName = u"UID";
-  using Interfaces = Answers<IUID, IUIDGuid, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IUID, IUIDGuid>;
 
   // A VT_BSTR with "{...}" (braces optional, any case) or a registered ProgID.
   HRESULT STDMETHODCALLTYPE put_Value(VARIANT value) override;

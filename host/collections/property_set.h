@@ -32,8 +32,7 @@ class PropertySet : public IPropertySet2,
  public:
   static constexpr CLSID kClsid = CLSID_PropertySet;
   static constexpr const char16_t* kClassName = u"PropertySet";
-  using Interfaces =
-      Answers<IPropertySet, IPropertySet2, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IPropertySet, IPropertySet2>;
 
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
   HRESULT STDMETHODCALLTYPE GetProperty(BSTR name, VARIANT* value) override;

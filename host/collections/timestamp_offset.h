@@ -23,7 +23,7 @@ class TimestampOffset : public ITimestampOffset,
  public:
   static constexpr CLSID kClsid = CLSID_TimestampOffset;
   static constexpr const char16_t* kClassName = u"TimestampOffset";
-  using Interfaces = Answers<ITimestampOffset, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<ITimestampOffset>;
 
   HRESULT STDMETHODCALLTYPE get_DateTime(DATE* date_time) override;
   HRESULT STDMETHODCALLTYPE put_DateTime(DATE date_time) override;

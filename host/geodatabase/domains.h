@@ -69,8 +69,7 @@ class CodedValueDomain : public Domain<CodedValueDomain>, public GdbCodedValueDo
   static constexpr const char16_t* kClassName = u"CodedValueDomain";
   static constexpr const char16_t* kTypeName = u"CodedValueDomain";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IDomain, GdbCodedValueDomain, GdbDomainDefinition, GdbCodedValues, IClone, IPersistStream,
-                             IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IDomain, GdbCodedValueDomain, GdbDomainDefinition, GdbCodedValues>;
 
   HRESULT STDMETHODCALLTYPE get_CodeCount(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Code(LONG index, BSTR* name, VARIANT* value) override;
@@ -89,8 +88,7 @@ class RangeDomain : public Domain<RangeDomain>, public GdbRangeDomain {
   static constexpr const char16_t* kClassName = u"RangeDomain";
   static constexpr const char16_t* kTypeName = u"RangeDomain";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IDomain, GdbRangeDomain, GdbDomainDefinition, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IDomain, GdbRangeDomain, GdbDomainDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_MinValue(VARIANT* value) override { return HandOutValue(min_value_, value); }
   HRESULT STDMETHODCALLTYPE put_MinValue(VARIANT value) override { return ChangeValue(value, min_value_); }

@@ -20,8 +20,7 @@ class FieldGroup : public GdbFieldGroup, public GdbFieldGroupDefinition, public 
   static constexpr const char16_t* kClassName = u"FieldGroup";
   static constexpr const char16_t* kTypeName = u"ClassFieldGroup";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbFieldGroup, GdbFieldGroupDefinition, IClone, IPersistStream, IPersist, IXMLSerialize,
-                             IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbFieldGroup, GdbFieldGroupDefinition>;
 
   FieldGroup();
 
@@ -54,7 +53,7 @@ class FieldGroupList : public GdbFieldGroupList, public Persisted<FieldGroupList
   static constexpr const char16_t* kClassName = u"FieldGroupList";
   static constexpr const char16_t* kTypeName = u"ClassFieldGroupList";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbFieldGroupList, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbFieldGroupList>;
 
   // Only a field group is taken, and it is held, not copied.
   HRESULT STDMETHODCALLTYPE AddGroup(IUnknown* group) override;

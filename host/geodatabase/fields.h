@@ -32,9 +32,8 @@ class Field : public IField,
   static constexpr const char16_t* kClassName = u"Field";
   static constexpr const char16_t* kTypeName = u"Field";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces =
-      Answers<IField, GdbFieldEdit, GdbFieldDefinition, GdbGeometryField, GdbGeometryDef, GdbGeometryDefEdit, IGPValue,
-              IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IField, GdbFieldEdit, GdbFieldDefinition, GdbGeometryField, GdbGeometryDef,
+                                      GdbGeometryDefEdit, IGPValue>;
 
   // IField; slots no caller uses answer E_NOTIMPL.
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return HandOut(name_, name); }
@@ -119,8 +118,7 @@ class Fields : public IFields, public GdbFieldsEdit, public Persisted<Fields> {
   static constexpr const char16_t* kClassName = u"Fields";
   static constexpr const char16_t* kTypeName = u"Fields";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces =
-      Answers<IFields, GdbFieldsEdit, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IFields, GdbFieldsEdit>;
 
   HRESULT STDMETHODCALLTYPE get_FieldCount(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Field(LONG index, IField** field) override;
@@ -145,8 +143,7 @@ class Index : public IIndex,
   static constexpr const char16_t* kClassName = u"Index";
   static constexpr const char16_t* kTypeName = u"Index";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IIndex, GdbIndexEdit, GdbIndexDefinition, IGPValue, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IIndex, GdbIndexEdit, GdbIndexDefinition, IGPValue>;
 
   Index();
 
@@ -187,8 +184,7 @@ class Indexes : public IIndexes, public GdbIndexesEdit, public Persisted<Indexes
   static constexpr const char16_t* kClassName = u"Indexes";
   static constexpr const char16_t* kTypeName = u"Indexes";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces =
-      Answers<IIndexes, GdbIndexesEdit, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IIndexes, GdbIndexesEdit>;
 
   HRESULT STDMETHODCALLTYPE get_IndexCount(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Index(LONG index, IIndex** value) override;

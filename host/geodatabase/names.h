@@ -27,8 +27,7 @@ class WorkspaceName : public GdbWorkspaceName2,
   static constexpr const char16_t* kClassName = u"WorkspaceName";
   static constexpr const char16_t* kTypeName = u"WorkspaceName";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbWorkspaceName, GdbWorkspaceName2, IName, GdbWorkspaceNameDefinition, IClone,
-                             IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbWorkspaceName, GdbWorkspaceName2, IName, GdbWorkspaceNameDefinition>;
 
   // GdbWorkspaceName; slots no caller uses answer E_NOTIMPL.
   HRESULT STDMETHODCALLTYPE get_PathName(BSTR* path) override { return HandOut(path_name_, path); }
@@ -180,8 +179,7 @@ class DatasetName : public GdbDatasetName,
 
 // What every dataset name answers, with the interfaces of its kind.
 template <class... Kind>
-using NameInterfaces = Answers<GdbDatasetName, Kind..., IName, GdbDatasetNameDefinition, IClone, IPersistStream,
-                               IPersist, IXMLSerialize, IJSONObjectSerialize>;
+using NameInterfaces = StoredInterfaces<GdbDatasetName, Kind..., IName, GdbDatasetNameDefinition>;
 
 #define TALD_DATASET_NAME(Class, Type, ...)                   \
   class Class : public DatasetName<Class> {                   \

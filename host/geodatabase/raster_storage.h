@@ -22,8 +22,7 @@ class RasterStorageDef : public IRasterStorageDef,
   static constexpr const char16_t* kClassName = u"RasterStorageDef";
   static constexpr const char16_t* kTypeName = u"RasterStorageDef";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<IRasterStorageDef, GdbRasterStorageDefinition, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IRasterStorageDef, GdbRasterStorageDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_CompressionType(LONG* value) override { return HandOut(compression_type_, value); }
   HRESULT STDMETHODCALLTYPE put_CompressionType(LONG value) override { return Change(value, compression_type_); }

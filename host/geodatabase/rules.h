@@ -28,8 +28,7 @@ class RelationshipRule : public GdbRelationshipRule,
   static constexpr const char16_t* kClassName = u"RelationshipRule";
   static constexpr const char16_t* kTypeName = u"RelationshipRule";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbRelationshipRule, GdbRelationshipRuleDefinition, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbRelationshipRule, GdbRelationshipRuleDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_OriginClassID(LONG* value) override { return HandOut(origin_class_id_, value); }
   HRESULT STDMETHODCALLTYPE put_OriginClassID(LONG value) override { return Change(value, origin_class_id_); }
@@ -102,8 +101,7 @@ class ConnectivityRule : public GdbConnectivityRule,
   static constexpr const char16_t* kClassName = u"ConnectivityRule";
   static constexpr const char16_t* kTypeName = u"ConnectivityRule";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbConnectivityRule, GdbConnectivityRuleDefinition, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbConnectivityRule, GdbConnectivityRuleDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_Kind(LONG* value) override { return HandOut(kind_, value); }
   HRESULT STDMETHODCALLTYPE put_Kind(LONG value) override { return Change(value, kind_); }
@@ -158,8 +156,7 @@ class NetworkWeight : public GdbNetworkWeight, public GdbNetworkWeightDefinition
   static constexpr const char16_t* kClassName = u"NetworkWeight";
   static constexpr const char16_t* kTypeName = u"NetWeight";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbNetworkWeight, GdbNetworkWeightDefinition, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbNetworkWeight, GdbNetworkWeightDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) override { return HandOut(name_, value); }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR value) override { return Change(value, name_); }
@@ -193,8 +190,7 @@ class WeightAssociation : public GdbWeightAssociation,
   static constexpr const char16_t* kClassName = u"WeightAssociation";
   static constexpr const char16_t* kTypeName = u"NetWeightAssociation";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbWeightAssociation, GdbWeightAssociationNames, GdbWeightAssociationDefinition, IClone,
-                             IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbWeightAssociation, GdbWeightAssociationNames, GdbWeightAssociationDefinition>;
   HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_TableName(BSTR* value) override { return HandOut(table_name_, value); }
   HRESULT STDMETHODCALLTYPE put_TableName(BSTR value) override { return Change(value, table_name_); }
@@ -221,8 +217,7 @@ class TopologyRule : public GdbTopologyRule, public GdbTopologyRuleDefinition, p
   static constexpr const char16_t* kClassName = u"TopologyRule";
   static constexpr const char16_t* kTypeName = u"TopologyRule";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = Answers<GdbTopologyRule, GdbTopologyRuleDefinition, IClone, IPersistStream, IPersist,
-                             IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<GdbTopologyRule, GdbTopologyRuleDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) override { return HandOut(name_, value); }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR value) override { return Change(value, name_); }

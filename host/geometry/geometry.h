@@ -33,8 +33,7 @@ class Envelope : public IEnvelope,
  public:
   static constexpr CLSID kClsid = CLSID_Envelope;
   static constexpr const char16_t* kClassName = u"Envelope";
-  using Interfaces =
-      Answers<IEnvelope, IEnvelopeZM, IGeometry, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<IEnvelope, IEnvelopeZM, IGeometry>;
 
   HRESULT STDMETHODCALLTYPE get_IsEmpty(VARIANT_BOOL* empty) override;
   HRESULT STDMETHODCALLTYPE SetEmpty() override;
@@ -79,7 +78,7 @@ class SpatialReference : public ISpatialReference,
  public:
   static constexpr CLSID kClsid = CLSID_SpatialReference;
   static constexpr const char16_t* kClassName = u"SpatialReference";
-  using Interfaces = Answers<ISpatialReference, IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
+  using Interfaces = StoredInterfaces<ISpatialReference>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override;
   HRESULT STDMETHODCALLTYPE put_Name(BSTR name) override;

@@ -56,16 +56,6 @@ DEGeometricNetwork::DEGeometricNetwork()
 
 // ---- IDEGeometricNetwork2 ---------------------------------------------------------------------------------------
 
-namespace {
-template <class I>
-HRESULT PutItems(IArray* array, std::vector<ComPtr<I>>& items, bool& modified) {
-  RETURN_IF_NULL(array, E_POINTER);
-  RETURN_IF_FAILED(TakeItems(array, items));
-  modified = true;
-  return S_OK;
-}
-}  // namespace
-
 HRESULT DEGeometricNetwork::get_ConnectivityRules(IArray** rules) { return ArrayOf(connectivity_rules_, rules); }
 HRESULT DEGeometricNetwork::put_ConnectivityRules(IArray* rules) {
   return PutItems(rules, connectivity_rules_, modified_);
@@ -93,9 +83,7 @@ HRESULT DEGeometricNetwork::get_FeatureClassNames(IStringArray** names) {
 }
 HRESULT DEGeometricNetwork::put_FeatureClassNames(IStringArray* names) {
   RETURN_IF_NULL(names, E_POINTER);
-  RETURN_IF_FAILED(AssignNames(feature_class_names_.get(), names));
-  SetModified();
-  return S_OK;
+  return PutNames(feature_class_names_.get(), names, modified_);
 }
 HRESULT DEGeometricNetwork::put_UseZsForConnectivity(VARIANT_BOOL use_zs) {
   return Set(use_zs, use_zs_for_connectivity_, modified_);

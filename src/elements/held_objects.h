@@ -37,7 +37,6 @@ bool SameTextNoCase(const BString& a, const BString& b);
 
 // A new host array holding the given objects themselves.
 template <class I>
-
 HRESULT ArrayOf(const std::vector<ComPtr<I>>& items, IArray** out) {
   RETURN_IF_NULL(out, E_POINTER);
   *out = nullptr;
@@ -49,11 +48,8 @@ HRESULT ArrayOf(const std::vector<ComPtr<I>>& items, IArray** out) {
 }
 
 // Replaces `items` with the elements of `array`, each asked for I. A null element or one without I stops
-
 // with E_INVALIDARG, keeping those taken before.
-
 template <class I>
-
 HRESULT TakeItems(IArray* array, std::vector<ComPtr<I>>& items) {
   items.clear();
   LONG count = 0;
@@ -68,12 +64,25 @@ HRESULT TakeItems(IArray* array, std::vector<ComPtr<I>>& items) {
   return S_OK;
 }
 
-// A copy of a list through a new Names object; a failure leaves the out pointer null.
+// The put of a held array: a null array is refused; otherwise the items are taken as TakeItems takes them and
+// the element is marked modified once they all are.
+template <class I>
+HRESULT PutItems(IArray* array, std::vector<ComPtr<I>>& items, bool& modified) {
+  RETURN_IF_NULL(array, E_POINTER);
+  RETURN_IF_FAILED(TakeItems(array, items));
+  modified = true;
+  return S_OK;
+}
+
+// The put of a held list of names: the list takes the given names and the element is marked modified.
+inline HRESULT PutNames(IStringArray* held, IStringArray* given, bool& modified) {
+  RETURN_IF_FAILED(AssignNames(held, given));
+  modified = true;
+  return S_OK;
+}
 
 // A count, then each object as SaveObject writes it.
-
 template <class I>
-
 HRESULT SaveItems(IStream* stream, const std::vector<ComPtr<I>>& items, BOOL clear_dirty) {
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(items.size())));
   for (const auto& item : items) RETURN_IF_FAILED(SaveObject(item.get(), stream, clear_dirty));
@@ -81,7 +90,6 @@ HRESULT SaveItems(IStream* stream, const std::vector<ComPtr<I>>& items, BOOL cle
 }
 
 template <class I>
-
 HRESULT LoadItems(IStream* stream, std::vector<ComPtr<I>>& items) {
   int32_t count = 0;
   RETURN_IF_FAILED(KvStreamRead(stream, &count));
@@ -95,9 +103,7 @@ HRESULT LoadItems(IStream* stream, std::vector<ComPtr<I>>& items) {
 }
 
 // The array element: a host array whose items carry the item name in the module's namespace. Its failures are
-
 // not reported.
-
 template <class I>
 
 void WriteArrayElement(IXMLSerializeData* data, const char16_t* name, const char16_t* item_name,

@@ -128,41 +128,28 @@ HRESULT DERelationshipClassBase::get_OriginClassNames(IStringArray** names) {
   return CopyNames(origin_class_names_.get(), names);
 }
 HRESULT DERelationshipClassBase::put_OriginClassNames(IStringArray* names) {
-  RETURN_IF_FAILED(AssignNames(origin_class_names_.get(), names));
-  SetModified();
-  return S_OK;
+  return PutNames(origin_class_names_.get(), names, modified_);
 }
 HRESULT DERelationshipClassBase::get_DestinationClassNames(IStringArray** names) {
   return CopyNames(destination_class_names_.get(), names);
 }
 HRESULT DERelationshipClassBase::put_DestinationClassNames(IStringArray* names) {
-  RETURN_IF_FAILED(AssignNames(destination_class_names_.get(), names));
-  SetModified();
-  return S_OK;
+  return PutNames(destination_class_names_.get(), names, modified_);
 }
 
 HRESULT DERelationshipClassBase::get_OriginClassKeys(IArray** keys) { return ArrayOf(origin_class_keys_, keys); }
 HRESULT DERelationshipClassBase::put_OriginClassKeys(IArray* keys) {
-  RETURN_IF_NULL(keys, E_POINTER);
-  RETURN_IF_FAILED(TakeItems(keys, origin_class_keys_));
-  SetModified();
-  return S_OK;
+  return PutItems(keys, origin_class_keys_, modified_);
 }
 HRESULT DERelationshipClassBase::get_DestinationClassKeys(IArray** keys) {
   return ArrayOf(destination_class_keys_, keys);
 }
 HRESULT DERelationshipClassBase::put_DestinationClassKeys(IArray* keys) {
-  RETURN_IF_NULL(keys, E_POINTER);
-  RETURN_IF_FAILED(TakeItems(keys, destination_class_keys_));
-  SetModified();
-  return S_OK;
+  return PutItems(keys, destination_class_keys_, modified_);
 }
 HRESULT DERelationshipClassBase::get_RelationshipRules(IArray** rules) { return ArrayOf(relationship_rules_, rules); }
 HRESULT DERelationshipClassBase::put_RelationshipRules(IArray* rules) {
-  RETURN_IF_NULL(rules, E_POINTER);
-  RETURN_IF_FAILED(TakeItems(rules, relationship_rules_));
-  SetModified();
-  return S_OK;
+  return PutItems(rules, relationship_rules_, modified_);
 }
 
 HRESULT DERelationshipClassBase::get_KeyType(taldRelKeyType* type) { return Get(key_type_, type); }

@@ -103,36 +103,41 @@ class ServerType : public ElementType<kType, Base, OwnMarker, Markers...>, publi
   static HRESULT Filters(IArray** filters) { return ServerFilterArray(kType.info.open_filters.front(), filters); }
 };
 
-// Each server Type names one catalog filter, for opening and for saving alike.
+// Each server Type names one catalog filter, for opening and for saving alike, and edits its values in the
+// data element control.
+template <class TypeMarker, class ElementMarker>
+constexpr DataTypeInfo ServerTypeInfo(const char16_t* name, const CLSID& type, const CLSID& element,
+                                      std::span<const CLSID> filter) {
+  return {.name = name,
+          .clsid = type,
+          .factory = CLSID_DEServerDataTypeFactory,
+          .value = element,
+          .control = CLSID_DataElementControl,
+          .marker = iid_of<TypeMarker>,
+          .element = iid_of<ElementMarker>,
+          .open_filters = filter,
+          .save_filters = filter};
+}
+
 inline constexpr CLSID kGeoDataServerFilter[] = {"{1208F728-F2D1-4AF1-97C7-6E8FCEC94DD1}"_guid};
-inline constexpr DataTypeInfo kGeoDataServerTypeInfo{
-    u"DEGeoDataServer",       CLSID_DEGeoDataServerType, CLSID_DEServerDataTypeFactory,
-    CLSID_DEGeoDataServer,    CLSID_DataElementControl,  iid_of<IDEGeoDataServerType>,
-    iid_of<IDEGeoDataServer>, kGeoDataServerFilter,      kGeoDataServerFilter};
+inline constexpr DataTypeInfo kGeoDataServerTypeInfo = ServerTypeInfo<IDEGeoDataServerType, IDEGeoDataServer>(
+    u"DEGeoDataServer", CLSID_DEGeoDataServerType, CLSID_DEGeoDataServer, kGeoDataServerFilter);
 inline constexpr TypeClass kGeoDataServerType{kGeoDataServerTypeInfo, u"DEGeoDataServerType", 2297};
 inline constexpr CLSID kGlobeServerFilter[] = {"{214F0F87-F421-4CFC-BE6F-3DE1EB4C6C98}"_guid};
-inline constexpr DataTypeInfo kGlobeServerTypeInfo{
-    u"DEGlobeServer",       CLSID_DEGlobeServerType,  CLSID_DEServerDataTypeFactory,
-    CLSID_DEGlobeServer,    CLSID_DataElementControl, iid_of<IDEGlobeServerType>,
-    iid_of<IDEGlobeServer>, kGlobeServerFilter,       kGlobeServerFilter};
+inline constexpr DataTypeInfo kGlobeServerTypeInfo = ServerTypeInfo<IDEGlobeServerType, IDEGlobeServer>(
+    u"DEGlobeServer", CLSID_DEGlobeServerType, CLSID_DEGlobeServer, kGlobeServerFilter);
 inline constexpr TypeClass kGlobeServerType{kGlobeServerTypeInfo, u"DEGlobeServerType", 2307};
 inline constexpr CLSID kGPServerFilter[] = {"{AB49479B-2F39-44F8-89F8-246DFF78D276}"_guid};
-inline constexpr DataTypeInfo kGPServerTypeInfo{
-    u"DEGPServer",       CLSID_DEGPServerType,     CLSID_DEServerDataTypeFactory,
-    CLSID_DEGPServer,    CLSID_DataElementControl, iid_of<IDEGPServerType>,
-    iid_of<IDEGPServer>, kGPServerFilter,          kGPServerFilter};
+inline constexpr DataTypeInfo kGPServerTypeInfo = ServerTypeInfo<IDEGPServerType, IDEGPServer>(
+    u"DEGPServer", CLSID_DEGPServerType, CLSID_DEGPServer, kGPServerFilter);
 inline constexpr TypeClass kGPServerType{kGPServerTypeInfo, u"DEGPServerType", 2313};
 inline constexpr CLSID kMapServerFilter[] = {"{D5222D62-3809-4863-8E81-FDB2C9047EB8}"_guid};
-inline constexpr DataTypeInfo kMapServerTypeInfo{
-    u"DEMapServer",       CLSID_DEMapServerType,    CLSID_DEServerDataTypeFactory,
-    CLSID_DEMapServer,    CLSID_DataElementControl, iid_of<IDEMapServerType>,
-    iid_of<IDEMapServer>, kMapServerFilter,         kMapServerFilter};
+inline constexpr DataTypeInfo kMapServerTypeInfo = ServerTypeInfo<IDEMapServerType, IDEMapServer>(
+    u"DEMapServer", CLSID_DEMapServerType, CLSID_DEMapServer, kMapServerFilter);
 inline constexpr TypeClass kMapServerType{kMapServerTypeInfo, u"DEMapServerType", 2304};
 inline constexpr CLSID kServerConnectionFilter[] = {"{E0BBF5D7-5C0F-4EEB-B29D-0E84B32AC1BB}"_guid};
-inline constexpr DataTypeInfo kServerConnectionTypeInfo{
-    u"DEServerConnection",       CLSID_DEServerConnectionType, CLSID_DEServerDataTypeFactory,
-    CLSID_DEServerConnection,    CLSID_DataElementControl,     iid_of<IDEServerConnectionType>,
-    iid_of<IDEServerConnection>, kServerConnectionFilter,      kServerConnectionFilter};
+inline constexpr DataTypeInfo kServerConnectionTypeInfo = ServerTypeInfo<IDEServerConnectionType, IDEServerConnection>(
+    u"DEServerConnection", CLSID_DEServerConnectionType, CLSID_DEServerConnection, kServerConnectionFilter);
 inline constexpr TypeClass kServerConnectionType{kServerConnectionTypeInfo, u"DEServerConnectionType", 2319};
 
 class DEGeoDataServerType

@@ -47,18 +47,11 @@ HRESULT DETopology::put_ZClusterTolerance(double tolerance) { return Set(toleran
 HRESULT DETopology::get_MaxGeneratedErrorCount(LONG* count) { return Get(max_generated_error_count_, count); }
 HRESULT DETopology::put_MaxGeneratedErrorCount(LONG count) { return Set(count, max_generated_error_count_, modified_); }
 HRESULT DETopology::get_TopologyRules(IArray** rules) { return ArrayOf(topology_rules_, rules); }
-HRESULT DETopology::put_TopologyRules(IArray* rules) {
-  RETURN_IF_NULL(rules, E_POINTER);
-  RETURN_IF_FAILED(TakeItems(rules, topology_rules_));
-  SetModified();
-  return S_OK;
-}
+HRESULT DETopology::put_TopologyRules(IArray* rules) { return PutItems(rules, topology_rules_, modified_); }
 HRESULT DETopology::get_FeatureClassNames(IStringArray** names) { return CopyNames(feature_class_names_.get(), names); }
 HRESULT DETopology::put_FeatureClassNames(IStringArray* names) {
   RETURN_IF_NULL(names, E_POINTER);
-  RETURN_IF_FAILED(AssignNames(feature_class_names_.get(), names));
-  SetModified();
-  return S_OK;
+  return PutNames(feature_class_names_.get(), names, modified_);
 }
 
 // ---- IDETopologyImpl --------------------------------------------------------------------------------------------

@@ -96,6 +96,11 @@ std::string Where(const Json& object) {
   return name && name->is_string() ? " (in \"" + name->get<std::string>() + "\")" : std::string();
 }
 
+// "`key` <what>", with where it stands.
+SchemaError Wrong(const Json& object, const char* key, const char* what) {
+  return SchemaError(std::string("\"") + key + "\" " + what + Where(object));
+}
+
 // A whole number that a 32-bit integer holds; a larger one is no value of ours rather than a cut one.
 bool FitsInt32(const Json& value) {
   if (value.is_number_unsigned()) return value.get<uint64_t>() <= INT32_MAX;
@@ -108,16 +113,16 @@ void Read(const Json& object, const char* key, T& target) {
   const Json* value = Member(object, key);
   if (!value) return;
   if constexpr (std::is_same_v<T, Text>) {
-    if (!value->is_string()) throw SchemaError(std::string("\"") + key + "\" is not a text" + Where(object));
+    if (!value->is_string()) throw Wrong(object, key, "is not a text");
     target = Utf16(value->get<std::string>());
   } else if constexpr (std::is_same_v<T, bool>) {
-    if (!value->is_boolean()) throw SchemaError(std::string("\"") + key + "\" is not true or false" + Where(object));
+    if (!value->is_boolean()) throw Wrong(object, key, "is not true or false");
     target = value->get<bool>();
   } else if constexpr (std::is_same_v<T, int32_t>) {
-    if (!FitsInt32(*value)) throw SchemaError(std::string("\"") + key + "\" is not an integer" + Where(object));
+    if (!FitsInt32(*value)) throw Wrong(object, key, "is not an integer");
     target = value->get<int32_t>();
   } else {
-    if (!value->is_number()) throw SchemaError(std::string("\"") + key + "\" is not a number" + Where(object));
+    if (!value->is_number()) throw Wrong(object, key, "is not a number");
     target = value->get<double>();
   }
 }
@@ -134,7 +139,7 @@ void ReadNamed(const Json& object, const char* key, const Named<T> (&table)[N], 
       }
     }
   }
-  throw SchemaError(std::string("\"") + key + "\" has no known value" + Where(object));
+  throw Wrong(object, key, "has no known value");
 }
 
 template <class T, size_t N>
@@ -149,14 +154,14 @@ const Json& Array(const Json& object, const char* key) {
   static const Json empty = Json::array();
   const Json* value = Member(object, key);
   if (!value) return empty;
-  if (!value->is_array()) throw SchemaError(std::string("\"") + key + "\" is not a list" + Where(object));
+  if (!value->is_array()) throw Wrong(object, key, "is not a list");
   return *value;
 }
 
 std::vector<Text> Texts(const Json& object, const char* key) {
   std::vector<Text> texts;
   for (const Json& item : Array(object, key)) {
-    if (!item.is_string()) throw SchemaError(std::string("\"") + key + "\" holds more than texts" + Where(object));
+    if (!item.is_string()) throw Wrong(object, key, "holds more than texts");
     texts.push_back(Utf16(item.get<std::string>()));
   }
   return texts;
@@ -167,7 +172,7 @@ Pairs TextPairs(const Json& object, const char* key) {
   Pairs pairs;
   const Json* value = Member(object, key);
   if (!value) return pairs;
-  if (!value->is_object()) throw SchemaError(std::string("\"") + key + "\" is not an object" + Where(object));
+  if (!value->is_object()) throw Wrong(object, key, "is not an object");
   for (const auto& [name, item] : value->items()) {
     const std::string text = item.is_string() ? item.get<std::string>() : item.dump();
     pairs.emplace_back(Utf16(name), Utf16(text));
@@ -178,6 +183,15 @@ Pairs TextPairs(const Json& object, const char* key) {
 const Json& Object(const Json& item, const char* what) {
   if (!item.is_object()) throw SchemaError(std::string("a ") + what + " is not an object");
   return item;
+}
+
+// Reads each object of the list `key` into a new entry at the end of `into`; `what` names an entry in errors.
+template <class T, class Reader>
+void ReadEach(const Json& object, const char* key, const char* what, std::vector<T>& into, Reader read) {
+  for (const Json& item : Array(object, key)) {
+    const Json& entry = Object(item, what);
+    read(entry, into.emplace_back());
+  }
 }
 
 Field ReadField(const Json& json) {
@@ -206,24 +220,20 @@ void ReadObjectClass(const Json& json, ObjectClass& table) {
     table.fields.push_back({.name = table.global_id_field, .type = taldFieldTypeGlobalID, .nullable = false});
   }
   for (const Json& item : Array(json, "fields")) table.fields.push_back(ReadField(Object(item, "field")));
-  for (const Json& item : Array(json, "indexes")) {
-    const Json& index = Object(item, "index");
-    Index& added = table.indexes.emplace_back();
+  ReadEach(json, "indexes", "index", table.indexes, [](const Json& index, Index& added) {
     Read(index, "name", added.name);
     added.fields = Texts(index, "fields");
     Read(index, "unique", added.unique);
     Read(index, "ascending", added.ascending);
-  }
+  });
   Read(json, "subtypeField", table.subtype_field);
   Read(json, "defaultSubtype", table.default_subtype);
-  for (const Json& item : Array(json, "subtypes")) {
-    const Json& subtype = Object(item, "subtype");
-    Subtype& added = table.subtypes.emplace_back();
+  ReadEach(json, "subtypes", "subtype", table.subtypes, [](const Json& subtype, Subtype& added) {
     Read(subtype, "code", added.code);
     Read(subtype, "name", added.name);
     added.defaults = TextPairs(subtype, "defaults");
     added.domains = TextPairs(subtype, "domains");
-  }
+  });
   if (const Json* definition = Member(json, "definition")) table.json_definition = Utf16(definition->dump());
   table.attribute_rules = Texts(json, "attributeRules");
   table.extension_properties = TextPairs(json, "extensionProperties");
@@ -231,14 +241,14 @@ void ReadObjectClass(const Json& json, ObjectClass& table) {
 
 void ReadGeo(const Json& json, Dataset& dataset) {
   if (const Json* code = Member(json, "spatialReference")) {
-    if (!FitsInt32(*code)) throw SchemaError("\"spatialReference\" is not an integer" + Where(json));
+    if (!FitsInt32(*code)) throw Wrong(json, "spatialReference", "is not an integer");
     dataset.spatial_reference = code->get<int32_t>();
   }
   if (const Json* extent = Member(json, "extent")) {
-    if (!extent->is_array() || extent->size() != 4) throw SchemaError("\"extent\" is not four numbers" + Where(json));
+    if (!extent->is_array() || extent->size() != 4) throw Wrong(json, "extent", "is not four numbers");
     std::array<double, 4> corners{};
     for (size_t i = 0; i < 4; ++i) {
-      if (!(*extent)[i].is_number()) throw SchemaError("\"extent\" is not four numbers" + Where(json));
+      if (!(*extent)[i].is_number()) throw Wrong(json, "extent", "is not four numbers");
       corners[i] = (*extent)[i].get<double>();
     }
     dataset.extent = Extent{corners[0], corners[1], corners[2], corners[3]};
@@ -270,63 +280,52 @@ void ReadRelationship(const Json& json, RelationshipPart& rel) {
   Read(json, "attributed", rel.attributed);
   Read(json, "composite", rel.composite);
   Read(json, "attachment", rel.attachment);
-  for (const Json& item : Array(json, "rules")) {
-    const Json& rule = Object(item, "relationship rule");
-    RelationshipRule& added = rel.rules.emplace_back();
+  ReadEach(json, "rules", "relationship rule", rel.rules, [](const Json& rule, RelationshipRule& added) {
     Read(rule, "originSubtype", added.origin_subtype);
     Read(rule, "destinationSubtype", added.destination_subtype);
     Read(rule, "originMin", added.origin_min);
     Read(rule, "originMax", added.origin_max);
     Read(rule, "destinationMin", added.destination_min);
     Read(rule, "destinationMax", added.destination_max);
-  }
+  });
 }
 
 void ReadTopology(const Json& json, TopologyPart& topology) {
   Read(json, "clusterTolerance", topology.cluster_tolerance);
   Read(json, "zClusterTolerance", topology.z_cluster_tolerance);
   Read(json, "maxErrorCount", topology.max_error_count);
-  for (const Json& item : Array(json, "classes")) {
-    const Json& member = Object(item, "topology class");
-    TopologyClass& added = topology.classes.emplace_back();
+  ReadEach(json, "classes", "topology class", topology.classes, [](const Json& member, TopologyClass& added) {
     Read(member, "name", added.name);
     Read(member, "weight", added.weight);
     Read(member, "xyRank", added.xy_rank);
     Read(member, "zRank", added.z_rank);
     Read(member, "notifyOnValidate", added.notify_on_validate);
-  }
-  for (const Json& item : Array(json, "rules")) {
-    const Json& rule = Object(item, "topology rule");
-    TopologyRule& added = topology.rules.emplace_back();
+  });
+  ReadEach(json, "rules", "topology rule", topology.rules, [](const Json& rule, TopologyRule& added) {
     Read(rule, "name", added.name);
     Read(rule, "type", added.type);
     Read(rule, "origin", added.origin);
     Read(rule, "destination", added.destination);
-  }
+  });
 }
 
 void ReadNetwork(const Json& json, NetworkPart& network) {
-  for (const Json& item : Array(json, "classes")) {
-    const Json& member = Object(item, "network class");
-    NetworkClass& added = network.classes.emplace_back();
+  ReadEach(json, "classes", "network class", network.classes, [](const Json& member, NetworkClass& added) {
     Read(member, "name", added.name);
     Read(member, "enabledField", added.enabled_field);
     ReadNamed(member, "ancillaryRole", kAncillaryRoles, added.ancillary_role);
     Read(member, "ancillaryField", added.ancillary_field);
-  }
+  });
   Read(json, "orphanJunctionClass", network.orphan_junction_class);
-  for (const Json& item : Array(json, "connectivityRules")) {
-    const Json& rule = Object(item, "connectivity rule");
-    ConnectivityRule& added = network.connectivity_rules.emplace_back();
-    Read(rule, "kind", added.kind);
-    Read(rule, "from", added.from);
-    Read(rule, "to", added.to);
-    Read(rule, "junction", added.junction);
-    Read(rule, "defaultJunction", added.default_junction);
-  }
-  for (const Json& item : Array(json, "weights")) {
-    const Json& weight = Object(item, "weight");
-    Weight& added = network.weights.emplace_back();
+  ReadEach(json, "connectivityRules", "connectivity rule", network.connectivity_rules,
+           [](const Json& rule, ConnectivityRule& added) {
+             Read(rule, "kind", added.kind);
+             Read(rule, "from", added.from);
+             Read(rule, "to", added.to);
+             Read(rule, "junction", added.junction);
+             Read(rule, "defaultJunction", added.default_junction);
+           });
+  ReadEach(json, "weights", "weight", network.weights, [](const Json& weight, Weight& added) {
     Read(weight, "name", added.name);
     Read(weight, "id", added.id);
     for (const Json& pair : Array(weight, "associations")) {
@@ -335,7 +334,7 @@ void ReadNetwork(const Json& json, NetworkPart& network) {
       Read(association, "table", entry.table);
       Read(association, "field", entry.field);
     }
-  }
+  });
 }
 
 void ReadDataset(const Json& item, WorkspaceBuilder& builder, Dataset* feature_dataset);
@@ -383,7 +382,7 @@ void ReadDataset(const Json& item, WorkspaceBuilder& builder, Dataset* feature_d
   } else if (kind == "rasterDataset") {
     int32_t bands = 1;
     Read(json, "bands", bands);
-    if (bands < 0 || bands > 64) throw SchemaError("\"bands\" is not between 0 and 64" + Where(json));
+    if (bands < 0 || bands > 64) throw Wrong(json, "bands", "is not between 0 and 64");
     made = &builder.RasterDataset(name, bands);
   } else if (kind == "rasterCatalog") {
     made = &builder.RasterCatalog(name);
@@ -403,7 +402,7 @@ void ReadDomain(const Json& item, WorkspaceBuilder& builder) {
   Domain* made = nullptr;
   if (const Json* range = Member(json, "range")) {
     if (!range->is_array() || range->size() != 2 || !(*range)[0].is_number() || !(*range)[1].is_number()) {
-      throw SchemaError("\"range\" is not two numbers" + Where(json));
+      throw Wrong(json, "range", "is not two numbers");
     }
     made = &builder.RangeDomain(name, type, (*range)[0].get<double>(), (*range)[1].get<double>());
   } else {
