@@ -1,6 +1,6 @@
 #include "frame/class_factory.h"
 
-#include <new>
+#include "kvcore/barrier.h"
 
 namespace tald {
 
@@ -33,14 +33,10 @@ HRESULT ClassFactory::LockServer(BOOL lock) {
 }
 
 HRESULT ClassFactory::Construct(IUnknown* outer, Unknown** object) const {
-  try {
+  return Barrier([&] {
     *object = construct_(outer);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (...) {
-    return E_FAIL;
-  }
-  return *object ? S_OK : E_OUTOFMEMORY;
+    return *object ? S_OK : E_OUTOFMEMORY;
+  });
 }
 
 HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** out) {

@@ -1,6 +1,7 @@
 #include "elementkit/data_type.h"
 
 #include "elementkit/catalog_path.h"
+#include "kvcore/barrier.h"
 #include "kvcore/create.h"
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
@@ -12,17 +13,6 @@ namespace tald {
 namespace {
 
 constexpr LONG kErrorMessage = 100;
-
-template <class Body>
-HRESULT Guarded(Body&& body) noexcept {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (...) {
-    return E_FAIL;
-  }
-}
 
 // A new error message; null when none can be made.
 ComPtr<IGPMessage> ErrorMessage(std::u16string_view text) {
@@ -107,7 +97,7 @@ HRESULT GPDataType::get_HelpContext(LONG* help_context) {
 // The type's metadata document is named after it.
 HRESULT GPDataType::get_MetadataFile(BSTR* metadata_file) {
   if (!metadata_file) return E_POINTER;
-  return Guarded([&] { return BString(std::u16string(info_.name) + u".xml").CopyTo(metadata_file); });
+  return Barrier([&] { return BString(std::u16string(info_.name) + u".xml").CopyTo(metadata_file); });
 }
 
 HRESULT GPDataType::CreateValue(BSTR text, IGPValue** value) {
@@ -127,7 +117,7 @@ HRESULT GPDataType::CreateValue(BSTR text, IGPValue** value) {
 HRESULT GPDataType::ValidateDataType(IGPDataType* other, IGPMessage** message) {
   if (message) *message = nullptr;
   if (!other) return E_INVALIDARG;
-  return Guarded([&] {
+  return Barrier([&] {
     ComPtr<IUnknown> marker;
     if (other->QueryInterface(info_.marker, marker.put_void()) == S_OK) return S_OK;
     return Refuse(u"The data type " + NameOf(other).str() + u" is not a " + display_name_.str() + u".", message);
@@ -144,7 +134,7 @@ HRESULT GPDataType::UnpackValue(IGPValue* value, IGPValue** unpacked) {
 HRESULT GPDataType::ValidateValue(IGPValue* value, IGPDomain*, IGPMessage** message) {
   if (message) *message = nullptr;
   if (!value) return E_INVALIDARG;
-  return Guarded([&] {
+  return Barrier([&] {
     ComPtr<IGPValue> unpacked;
     HRESULT hr = UnpackValue(value, unpacked.put());
     if (FAILED(hr)) return hr;
@@ -189,7 +179,7 @@ HRESULT GPDataType::IsIdentical(IClone* other, VARIANT_BOOL* identical) {
 HRESULT DataElementType::CreateOutputDataElement(BSTR catalog_path, BSTR name, IDataElement** element) {
   if (!element) return E_POINTER;
   *element = nullptr;
-  return Guarded([&] {
+  return Barrier([&] {
     ComPtr<IDataElement> made;
     HRESULT hr = KvCreateInstance(info_.value, made);
     if (FAILED(hr)) return hr;

@@ -1,6 +1,7 @@
 #include "elementkit/gp_name.h"
 
 #include "elementkit/property.h"
+#include "kvcore/barrier.h"
 #include "kvcore/create.h"
 #include "kvcore/stream_io.h"
 #include "part_forms.h"
@@ -10,16 +11,6 @@ namespace tald {
 namespace {
 constexpr uint16_t kNamePartVersion = 1;
 
-template <class Body>
-HRESULT Guarded(Body&& body) noexcept {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (...) {
-    return E_FAIL;
-  }
-}
 }  // namespace
 
 using property::Get;
@@ -89,7 +80,7 @@ void GPName::SetFactoryCLSID(const CLSID& clsid) {
 
 HRESULT GPName::Serialize(IXMLSerializeData* data) {
   if (!data) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     RefreshFactoryCLSID();
     XmlOut out(data);
     Parts(out);
@@ -100,7 +91,7 @@ HRESULT GPName::Serialize(IXMLSerializeData* data) {
 // The name read back holds only its factory's identifier, until it is asked for the factory.
 HRESULT GPName::Deserialize(IXMLSerializeData* data) {
   if (!data) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     const CLSID before = factory_clsid_;
     XmlIn in(data);
     Parts(in);
@@ -114,7 +105,7 @@ HRESULT GPName::IsDirty() { return dirty_ ? S_OK : S_FALSE; }
 
 HRESULT GPName::Load(IStream* stream) {
   if (!stream) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     uint16_t version = 0;
     HRESULT hr = KvStreamRead(stream, &version);
     if (FAILED(hr)) return hr;
@@ -131,7 +122,7 @@ HRESULT GPName::Load(IStream* stream) {
 
 HRESULT GPName::Save(IStream* stream, BOOL clear_dirty) {
   if (!stream) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     RefreshFactoryCLSID();
     HRESULT hr = KvStreamWrite(stream, kNamePartVersion);
     if (FAILED(hr)) return hr;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kvcore/barrier.h"
 #include "kvcore/create.h"
 #include "kvcore/stream_io.h"
 #include "kvcore/variant.h"
@@ -28,17 +29,6 @@ namespace tald {
 
 namespace {
 constexpr uint16_t kBasePartVersion = 1;
-
-template <class Body>
-HRESULT Guarded(Body&& body) noexcept {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (...) {
-    return E_FAIL;
-  }
-}
 
 HRESULT CopyOut(const Variant& value, VARIANT* out) {
   if (!out) return E_POINTER;
@@ -76,7 +66,7 @@ HRESULT GPValue::IsEmpty(VARIANT_BOOL* empty) {
 }
 
 HRESULT GPValue::Empty() {
-  return Guarded([&] {
+  return Barrier([&] {
     const HRESULT hr = TakeText(BString());
     if (FAILED(hr)) return hr;
     empty_ = VARIANT_TRUE;
@@ -87,7 +77,7 @@ HRESULT GPValue::Empty() {
 
 HRESULT GPValue::GetAsText(BSTR* text) {
   if (!text) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     BString shown;
     const HRESULT hr = TextOf(shown);
     return FAILED(hr) ? hr : shown.CopyTo(text);
@@ -97,7 +87,7 @@ HRESULT GPValue::GetAsText(BSTR* text) {
 // Any text is a value; there is nothing to report.
 HRESULT GPValue::SetAsText(BSTR text, IGPMessage** message) {
   if (message) *message = nullptr;
-  return Guarded([&] {
+  return Barrier([&] {
     const BString taken = BString::CopyOf(text);
     const HRESULT hr = TakeText(taken);
     if (FAILED(hr)) return hr;
@@ -109,7 +99,7 @@ HRESULT GPValue::SetAsText(BSTR text, IGPMessage** message) {
 
 HRESULT GPValue::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
   if (!json) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     JsonOut out(options, json);
     Parts(out);
     return out.Result();
@@ -118,7 +108,7 @@ HRESULT GPValue::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json)
 
 HRESULT GPValue::DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
   if (!json) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     JsonIn in(options, json);
     Parts(in);
     return in.Result();
@@ -133,7 +123,7 @@ HRESULT GPValue::Describe(BSTR name, VARIANT* value) {
 
 HRESULT GPValue::DescribeParts(BSTR name, VARIANT* value, const std::function<void(PartVisitor&)>& parts) {
   if (!value) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     Describer describer(name, value);
     parts(describer);
     if (FAILED(describer.Result())) return describer.Result();
@@ -151,7 +141,7 @@ HRESULT GPValue::DescribeType(std::u16string_view prefix, std::u16string_view te
                               VARIANT* out) {
   if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
   if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
-  return Guarded([&] { return CopyOut(Variant(text), out); });
+  return Barrier([&] { return CopyOut(Variant(text), out); });
 }
 
 // The other value's stream form, when it is of this class.
@@ -179,7 +169,7 @@ HRESULT GPValue::Clone(IClone** clone) {
 HRESULT GPValue::Assign(IClone* source) {
   if (!source) return E_POINTER;
   if (SameObject(static_cast<IClone*>(this), source)) return S_OK;
-  return Guarded([&] {
+  return Barrier([&] {
     const auto persist = OfSameClass(source);
     if (!persist) return E_INVALIDARG;
     std::vector<uint8_t> form;
@@ -194,7 +184,7 @@ HRESULT GPValue::Assign(IClone* source) {
 HRESULT GPValue::IsEqual(IClone* other, VARIANT_BOOL* equal) {
   if (!other || !equal) return E_POINTER;
   *equal = VARIANT_FALSE;
-  return Guarded([&] {
+  return Barrier([&] {
     const auto persist = OfSameClass(other);
     if (!persist) return S_OK;
     std::vector<uint8_t> mine;
@@ -210,7 +200,7 @@ HRESULT GPValue::IsEqual(IClone* other, VARIANT_BOOL* equal) {
 HRESULT GPValue::IsEqualBasePart(IClone* other, size_t prefix, VARIANT_BOOL* equal) {
   if (!other || !equal) return E_POINTER;
   *equal = VARIANT_FALSE;
-  return Guarded([&] {
+  return Barrier([&] {
     const auto persist = OfSameClass(other);
     if (!persist) return S_OK;
     std::vector<uint8_t> mine;
@@ -248,7 +238,7 @@ HRESULT GPValue::Load(IStream* stream) {
 
 HRESULT GPValue::LoadParts(IStream* stream, const std::function<void(PartVisitor&)>& parts) {
   if (!stream) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     uint16_t version = 0;
     HRESULT hr = KvStreamRead(stream, &version);
     if (FAILED(hr)) return hr;
@@ -263,7 +253,7 @@ HRESULT GPValue::LoadParts(IStream* stream, const std::function<void(PartVisitor
 
 HRESULT GPValue::Save(IStream* stream, BOOL clear_dirty) {
   if (!stream) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     const HRESULT hr = KvStreamWrite(stream, kBasePartVersion);
     if (FAILED(hr)) return hr;
     StreamOut out(stream, clear_dirty);
@@ -280,7 +270,7 @@ HRESULT GPValue::GetSizeMax(ULARGE_INTEGER*) { return E_NOTIMPL; }
 
 HRESULT GPValue::Serialize(IXMLSerializeData* data) {
   if (!data) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     XmlOut out(data);
     Parts(out);
     return out.Result();
@@ -289,7 +279,7 @@ HRESULT GPValue::Serialize(IXMLSerializeData* data) {
 
 HRESULT GPValue::Deserialize(IXMLSerializeData* data) {
   if (!data) return E_POINTER;
-  return Guarded([&] {
+  return Barrier([&] {
     XmlIn in(data);
     Parts(in);
     return in.Result();
