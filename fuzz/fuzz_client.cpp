@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "kvcore/create.h"
-#include "kvcore/utf.h"
+#include "kvcore/string.h"
 #include "varnholt/persistence.h"
 
 namespace tald::fuzz {
@@ -66,19 +66,7 @@ const test::ExpectedClass* PickClass(const std::vector<const test::ExpectedClass
 }
 
 std::u16string TextOf(std::span<const uint8_t> bytes) {
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::u16string out;
-  for (size_t i = 0; i < text.size();) {
-    const size_t at = i;
-    const char32_t c = DecodeUtf8(text, i);
-    if (i == at) {
-      out += u'\uFFFD';
-      ++i;
-    } else {
-      AppendUtf16(c, out);
-    }
-  }
-  return out;
+  return FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void Broken(const char* promise, const test::ExpectedClass* type) {

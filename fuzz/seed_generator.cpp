@@ -10,7 +10,7 @@
 #include "fuzz_client.h"
 #include "kvcore/memory_stream.h"
 #include "kvcore/stream_io.h"
-#include "kvcore/utf.h"
+#include "kvcore/string.h"
 #include "varnholt/collections.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/json.h"
@@ -22,12 +22,6 @@ namespace tald::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size();) AppendUtf8(NextCodePoint(text, i), out);
-  return out;
-}
 
 void WriteSeed(const fs::path& folder, const std::string& name, std::string_view bytes) {
   fs::create_directories(folder);
@@ -49,7 +43,7 @@ void StreamSeeds(const fs::path& corpus) {
         FAILED(KvStreamReadInto(stream.get(), stat.cbSize.QuadPart, bytes))) {
       continue;
     }
-    WriteSeed(corpus / "stream", Utf8(classes[i]->name), Picked(i, bytes));
+    WriteSeed(corpus / "stream", ToUtf8(classes[i]->name), Picked(i, bytes));
   }
 }
 
@@ -59,7 +53,7 @@ void XmlSeeds(const fs::path& corpus) {
     ComPtr<IUnknown> object = test::FilledObject(type->clsid);
     BString text;
     if (object && SUCCEEDED(writer->WriteObject(object.get(), &text))) {
-      WriteSeed(corpus / "xml", Utf8(type->name) + ".xml", Utf8(text.view()));
+      WriteSeed(corpus / "xml", ToUtf8(type->name) + ".xml", ToUtf8(text.view()));
     }
   }
 }
@@ -76,7 +70,7 @@ void JsonSeeds(const fs::path& corpus) {
         FAILED(json->ToText(&text))) {
       continue;
     }
-    WriteSeed(corpus / "json", Utf8(classes[i]->name) + ".json", Picked(i, Utf8(text.view())));
+    WriteSeed(corpus / "json", ToUtf8(classes[i]->name) + ".json", Picked(i, ToUtf8(text.view())));
   }
 }
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "host/geodatabase/model/builder.h"
-#include "kvcore/utf.h"
+#include "kvcore/string.h"
 
 namespace tald::gdb {
 
@@ -75,17 +75,6 @@ constexpr Named<taldWorkspaceType> kWorkspaceTypes[] = {
 };
 constexpr Named<taldNCAR> kAncillaryRoles[] = {{"none", taldNCARNone}, {"sourceSink", taldNCARSourceSink}};
 
-// The parser has checked the text; a sequence it let through that we cannot decode ends the text.
-Text Utf16(const std::string& text) {
-  Text out;
-  for (size_t i = 0; i < text.size();) {
-    const char32_t c = DecodeUtf8(text, i);
-    if (c == kMalformedUtf8) break;
-    AppendUtf16(c, out);
-  }
-  return out;
-}
-
 const Json* Member(const Json& object, const char* key) {
   const auto found = object.find(key);
   return found == object.end() ? nullptr : &*found;
@@ -114,7 +103,7 @@ void Read(const Json& object, const char* key, T& target) {
   if (!value) return;
   if constexpr (std::is_same_v<T, Text>) {
     if (!value->is_string()) throw Wrong(object, key, "is not a text");
-    target = Utf16(value->get<std::string>());
+    target = FromUtf8(value->get<std::string>());
   } else if constexpr (std::is_same_v<T, bool>) {
     if (!value->is_boolean()) throw Wrong(object, key, "is not true or false");
     target = value->get<bool>();
@@ -162,7 +151,7 @@ std::vector<Text> Texts(const Json& object, const char* key) {
   std::vector<Text> texts;
   for (const Json& item : Array(object, key)) {
     if (!item.is_string()) throw Wrong(object, key, "holds more than texts");
-    texts.push_back(Utf16(item.get<std::string>()));
+    texts.push_back(FromUtf8(item.get<std::string>()));
   }
   return texts;
 }
@@ -175,7 +164,7 @@ Pairs TextPairs(const Json& object, const char* key) {
   if (!value->is_object()) throw Wrong(object, key, "is not an object");
   for (const auto& [name, item] : value->items()) {
     const std::string text = item.is_string() ? item.get<std::string>() : item.dump();
-    pairs.emplace_back(Utf16(name), Utf16(text));
+    pairs.emplace_back(FromUtf8(name), FromUtf8(text));
   }
   return pairs;
 }
@@ -234,7 +223,7 @@ void ReadObjectClass(const Json& json, ObjectClass& table) {
     added.defaults = TextPairs(subtype, "defaults");
     added.domains = TextPairs(subtype, "domains");
   });
-  if (const Json* definition = Member(json, "definition")) table.json_definition = Utf16(definition->dump());
+  if (const Json* definition = Member(json, "definition")) table.json_definition = FromUtf8(definition->dump());
   table.attribute_rules = Texts(json, "attributeRules");
   table.extension_properties = TextPairs(json, "extensionProperties");
 }
@@ -416,7 +405,7 @@ void ReadDomain(const Json& item, WorkspaceBuilder& builder) {
 HRESULT ReadWorkspace(std::string_view json, std::shared_ptr<Workspace>* model, std::u16string* error) {
   if (!model) return E_POINTER;
   auto fail = [&](const std::string& why) {
-    if (error) *error = Utf16(why);
+    if (error) *error = FromUtf8(why);
     return E_INVALIDARG;
   };
   // Nesting is bounded before anything below walks or prints the document.
