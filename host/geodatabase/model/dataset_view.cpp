@@ -249,13 +249,7 @@ class DatasetView : public ModelView,
 
   // ---- IMetadata
   HRESULT STDMETHODCALLTYPE get_Metadata(IPropertySet** metadata) override {
-    return Serve(u"IMetadata.get_Metadata", [&] {
-      RETURN_IF_NULL(metadata, E_POINTER);
-      ComPtr<IPropertySet> set;
-      RETURN_IF_FAILED(MakePropertySet(d_->metadata, set));
-      *metadata = set.Detach();
-      return S_OK;
-    });
+    return Serve(u"IMetadata.get_Metadata", [&] { return MakePropertySet(d_->metadata, metadata); });
   }
   HRESULT STDMETHODCALLTYPE put_Metadata(IPropertySet*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Synchronize(taldMetadataSyncAction, LONG) override { return E_NOTIMPL; }
@@ -296,10 +290,7 @@ class DatasetView : public ModelView,
       RETURN_IF_NULL(properties, E_POINTER);
       *properties = nullptr;
       if (d_->table.extension_properties.empty()) return S_OK;
-      ComPtr<IPropertySet> set;
-      RETURN_IF_FAILED(MakePropertySet(d_->table.extension_properties, set));
-      *properties = set.Detach();
-      return S_OK;
+      return MakePropertySet(d_->table.extension_properties, properties);
     });
   }
   HRESULT STDMETHODCALLTYPE get_ObjectClassID(LONG* id) override {

@@ -139,13 +139,7 @@ class DatasetNameView : public ModelView,
 
   // IMetadata
   HRESULT STDMETHODCALLTYPE get_Metadata(IPropertySet** metadata) override {
-    return Serve(u"IMetadata.get_Metadata", [&] {
-      RETURN_IF_NULL(metadata, E_POINTER);
-      ComPtr<IPropertySet> set;
-      RETURN_IF_FAILED(MakePropertySet(d_->metadata, set));
-      *metadata = set.Detach();
-      return S_OK;
-    });
+    return Serve(u"IMetadata.get_Metadata", [&] { return MakePropertySet(d_->metadata, metadata); });
   }
   HRESULT STDMETHODCALLTYPE put_Metadata(IPropertySet*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Synchronize(taldMetadataSyncAction, LONG) override { return E_NOTIMPL; }
@@ -197,13 +191,8 @@ class WorkspaceNameView : public ModelView, public IName, public GdbWorkspaceNam
   }
   HRESULT STDMETHODCALLTYPE Reserved10() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_ConnectionProperties(IPropertySet** properties) override {
-    return Serve(u"GdbWorkspaceName.get_ConnectionProperties", [&] {
-      RETURN_IF_NULL(properties, E_POINTER);
-      ComPtr<IPropertySet> set;
-      RETURN_IF_FAILED(MakePropertySet(workspace_->connection, set));
-      *properties = set.Detach();
-      return S_OK;
-    });
+    return Serve(u"GdbWorkspaceName.get_ConnectionProperties",
+                 [&] { return MakePropertySet(workspace_->connection, properties); });
   }
   HRESULT STDMETHODCALLTYPE get_Type(taldWorkspaceType* type) override {
     return Serve(u"GdbWorkspaceName.get_Type", [&] { return Put(workspace_->type, type); });

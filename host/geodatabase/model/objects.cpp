@@ -12,14 +12,15 @@
 
 namespace tald::gdb {
 
-HRESULT MakePropertySet(const Pairs& pairs, ComPtr<IPropertySet>& out) {
+HRESULT MakePropertySet(const Pairs& pairs, IPropertySet** out) {
+  RETURN_IF_NULL(out, E_POINTER);
   ComPtr<IPropertySet> set;
   RETURN_IF_FAILED(KvCreateInstance(CLSID_PropertySet, set));
   for (const auto& [name, value] : pairs) {
     Variant text{std::u16string_view(value)};
     RETURN_IF_FAILED(set->SetProperty(BString(name).get(), text.get()));
   }
-  out = std::move(set);
+  *out = set.Detach();
   return S_OK;
 }
 

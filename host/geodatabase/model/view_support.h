@@ -62,7 +62,8 @@ HRESULT PutAs(const ComPtr<J>& object, I** out) {
 }
 
 // A host property set holding the pairs as texts.
-HRESULT MakePropertySet(const Pairs& pairs, ComPtr<IPropertySet>& out);
+// A new property set of the texts, handed out; the out pointer is untouched on failure.
+HRESULT MakePropertySet(const Pairs& pairs, IPropertySet** out);
 HRESULT MakeEnvelope(const Extent* extent, ComPtr<IEnvelope>& out);  // null: an empty envelope
 HRESULT MakeSpatialReference(int32_t code, ComPtr<ISpatialReference>& out);
 

@@ -61,12 +61,8 @@ HRESULT WorkspaceView::ScreenInterface(REFIID riid, void** out) {
 }
 
 HRESULT WorkspaceView::get_ConnectionProperties(IPropertySet** properties) {
-  return Serve(u"GdbWorkspace.get_ConnectionProperties", [&] {
-    RETURN_IF_NULL(properties, E_POINTER);
-    ComPtr<IPropertySet> set;
-    RETURN_IF_FAILED(MakePropertySet(workspace_->connection, set));
-    return set.CopyTo(properties);
-  });
+  return Serve(u"GdbWorkspace.get_ConnectionProperties",
+               [&] { return MakePropertySet(workspace_->connection, properties); });
 }
 
 HRESULT WorkspaceView::get_WorkspaceFactory(IUnknown** factory) {
@@ -190,12 +186,7 @@ HRESULT WorkspaceView::ParseColumnName(BSTR full_name, BSTR* database, BSTR* own
 }
 
 HRESULT WorkspaceView::GetMetadata(LONG, BSTR, IPropertySet** metadata) {
-  return Serve(u"WorkspaceMetadataSource.GetMetadata", [&] {
-    RETURN_IF_NULL(metadata, E_POINTER);
-    ComPtr<IPropertySet> set;
-    RETURN_IF_FAILED(MakePropertySet(workspace_->metadata, set));
-    return set.CopyTo(metadata);
-  });
+  return Serve(u"WorkspaceMetadataSource.GetMetadata", [&] { return MakePropertySet(workspace_->metadata, metadata); });
 }
 
 HRESULT WorkspaceView::OpenDatasetByID(const GUID* id, IUnknown** dataset) {
@@ -206,12 +197,7 @@ HRESULT WorkspaceView::OpenDatasetByID(const GUID* id, IUnknown** dataset) {
 }
 
 HRESULT WorkspaceView::get_Metadata(IPropertySet** metadata) {
-  return Serve(u"IMetadata.get_Metadata", [&] {
-    RETURN_IF_NULL(metadata, E_POINTER);
-    ComPtr<IPropertySet> set;
-    RETURN_IF_FAILED(MakePropertySet(workspace_->metadata, set));
-    return set.CopyTo(metadata);
-  });
+  return Serve(u"IMetadata.get_Metadata", [&] { return MakePropertySet(workspace_->metadata, metadata); });
 }
 
 HRESULT WorkspaceView::get_ExtensionCount(LONG, LONG, LONG* count) {
