@@ -274,6 +274,23 @@ HRESULT GPAttributeRule::IsIdentical(IClone* other, VARIANT_BOOL* identical) {
 
 // ---- XML -----------------------------------------------------------------------------------------------------------
 
+template <class Xml>
+Xml& GPAttributeRule::PlainElements(Xml& xml) {
+  return xml.Optional(u"ID"_bstr, id_)
+      .Optional(u"Name"_bstr, name_)
+      .Optional(u"Type"_bstr, XmlEnum{type_, enum_texts::kAttributeRuleType})
+      .Optional(u"EvaluationOrder"_bstr, evaluation_order_)
+      .Optional(u"FieldName"_bstr, field_name_)
+      .Optional(u"SubtypeCode"_bstr, subtype_code_)
+      .Optional(u"Description"_bstr, description_)
+      .Optional(u"ErrorNumber"_bstr, error_number_)
+      .Optional(u"ErrorMessage"_bstr, error_message_)
+      .Optional(u"UserEditable"_bstr, user_editable_)
+      .Optional(u"IsEnabled"_bstr, enabled_)
+      .Optional(u"ReferencesExternalService"_bstr, references_external_service_)
+      .Optional(u"ExcludeFromClientEvaluation"_bstr, exclude_from_client_evaluation_);
+}
+
 // A catalog document that isn't written for a clone carries the alternate script when there is one.
 HRESULT GPAttributeRule::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
@@ -288,20 +305,8 @@ HRESULT GPAttributeRule::Serialize(IXMLSerializeData* data) {
     RETURN_IF_FAILED(ReleaseText(required_version_, release));
     ComPtr<IStringArray> events = EventTexts();
     RETURN_IF_NULL(events, E_OUTOFMEMORY);
-    return XmlWriter(data, u"AttributeRule"_bstr)
-        .Optional(u"ID"_bstr, id_)
-        .Optional(u"Name"_bstr, name_)
-        .Optional(u"Type"_bstr, XmlEnum{type_, enum_texts::kAttributeRuleType})
-        .Optional(u"EvaluationOrder"_bstr, evaluation_order_)
-        .Optional(u"FieldName"_bstr, field_name_)
-        .Optional(u"SubtypeCode"_bstr, subtype_code_)
-        .Optional(u"Description"_bstr, description_)
-        .Optional(u"ErrorNumber"_bstr, error_number_)
-        .Optional(u"ErrorMessage"_bstr, error_message_)
-        .Optional(u"UserEditable"_bstr, user_editable_)
-        .Optional(u"IsEnabled"_bstr, enabled_)
-        .Optional(u"ReferencesExternalService"_bstr, references_external_service_)
-        .Optional(u"ExcludeFromClientEvaluation"_bstr, exclude_from_client_evaluation_)
+    XmlWriter xml(data, u"AttributeRule"_bstr);
+    return PlainElements(xml)
         .Optional(u"ScriptExpression"_bstr, script)
         .Optional(u"TriggeringEvents"_bstr, XmlObject<IStringArray>{events, u"ArrayOfTriggeringEvent"_bstr})
         .Optional(u"CheckParameters"_bstr, XmlObject<IPropertySet2>{check_parameters_, u"PropertySet"_bstr})
@@ -319,22 +324,8 @@ HRESULT GPAttributeRule::Serialize(IXMLSerializeData* data) {
 HRESULT GPAttributeRule::Deserialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&] {
-    RETURN_IF_FAILED(XmlReader(data)
-                         .Optional(u"ID"_bstr, id_)
-                         .Optional(u"Name"_bstr, name_)
-                         .Optional(u"Type"_bstr, XmlEnum{type_, enum_texts::kAttributeRuleType})
-                         .Optional(u"EvaluationOrder"_bstr, evaluation_order_)
-                         .Optional(u"FieldName"_bstr, field_name_)
-                         .Optional(u"SubtypeCode"_bstr, subtype_code_)
-                         .Optional(u"Description"_bstr, description_)
-                         .Optional(u"ErrorNumber"_bstr, error_number_)
-                         .Optional(u"ErrorMessage"_bstr, error_message_)
-                         .Optional(u"UserEditable"_bstr, user_editable_)
-                         .Optional(u"IsEnabled"_bstr, enabled_)
-                         .Optional(u"ReferencesExternalService"_bstr, references_external_service_)
-                         .Optional(u"ExcludeFromClientEvaluation"_bstr, exclude_from_client_evaluation_)
-                         .Optional(u"ScriptExpression"_bstr, script_)
-                         .Result());
+    XmlReader xml(data);
+    RETURN_IF_FAILED(PlainElements(xml).Optional(u"ScriptExpression"_bstr, script_).Result());
     LONG index = 0;
     const HRESULT has_events = FindElement(data, u"TriggeringEvents"_bstr, &index);
     RETURN_IF_FAILED(has_events);

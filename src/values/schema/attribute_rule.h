@@ -148,6 +148,9 @@ class GPAttributeRule : public IGPAttributeRule2,
   bool ScriptHidden() const { return category_ >= 6 && category_ <= 9; }
   // A new host string list with the texts of the set events, in TriggeringEventList order.
   ComPtr<IStringArray> EventTexts() const;
+  // The XML elements that are read as they are written, from ID to ExcludeFromClientEvaluation.
+  template <class Xml>
+  Xml& PlainElements(Xml& xml);
   // The events named by a list of texts; an unknown text stops the reading with the flags set so far.
   HRESULT ReadEvents(IStringArray* texts);
 
