@@ -18,7 +18,7 @@ class Names : public IStringArray,
               public PersistStream<Names> {
  public:
   static constexpr const CLSID& kClsid = CLSID_Names;
-  static constexpr const char16_t* kClassName = u"Strings";
+  static constexpr const char16_t* kClassName = u"Names";
   using Interfaces = Answers<IStringArray, IXMLSerialize, IJSONObjectSerialize, IClone, IPersist, IPersistStream>;
   static constexpr uint16_t kStreamVersion = 1;
 

@@ -2,8 +2,8 @@
 //
 // A class lists the interfaces it answers, in the order QueryInterface tests them:
 //   using Interfaces = Answers<IGPSequence, IXMLSerialize, IClone>;
-// It may inherit more than it answers. It names itself with kClassName and, when it is
-// in a class table, gives its identifier as kClsid.
+// It may inherit more than it answers. It names itself with kClassName and, when it is in a class table, gives
+// its identifier as kClsid; there its name is also the class part of its ProgID.
 #pragma once
 
 #include <concepts>

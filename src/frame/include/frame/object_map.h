@@ -27,14 +27,14 @@ Unknown* Construct(IUnknown* outer) {
   return new Object<T>(outer);
 }
 
-// One table row: the class's identifier, its ProgID name and how it is made.
+// One table row: the class's identifier, its ProgID name (the class's kClassName) and how it is made.
 template <class T>
-constexpr ClassEntry Plain(const char16_t* name, std::array<const CATID*, 5> categories = {}) {
-  return {&T::kClsid, name, FactoryKind::kPlain, &Construct<T>, categories};
+constexpr ClassEntry Plain(std::array<const CATID*, 5> categories = {}) {
+  return {&T::kClsid, T::kClassName, FactoryKind::kPlain, &Construct<T>, categories};
 }
 template <class T>
-constexpr ClassEntry Singleton(const char16_t* name, std::array<const CATID*, 5> categories = {}) {
-  return {&T::kClsid, name, FactoryKind::kSingleton, &Construct<T>, categories};
+constexpr ClassEntry Singleton(std::array<const CATID*, 5> categories = {}) {
+  return {&T::kClsid, T::kClassName, FactoryKind::kSingleton, &Construct<T>, categories};
 }
 
 // The factories of a class table, made at load and released at unload.
