@@ -165,11 +165,6 @@ ComPtr<GdbDatasetName> RasterOfBand(GdbDataset* band) {
 
 }  // namespace
 
-const char16_t* MonikerPrefix(taldDatasetType type) {
-  const MonikerKind* kind = KindOf(type);
-  return kind ? kind->prefix : nullptr;
-}
-
 void AppendVersionComponent(IPropertySet* connection, std::u16string& path) {
   if (!connection) return;
   std::optional<std::u16string> version = TextProperty(connection, u"Version"_bstr);

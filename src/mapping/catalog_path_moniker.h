@@ -13,9 +13,6 @@ struct IPropertySet;
 
 namespace tald::mapping {
 
-// The prefix of a kind ("FC=" for a feature class); null for kinds without a moniker.
-const char16_t* MonikerPrefix(taldDatasetType type);
-
 // Appends "V=<version>/" when the connection holds a "Version", or else a "Branch", property. A value that is
 // not text is converted to text, or left out when it cannot be.
 void AppendVersionComponent(IPropertySet* connection, std::u16string& path);

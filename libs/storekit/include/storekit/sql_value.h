@@ -39,7 +39,6 @@ class SqlValue {
   const double* AsReal() const { return std::get_if<double>(&data_); }
   const std::u16string* AsText() const { return std::get_if<std::u16string>(&data_); }
   const SqlDate* AsDate() const { return std::get_if<SqlDate>(&data_); }
-  bool IsOther() const { return std::holds_alternative<SqlOther>(data_); }
 
   const Data& data() const { return data_; }
 
