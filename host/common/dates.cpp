@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kvcore/civil_date.h"
 #include "kvcore/format.h"
 
 namespace tald::host {
@@ -12,28 +13,6 @@ namespace {
 constexpr int64_t kMsPerDay = 86400000;
 // Day 0 of automation dates, 1899-12-30, counted from 1970-01-01.
 constexpr int64_t kEpochShift = -25569;
-
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp + (mp < 10 ? 3 : -9);
-  y = yoe + era * 400 + (m <= 2);
-}
 
 // Automation dates count whole days from day 0 and carry the time of day as a fraction of the
 // magnitude, so -1.25 is one day before day 0 at 06:00.
@@ -63,8 +42,7 @@ std::optional<std::u16string> DateText(DATE value) {
     ms -= kMsPerDay;
     days += value < 0 ? -1 : 1;
   }
-  int64_t y = 0, m = 0, d = 0;
-  CivilFromDays(days + kEpochShift, y, m, d);
+  const auto [y, m, d] = CivilFromDays(days + kEpochShift);
   if (y < 100 || y > 9999) return std::nullopt;
   const int64_t hh = ms / 3600000, mm = ms / 60000 % 60, ss = ms / 1000 % 60, fff = ms % 1000;
   std::u16string text = Formatted(u"%04d-%02d-%02dT%02d:%02d:%02d", y, m, d, hh, mm, ss);
@@ -100,10 +78,8 @@ std::optional<DATE> DateFromText(std::u16string_view text) {
     }
   }
   if (y < 100 || m < 1 || m > 12 || d < 1 || hh > 23 || mm > 59 || ss > 59) return std::nullopt;
-  int64_t cy = 0, cm = 0, cd = 0;
+  if (d > DaysInMonth(y, m)) return std::nullopt;  // no 31st of April
   const int64_t days = DaysFromCivil(y, m, d);
-  CivilFromDays(days, cy, cm, cd);
-  if (cd != d) return std::nullopt;  // no 31st of April
   return Compose(days - kEpochShift, ((hh * 60 + mm) * 60 + ss) * 1000 + fff);
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "kvcore/civil_date.h"
 #include "kvcore/utf.h"
 
 namespace tald::host::xml {
@@ -75,43 +76,11 @@ Parsed ParseFloating(std::string_view text, F& value) {
   return Parsed::kOk;
 }
 
-// Days between 1970-01-01 and a date of the proleptic Gregorian calendar, and back.
-constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2 ? 1 : 0;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-struct Civil {
-  int64_t year, month, day;
-};
-
-constexpr Civil CivilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
-}
-
 constexpr int64_t kDateEpoch = DaysFromCivil(1899, 12, 30);
 constexpr double kFirstDate = -657434.0;   // 0100-01-01
 constexpr double kEndOfDates = 2958466.0;  // 10000-01-01
 static_assert(DaysFromCivil(100, 1, 1) - kDateEpoch == -657434);
 static_assert(DaysFromCivil(10000, 1, 1) - kDateEpoch == 2958466);
-
-int64_t DaysInMonth(int64_t year, int64_t month) {
-  constexpr int64_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
 
 void AppendNumber(std::string& out, int64_t value, int width) {
   std::array<char, 24> buffer{};
@@ -131,7 +100,7 @@ std::string DateText(int64_t day, double seconds, int digits) {
   int64_t total = 0;
   std::from_chars(whole.data(), whole.data() + whole.size(), total);
   if (total >= 86400) return {};
-  const Civil civil = CivilFromDays(day + kDateEpoch);
+  const CivilDate civil = CivilFromDays(day + kDateEpoch);
   std::string out;
   AppendNumber(out, civil.year, 4);
   out += '-';
