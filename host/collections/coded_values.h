@@ -22,11 +22,7 @@
 
 namespace tald::host {
 
-class CodedValue : public ICodedValue,
-                   public PersistBase<CodedValue>,
-                   public StreamClone<CodedValue>,
-                   public IXMLSerialize,
-                   public IJSONObjectSerialize {
+class CodedValue : public ICodedValue, public StoredForms<CodedValue> {
  public:
   static constexpr CLSID kClsid = CLSID_CodedValue;
   static constexpr const char16_t* kClassName = u"CodedValue";

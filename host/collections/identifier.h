@@ -16,12 +16,7 @@ namespace tald::host {
 
 inline constexpr CLSID CLSID_Identifier = "{78FF7FA1-FB2F-11D1-94A2-080009EEBECB}"_guid;
 
-class Identifier : public IUID,
-                   public IUIDGuid,
-                   public PersistBase<Identifier>,
-                   public StreamClone<Identifier>,
-                   public IXMLSerialize,
-                   public IJSONObjectSerialize {
+class Identifier : public IUID, public IUIDGuid, public StoredForms<Identifier> {
  public:
   static constexpr CLSID kClsid = CLSID_Identifier;
   static constexpr const char16_t* kClassName = u"UID";

@@ -24,11 +24,7 @@ namespace tald::host {
 
 inline constexpr CLSID CLSID_PropertySet = "{588E5A11-D09B-11D1-AA7C-00C04FA33A15}"_guid;
 
-class PropertySet : public IPropertySet2,
-                    public PersistBase<PropertySet>,
-                    public StreamClone<PropertySet>,
-                    public IXMLSerialize,
-                    public IJSONObjectSerialize {
+class PropertySet : public IPropertySet2, public StoredForms<PropertySet> {
  public:
   static constexpr CLSID kClsid = CLSID_PropertySet;
   static constexpr const char16_t* kClassName = u"PropertySet";

@@ -15,11 +15,7 @@
 
 namespace tald::host {
 
-class TimestampOffset : public ITimestampOffset,
-                        public PersistBase<TimestampOffset>,
-                        public StreamClone<TimestampOffset>,
-                        public IXMLSerialize,
-                        public IJSONObjectSerialize {
+class TimestampOffset : public ITimestampOffset, public StoredForms<TimestampOffset> {
  public:
   static constexpr CLSID kClsid = CLSID_TimestampOffset;
   static constexpr const char16_t* kClassName = u"TimestampOffset";

@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "com.h"
-#include "frame/object.h"
 #include "kvcore/stream_io.h"
-#include "varnholt/json.h"
-#include "varnholt/persistence.h"
 
 namespace tald::host {
 
@@ -45,9 +42,5 @@ class PersistBase : public IPersistStream {
  protected:
   bool dirty_ = false;
 };
-
-// What a class with a stream, an XML and a JSON form answers: its own interfaces first, then those forms'.
-template <class... Own>
-using StoredInterfaces = Answers<Own..., IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
 }  // namespace tald::host

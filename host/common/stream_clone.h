@@ -7,7 +7,9 @@
 
 #include "frame/barrier.h"
 #include "frame/object.h"
+#include "host/common/persist_base.h"
 #include "kvcore/memory_stream.h"
+#include "varnholt/json.h"
 #include "varnholt/persistence.h"
 
 namespace tald::host {
@@ -72,5 +74,13 @@ class StreamClone : public IClone {
  private:
   IPersistStream* Self() { return static_cast<IPersistStream*>(static_cast<T*>(this)); }
 };
+
+// The bases of a class with a stream, an XML and a JSON form, and what it answers: its own interfaces first,
+// then those forms'. The class writes the forms; the copy and comparison come with the stream form.
+template <class T>
+class StoredForms : public PersistBase<T>, public StreamClone<T>, public IXMLSerialize, public IJSONObjectSerialize {};
+
+template <class... Own>
+using StoredInterfaces = Answers<Own..., IClone, IPersistStream, IPersist, IXMLSerialize, IJSONObjectSerialize>;
 
 }  // namespace tald::host

@@ -103,7 +103,7 @@ inline HRESULT Erase(std::vector<ComPtr<IUnknown>>& items, LONG index, bool& dir
 // The stored forms and IClone of a class T that names itself (kClsid, kTypeName, kVersion) and lists its
 // members in `void Members(MemberVisitor&)`. Loading and reading replace what was held and clear the mark.
 template <class T>
-class Persisted : public PersistBase<T>, public StreamClone<T>, public IXMLSerialize, public IJSONObjectSerialize {
+class Persisted : public StoredForms<T> {
  public:
   HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clear_dirty) override {
     RETURN_IF_NULL(stream, E_POINTER);

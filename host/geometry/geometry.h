@@ -23,13 +23,7 @@ inline constexpr CLSID CLSID_Envelope = "{30707212-52D5-11D0-A8F2-00608C85EDE5}"
 inline constexpr CLSID CLSID_GeometryJSONConverter = "{AD041A31-21A7-4FB7-9309-3836A7333E6C}"_guid;
 
 // An envelope is also the simplest geometry a value can be cut to.
-class Envelope : public IEnvelope,
-                 public IEnvelopeZM,
-                 public IGeometry,
-                 public PersistBase<Envelope>,
-                 public StreamClone<Envelope>,
-                 public IXMLSerialize,
-                 public IJSONObjectSerialize {
+class Envelope : public IEnvelope, public IEnvelopeZM, public IGeometry, public StoredForms<Envelope> {
  public:
   static constexpr CLSID kClsid = CLSID_Envelope;
   static constexpr const char16_t* kClassName = u"Envelope";
@@ -70,11 +64,7 @@ class Envelope : public IEnvelope,
   Range m_;
 };
 
-class SpatialReference : public ISpatialReference,
-                         public PersistBase<SpatialReference>,
-                         public StreamClone<SpatialReference>,
-                         public IXMLSerialize,
-                         public IJSONObjectSerialize {
+class SpatialReference : public ISpatialReference, public StoredForms<SpatialReference> {
  public:
   static constexpr CLSID kClsid = CLSID_SpatialReference;
   static constexpr const char16_t* kClassName = u"SpatialReference";
