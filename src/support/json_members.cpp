@@ -1,5 +1,7 @@
 #include "support/json_members.h"
 
+#include "frame/barrier.h"
+
 namespace tald {
 
 HRESULT JsonWriter::Add(BSTR key, LONGLONG value) {
@@ -65,6 +67,14 @@ HRESULT JsonReader::ReadEnum(BSTR key, int32_t& value, const EnumTexts& texts, b
   const HRESULT hr = json_->ReadString(key, &text, &found);
   if (FAILED(hr) || !found || (empty_keeps && text.empty())) return hr;
   return texts.Read(text.view(), value);
+}
+
+HRESULT AppendSerialized(IJSONArray* array, IJSONObjectSerialize* item, IPropertySet* options) {
+  ComPtr<IJSONObject> element;
+  RETURN_IF_FAILED(array->AddNewObject(element.put()));
+  const ComPtr<IJSONObjectEx> object = element.Query<IJSONObjectEx>();
+  RETURN_IF_NULL(object, E_POINTER);
+  return item->SerializeJSONObject(options, object.get());
 }
 
 }  // namespace tald

@@ -159,4 +159,7 @@ class JsonReader {
   HRESULT result_ = S_OK;
 };
 
+// Adds a new object at the end of `array`, written by `item` with the options of the call.
+HRESULT AppendSerialized(IJSONArray* array, IJSONObjectSerialize* item, IPropertySet* options);
+
 }  // namespace tald

@@ -11,6 +11,7 @@
 #include "kvcore/stream_io.h"
 #include "storekit/json_keys.h"
 #include "storekit/error_chain.h"
+#include "support/json_members.h"
 #include "support/xml_elements.h"
 #include "varnholt/error_codes.h"
 #include "varnholt/host_classes.h"
@@ -551,11 +552,7 @@ HRESULT GPCodedValueDomain2::SerializeOwn(IPropertySet* options, IJSONObjectEx* 
     RETURN_IF_FAILED(item->put_Value(code.value.get()));
     const ComPtr<IJSONObjectSerialize> writer = item.Query<IJSONObjectSerialize>();
     RETURN_IF_NULL(writer, E_NOINTERFACE);
-    ComPtr<IJSONObject> element;
-    RETURN_IF_FAILED(array->AddNewObject(element.put()));
-    const ComPtr<IJSONObjectEx> object = element.Query<IJSONObjectEx>();
-    RETURN_IF_NULL(object, E_POINTER);
-    RETURN_IF_FAILED(writer->SerializeJSONObject(options, object.get()));
+    RETURN_IF_FAILED(AppendSerialized(array.get(), writer.get(), options));
   }
   return S_OK;
 }

@@ -311,11 +311,7 @@ HRESULT GPSubtype::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* jso
     for (LONG i = 0, count = CountOf(list_.get()); i < count; ++i) {
       const ComPtr<IJSONObjectSerialize> entry = QueryOf<IJSONObjectSerialize>(EntryAt(list_.get(), i).get());
       RETURN_IF_NULL(entry, E_FAIL);
-      ComPtr<IJSONObject> element;
-      RETURN_IF_FAILED(array->AddNewObject(element.put()));
-      const ComPtr<IJSONObjectEx> object = element.Query<IJSONObjectEx>();
-      RETURN_IF_NULL(object, E_POINTER);
-      RETURN_IF_FAILED(entry->SerializeJSONObject(options, object.get()));
+      RETURN_IF_FAILED(AppendSerialized(array.get(), entry.get(), options));
     }
     return S_OK;
   });
