@@ -14,13 +14,12 @@
 
 namespace tald::host::gdb {
 
-class FieldGroup : public GdbFieldGroup, public GdbFieldGroupDefinition, public Persisted<FieldGroup> {
+class FieldGroup : public StoredValue<FieldGroup, GdbFieldGroup, GdbFieldGroupDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_FieldGroup;
   static constexpr const char16_t* kClassName = u"FieldGroup";
   static constexpr const char16_t* kTypeName = u"ClassFieldGroup";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbFieldGroup, GdbFieldGroupDefinition>;
 
   FieldGroup();
 
@@ -47,13 +46,12 @@ class FieldGroup : public GdbFieldGroup, public GdbFieldGroupDefinition, public 
   VARIANT_BOOL restrictive_ = VARIANT_FALSE;
 };
 
-class FieldGroupList : public GdbFieldGroupList, public Persisted<FieldGroupList> {
+class FieldGroupList : public StoredValue<FieldGroupList, GdbFieldGroupList> {
  public:
   static constexpr CLSID kClsid = CLSID_FieldGroupList;
   static constexpr const char16_t* kClassName = u"FieldGroupList";
   static constexpr const char16_t* kTypeName = u"ClassFieldGroupList";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbFieldGroupList>;
 
   // Only a field group is taken, and it is held, not copied.
   HRESULT STDMETHODCALLTYPE AddGroup(IUnknown* group) override;

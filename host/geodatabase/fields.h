@@ -112,13 +112,12 @@ class Field : public IField,
 };
 
 // A list of fields: every item answers IField.
-class Fields : public IFields, public GdbFieldsEdit, public Persisted<Fields> {
+class Fields : public StoredValue<Fields, IFields, GdbFieldsEdit> {
  public:
   static constexpr CLSID kClsid = CLSID_Fields;
   static constexpr const char16_t* kClassName = u"Fields";
   static constexpr const char16_t* kTypeName = u"Fields";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<IFields, GdbFieldsEdit>;
 
   HRESULT STDMETHODCALLTYPE get_FieldCount(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Field(LONG index, IField** field) override;
@@ -178,13 +177,12 @@ class Index : public IIndex,
 };
 
 // A list of indexes: every item answers IIndex.
-class Indexes : public IIndexes, public GdbIndexesEdit, public Persisted<Indexes> {
+class Indexes : public StoredValue<Indexes, IIndexes, GdbIndexesEdit> {
  public:
   static constexpr CLSID kClsid = CLSID_Indexes;
   static constexpr const char16_t* kClassName = u"Indexes";
   static constexpr const char16_t* kTypeName = u"Indexes";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<IIndexes, GdbIndexesEdit>;
 
   HRESULT STDMETHODCALLTYPE get_IndexCount(LONG* count) override;
   HRESULT STDMETHODCALLTYPE get_Index(LONG index, IIndex** value) override;

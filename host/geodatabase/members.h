@@ -166,4 +166,11 @@ class Persisted : public StoredForms<T> {
   }
 };
 
+// A value object whose own interfaces are its bases: it answers them, in that order, then the stored forms.
+template <class T, class... Own>
+class StoredValue : public Own..., public Persisted<T> {
+ public:
+  using Interfaces = StoredInterfaces<Own...>;
+};
+
 }  // namespace tald::host::gdb

@@ -14,15 +14,12 @@
 
 namespace tald::host::gdb {
 
-class RasterStorageDef : public IRasterStorageDef,
-                         public GdbRasterStorageDefinition,
-                         public Persisted<RasterStorageDef> {
+class RasterStorageDef : public StoredValue<RasterStorageDef, IRasterStorageDef, GdbRasterStorageDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_RasterStorageDef;
   static constexpr const char16_t* kClassName = u"RasterStorageDef";
   static constexpr const char16_t* kTypeName = u"RasterStorageDef";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<IRasterStorageDef, GdbRasterStorageDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_CompressionType(LONG* value) override { return HandOut(compression_type_, value); }
   HRESULT STDMETHODCALLTYPE put_CompressionType(LONG value) override { return Change(value, compression_type_); }

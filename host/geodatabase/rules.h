@@ -20,15 +20,12 @@
 
 namespace tald::host::gdb {
 
-class RelationshipRule : public GdbRelationshipRule,
-                         public GdbRelationshipRuleDefinition,
-                         public Persisted<RelationshipRule> {
+class RelationshipRule : public StoredValue<RelationshipRule, GdbRelationshipRule, GdbRelationshipRuleDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_RelationshipRule;
   static constexpr const char16_t* kClassName = u"RelationshipRule";
   static constexpr const char16_t* kTypeName = u"RelationshipRule";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbRelationshipRule, GdbRelationshipRuleDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_OriginClassID(LONG* value) override { return HandOut(origin_class_id_, value); }
   HRESULT STDMETHODCALLTYPE put_OriginClassID(LONG value) override { return Change(value, origin_class_id_); }
@@ -93,15 +90,12 @@ class RelationshipRule : public GdbRelationshipRule,
   LONG destination_maximum_cardinality_ = 0;
 };
 
-class ConnectivityRule : public GdbConnectivityRule,
-                         public GdbConnectivityRuleDefinition,
-                         public Persisted<ConnectivityRule> {
+class ConnectivityRule : public StoredValue<ConnectivityRule, GdbConnectivityRule, GdbConnectivityRuleDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_ConnectivityRule;
   static constexpr const char16_t* kClassName = u"ConnectivityRule";
   static constexpr const char16_t* kTypeName = u"ConnectivityRule";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbConnectivityRule, GdbConnectivityRuleDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_Kind(LONG* value) override { return HandOut(kind_, value); }
   HRESULT STDMETHODCALLTYPE put_Kind(LONG value) override { return Change(value, kind_); }
@@ -150,13 +144,12 @@ class ConnectivityRule : public GdbConnectivityRule,
   VARIANT_BOOL is_default_junction_ = VARIANT_FALSE;
 };
 
-class NetworkWeight : public GdbNetworkWeight, public GdbNetworkWeightDefinition, public Persisted<NetworkWeight> {
+class NetworkWeight : public StoredValue<NetworkWeight, GdbNetworkWeight, GdbNetworkWeightDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_NetworkWeight;
   static constexpr const char16_t* kClassName = u"NetworkWeight";
   static constexpr const char16_t* kTypeName = u"NetWeight";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbNetworkWeight, GdbNetworkWeightDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) override { return HandOut(name_, value); }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR value) override { return Change(value, name_); }
@@ -181,16 +174,13 @@ class NetworkWeight : public GdbNetworkWeight, public GdbNetworkWeightDefinition
   LONG bit_gate_size_ = 0;
 };
 
-class WeightAssociation : public GdbWeightAssociation,
-                          public GdbWeightAssociationNames,
-                          public GdbWeightAssociationDefinition,
-                          public Persisted<WeightAssociation> {
+class WeightAssociation : public StoredValue<WeightAssociation, GdbWeightAssociation, GdbWeightAssociationNames,
+                                             GdbWeightAssociationDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_WeightAssociation;
   static constexpr const char16_t* kClassName = u"WeightAssociation";
   static constexpr const char16_t* kTypeName = u"NetWeightAssociation";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbWeightAssociation, GdbWeightAssociationNames, GdbWeightAssociationDefinition>;
   HRESULT STDMETHODCALLTYPE Reserved5() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_TableName(BSTR* value) override { return HandOut(table_name_, value); }
   HRESULT STDMETHODCALLTYPE put_TableName(BSTR value) override { return Change(value, table_name_); }
@@ -211,13 +201,12 @@ class WeightAssociation : public GdbWeightAssociation,
   LONG weight_id_ = 0;
 };
 
-class TopologyRule : public GdbTopologyRule, public GdbTopologyRuleDefinition, public Persisted<TopologyRule> {
+class TopologyRule : public StoredValue<TopologyRule, GdbTopologyRule, GdbTopologyRuleDefinition> {
  public:
   static constexpr CLSID kClsid = CLSID_TopologyRule;
   static constexpr const char16_t* kClassName = u"TopologyRule";
   static constexpr const char16_t* kTypeName = u"TopologyRule";
   static constexpr uint16_t kVersion = 1;
-  using Interfaces = StoredInterfaces<GdbTopologyRule, GdbTopologyRuleDefinition>;
 
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* value) override { return HandOut(name_, value); }
   HRESULT STDMETHODCALLTYPE put_Name(BSTR value) override { return Change(value, name_); }
