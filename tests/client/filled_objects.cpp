@@ -4,10 +4,13 @@
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
 #include "varnholt/data_elements.h"
+#include "varnholt/geometry.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/messages.h"
 #include "varnholt/replication.h"
 #include "varnholt/schema.h"
+#include "varnholt/support.h"
+#include "varnholt/gp.h"
 
 namespace tald::test {
 namespace {
@@ -175,13 +178,6 @@ void FillVersion(IGPVersionInfo* version) {
   }
 }
 
-void FillVersions(IGPVersionInfos* versions) {
-  auto version = Create<IGPVersionInfo>(CLSID_GPVersionInfo);
-  if (!version) return;
-  FillVersion(version.get());
-  versions->Add(version.get());
-}
-
 void FillMarker(IGPHistoricalMarker* marker) {
   marker->put_Name(Text(u"Before the merge").get());
   marker->put_TimeStamp(Variant(45000.5, VT_DATE).get());
@@ -221,10 +217,178 @@ void FillReplicaOptions(IGPReplicaOptions2* options) {
   options->put_UseArchiving(VARIANT_TRUE);
 }
 
+// The shared parts of the replication values: an area, a spatial reference and its transformations.
+ComPtr<IGeometry> Area() {
+  auto envelope = Create<IEnvelope>(CLSID_Envelope);
+  if (!envelope) return nullptr;
+  envelope->PutCoords(-8.5, 41.25, -7.75, 42.5);
+  return envelope.Query<IGeometry>();
+}
+
+ComPtr<ISpatialReference> Reference() {
+  auto reference = Create<ISpatialReference>(CLSID_SpatialReference);
+  if (!reference) return nullptr;
+  reference->put_Name(Text(u"ETRS89 / Portugal TM06").get());
+  reference->put_FactoryCode(3763);
+  return reference;
+}
+
+ComPtr<IGeoTransformations> Transformations() {
+  auto transformations = Create<IGeoTransformations>(CLSID_GeoTransformations);
+  if (!transformations) return nullptr;
+  transformations->Add(Text(u"ETRS_1989_To_WGS_1984").get(), 1149);
+  return transformations;
+}
+
+// A filled object of `clsid`, as interface I; null when that fails.
+template <class I>
+ComPtr<I> Filled(const CLSID& clsid) {
+  return FilledObject(clsid).Query<I>();
+}
+
+void FillReplicaDatasetSelection(IGPReplicaDataset* dataset) {
+  dataset->put_DatasetType(taldDTFeatureClass);
+  dataset->put_RowsType(taldRowsTypeSelection);
+  dataset->put_UseGeometry(VARIANT_TRUE);
+  dataset->put_RelExtractDirection(taldRelExtractForward);
+  dataset->put_RelDestinationClass(Text(u"city.Deeds").get());
+  if (auto ids = Create<ILongArray>(CLSID_IntegerList)) {
+    ids->Add(7);
+    ids->Add(19);
+    dataset->putref_SelectionIDs(ids.get());
+  }
+}
+
+void FillReplicaDescription(IGPReplicaDescription2* description) {
+  description->put_ModelType(taldReplicaFullModel);
+  description->put_SingleGeneration(VARIANT_TRUE);
+  description->put_SpatialRelation(taldSpatialRelContains);
+  description->putref_QueryGeometry(Area().get());
+  description->putref_ReplicaDatasets(Filled<IGPReplicaDatasets>(CLSID_GPReplicaDatasets).get());
+  description->put_TransferRelatedObjects(VARIANT_TRUE);
+  description->put_IgnoreWhereClauseForDeletes(VARIANT_TRUE);
+  description->put_IgnoreEditsOutsideFilterForUpdates(VARIANT_TRUE);
+}
+
+void FillReplicaDescriptionTarget(IGPReplicaDescriptionImpl* description) {
+  description->put_TargetType(taldReplicaTargetClient);
+  description->putref_GeoTransformations(Transformations().get());
+}
+
+void FillSyncDataOptions(ISyncDataOptionsImpl* options) { options->put_SyncDataOptions(0x0000000500000003); }
+
+void FillReplicaDescriptionOf(IGPReplica* replica) {
+  replica->putref_Description(Filled<IGPReplicaDescription>(CLSID_GPReplicaDescription).get());
+}
+
+void FillSyncReplica(IGPSyncReplica* replica) {
+  replica->put_ReplicaName(Text(u"city.Mobile").get());
+  replica->put_ID(21);
+  replica->put_ReplicaID(Text(u"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}").get());
+  replica->put_Role(taldReplicaRoleChild);
+  replica->put_CreationDate(Variant(45100.5, VT_DATE).get());
+  replica->put_LastSyncDate(Variant(45120.25, VT_DATE).get());
+  replica->put_ServiceName(Text(u"CityFeatures").get());
+  replica->put_Owner(Text(u"editor").get());
+  replica->put_ReplicaServerGen(0x100000002);
+  replica->put_ReplicaServerSibGen(17);
+  replica->put_ReplicaClientDownloadGen(5);
+  replica->put_ReplicaClientUploadGen(6);
+  replica->put_ReplicaClientAcknowledgeUploadGen(4);
+  replica->put_ReturnsAttachments(VARIANT_TRUE);
+  replica->putref_QueryGeometry(Area().get());
+  replica->put_SpatialRelation(taldSpatialRelIntersects);
+  replica->putref_SyncDatasets(Filled<IGPSyncDatasets>(CLSID_GPSyncDatasets).get());
+  replica->put_SyncModel(taldSyncModelPerLayer);
+  replica->put_Direction(taldSyncDirectionBidirectional);
+  replica->putref_SpatialReference(Reference().get());
+  replica->put_AttachmentsSyncDirection(taldAttachmentsSyncDirectionUpload);
+  replica->put_TargetType(taldReplicaTargetClient);
+  replica->put_ReplicaVersion(Text(u"sde.Mobile").get());
+  replica->putref_GeoTransformations(Transformations().get());
+  replica->put_SupportsReplicaTracking(VARIANT_TRUE);
+}
+
+void FillSyncDataset(IGPSyncDataset* dataset) {
+  dataset->put_DatasetID(8);
+  dataset->put_DatasetName(Text(u"city.Hydrants").get());
+  dataset->put_DatasetType(taldDTFeatureClass);
+  dataset->put_Direction(taldSyncDirectionUpload);
+  dataset->put_LayerID(3);
+  dataset->put_LayerName(Text(u"Hydrants").get());
+  dataset->put_ReplicaServerGen(0x200000001);
+  dataset->put_ReplicaServerSibGen(9);
+  dataset->put_ReplicaClientDownloadGen(2);
+  dataset->put_ReplicaClientUploadGen(3);
+  dataset->put_ReplicaClientAcknowledgeUploadGen(1);
+  dataset->put_UseGeometry(VARIANT_TRUE);
+  dataset->put_Where(Text(u"STATUS <> 'retired'").get());
+  dataset->put_IncludeRelated(VARIANT_TRUE);
+  dataset->put_QueryOption(taldRowsTypeAll);
+  dataset->put_HasAttachments(VARIANT_TRUE);
+}
+
+void FillSyncLayerOption(IGPSyncLayerOption* option) { option->SetAll(4, taldSyncDirectionDownload); }
+
+void FillSyncParameters(IGPSyncGeodatabaseParams* parameters) {
+  parameters->SetAll(Filled<IGPSyncLayerOptions>(CLSID_GPSyncLayerOptions).get(), VARIANT_TRUE,
+                     taldSyncDirectionUpload);
+}
+
+void FillGenerateLayerOption(IGPGenerateLayerOption* option) {
+  option->SetAll(6, Text(u"DIAMETER >= 100").get(), VARIANT_TRUE, VARIANT_TRUE, taldRowsTypeSchemaOnly);
+}
+
+void FillGenerateParameters(IGPGenerateGeodatabaseParams* parameters) {
+  parameters->SetAll(Filled<IGPGenerateLayerOptions>(CLSID_GPGenerateLayerOptions).get(), Area().get(),
+                     Reference().get(), VARIANT_TRUE, taldSyncModelPerLayer, taldAttachmentsSyncDirectionBidirectional,
+                     Text(u"{\"registerExistingData\":true}").get());
+}
+
+void FillClassKey(IGPRelationshipClassKey* key) {
+  key->put_KeyRole(taldRelKeyRoleDestinationForeign);
+  key->put_ObjectKeyName(Text(u"PARCEL_ID").get());
+  key->put_ClassKeyName(Text(u"PARCEL_CLASS").get());
+}
+
+void FillNames(IStringArray* names) {
+  names->Add(Text(u"Roads").get());
+  names->Add(Text(u"Rails").get());
+}
+
+void FillBrowseOptions(IDEBrowseOptions* options) {
+  options->put_ExpandType(taldDEExpandDescendants);
+  options->put_RetrieveFullProperties(VARIANT_TRUE);
+  options->put_RetrieveMetadata(VARIANT_TRUE);
+  options->put_RetrieveExtendedProperties(VARIANT_TRUE);
+  options->put_RetrieveContingentValues(VARIANT_TRUE);
+}
+
+void FillPortion(IResultPortionInfo* portion) {
+  portion->put_ResultID(Text(u"result-7").get());
+  portion->put_StartIndex(100);
+  portion->put_Count(25);
+}
+
+void FillName(IGPName* name) {
+  name->put_Name(Text(u"DETable").get());
+  name->put_DisplayName(Text(u"Table").get());
+  name->put_Description(Text(u"A table of a geodatabase").get());
+  name->put_Category(Text(u"Tables").get());
+}
+
 // Calls the filler when the object answers its interface.
 template <class I>
 void FillAs(IUnknown* object, void (*fill)(I*)) {
   if (ComPtr<I> as = QueryOf<I>(object)) fill(as.get());
+}
+
+// A typed collection that answers `Collection` takes one filled item of the class `item`.
+template <class Collection, class Item>
+void FillCollection(IUnknown* object, const CLSID& item) {
+  ComPtr<Collection> collection = QueryOf<Collection>(object);
+  if (!collection) return;
+  if (ComPtr<Item> filled = Filled<Item>(item)) collection->Add(filled.get());
 }
 
 }  // namespace
@@ -249,12 +413,35 @@ ComPtr<IUnknown> FilledObject(const CLSID& clsid) {
   FillAs<IGPGeometricNetworkMembership>(object.get(), FillNetworkMembership);
   FillAs<IGPTopologyMembership>(object.get(), FillTopologyMembership);
   FillAs<IGPVersionInfo>(object.get(), FillVersion);
-  FillAs<IGPVersionInfos>(object.get(), FillVersions);
   FillAs<IGPHistoricalMarker>(object.get(), FillMarker);
   FillAs<IGPWorkspaceExtension>(object.get(), FillExtension);
   FillAs<IGPReplica>(object.get(), FillReplica);
   FillAs<IGPReplicaDataset2>(object.get(), FillReplicaDataset);
   FillAs<IGPReplicaOptions2>(object.get(), FillReplicaOptions);
+  FillAs<IGPReplicaDataset>(object.get(), FillReplicaDatasetSelection);
+  FillAs<IGPReplicaDescription2>(object.get(), FillReplicaDescription);
+  FillAs<IGPReplicaDescriptionImpl>(object.get(), FillReplicaDescriptionTarget);
+  FillAs<ISyncDataOptionsImpl>(object.get(), FillSyncDataOptions);
+  FillAs<IGPReplica>(object.get(), FillReplicaDescriptionOf);
+  FillAs<IGPSyncReplica>(object.get(), FillSyncReplica);
+  FillAs<IGPSyncDataset>(object.get(), FillSyncDataset);
+  FillAs<IGPSyncLayerOption>(object.get(), FillSyncLayerOption);
+  FillAs<IGPSyncGeodatabaseParams>(object.get(), FillSyncParameters);
+  FillAs<IGPGenerateLayerOption>(object.get(), FillGenerateLayerOption);
+  FillAs<IGPGenerateGeodatabaseParams>(object.get(), FillGenerateParameters);
+  FillAs<IGPRelationshipClassKey>(object.get(), FillClassKey);
+  FillAs<IStringArray>(object.get(), FillNames);
+  FillAs<IDEBrowseOptions>(object.get(), FillBrowseOptions);
+  FillAs<IResultPortionInfo>(object.get(), FillPortion);
+  FillAs<IGPName>(object.get(), FillName);
+  FillCollection<IDataElements, IDataElement>(object.get(), CLSID_DEGPServer);
+  FillCollection<IGPVersionInfos, IGPVersionInfo>(object.get(), CLSID_GPVersionInfo);
+  FillCollection<IGPReplicas, IGPReplica>(object.get(), CLSID_GPReplica);
+  FillCollection<IGPReplicaDatasets, IGPReplicaDataset>(object.get(), CLSID_GPReplicaDataset);
+  FillCollection<IGPSyncReplicas, IGPSyncReplica>(object.get(), CLSID_GPSyncReplica);
+  FillCollection<IGPSyncDatasets, IGPSyncDataset>(object.get(), CLSID_GPSyncDataset);
+  FillCollection<IGPSyncLayerOptions, IGPSyncLayerOption>(object.get(), CLSID_GPSyncLayerOption);
+  FillCollection<IGPGenerateLayerOptions, IGPGenerateLayerOption>(object.get(), CLSID_GPGenerateLayerOption);
   return object;
 }
 

@@ -1,5 +1,6 @@
 // Objects of the table with their properties set, for tests that want a stored form with something in it: each
-// interface a filler knows is given values, the rest keep their defaults.
+// interface a filler knows is given values, the rest keep their defaults. Held values are filled objects too,
+// and each typed collection holds one filled item.
 #pragma once
 
 #include "com_client.h"
