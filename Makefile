@@ -1,5 +1,5 @@
 # Front door: each target installs what it lacks, then hands over to CMake presets.
-.PHONY: all native windows demo install-check test test-windows sanitize asan tsan fuzz bench bench-check lint format clean deps deps-windows
+.PHONY: all native windows demo install-check install-check-windows test test-windows sanitize asan tsan fuzz bench bench-check lint format clean deps deps-windows
 
 NATIVE_PACKAGES = g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libpugixml-dev nlohmann-json3-dev
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix wine wine64 googletest nlohmann-json3-dev dpkg-dev
@@ -38,6 +38,20 @@ install-check: native
 	cmake --build build/example
 	mkdir -p build/example/out
 	build/example/map_workspace examples/water_network.json build/example/out
+
+# The same for the Windows build: the example cross-built against the installed DLLs and run under Wine (in the
+# Windows build's prefix) with the installed bin/ on its path, where it finds the DLLs by name.
+install-check-windows: windows
+	rm -rf build/install-windows build/example-windows
+	cmake --install build/windows --prefix build/install-windows >/dev/null
+	cmake -S examples -B build/example-windows -G Ninja --toolchain $(CURDIR)/cmake/mingw-w64.cmake \
+	  -DVarnholt_DIR=$(CURDIR)/build/install-windows/lib/cmake/Varnholt >/dev/null
+	cmake --build build/example-windows
+	tools/wine-prefix build/windows
+	mkdir -p build/example-windows/out
+	WINEPREFIX=$(CURDIR)/build/windows/wineprefix WINEPATH='Z:$(CURDIR)/build/install-windows/bin' \
+	  tools/wine-run build/example-windows/map_workspace.exe Z:$(CURDIR)/examples/water_network.json \
+	  Z:$(CURDIR)/build/example-windows/out
 
 test: native
 	ctest --preset native -j $(JOBS)
