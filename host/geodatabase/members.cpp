@@ -97,6 +97,7 @@ class StreamIn final : public MemberVisitor {
     int32_t count = 0;
     Fail(ReadCount(stream_, kSmallestSavedObject, count));
     std::vector<ComPtr<IUnknown>> read;
+    if (Going()) read.reserve(static_cast<size_t>(count));  // the stream holds at least that many objects
     for (int32_t i = 0; i < count && Going(); ++i) {
       ComPtr<IUnknown> item;
       Fail(LoadObject(item.put(), stream_));

@@ -45,6 +45,8 @@ HRESULT WriteText(IStream* stream, std::u16string_view text);
 
 // The bytes behind the stream's position, when it can tell (Seek and Stat both work).
 std::optional<uint64_t> KvStreamRemaining(IStream* stream);
+// The stream's size in bytes, when it can tell (Stat works).
+std::optional<uint64_t> KvStreamSize(IStream* stream);
 
 // Reads exactly `bytes` bytes; fewer is E_FAIL.
 HRESULT KvStreamReadExactly(IStream* stream, void* buffer, size_t bytes);
