@@ -35,7 +35,12 @@ HRESULT KvStreamRead(IStream* stream, void* value, ULONG bytes, ULONG* done) {
   if (!ValueWidth(bytes)) return E_INVALIDARG;
   uint8_t buffer[16];  // `value` changes only once the whole value has arrived
   ULONG got = 0;
-  HRESULT hr = stream->Read(buffer, bytes, &got);
+  const HRESULT hr = stream->Read(buffer, bytes, &got);
+  return detail::FinishValueRead(stream, value, buffer, bytes, got, hr, done);
+}
+
+HRESULT detail::FinishValueRead(IStream* stream, void* value, uint8_t* buffer, ULONG bytes, ULONG got, HRESULT hr,
+                                ULONG* done) {
   if (SUCCEEDED(hr) && got < bytes) {  // a stream may hand out a value in pieces; an empty piece is its end
     hr = KvStreamReadExactly(stream, buffer + got, bytes - got);
     if (SUCCEEDED(hr)) got = bytes;
