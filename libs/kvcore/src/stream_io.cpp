@@ -89,7 +89,7 @@ HRESULT ReadText(IStream* stream, std::u16string& text) {
   return KvStreamReadInto(stream, count, text);
 }
 
-// A text of up to this many code units goes out in one write with its count, and reads into its BSTR directly.
+// A text of up to this many code units goes out in one write with its count, and reads straight into its BSTR.
 constexpr uint32_t kShortText = 256;
 
 HRESULT WriteText(IStream* stream, std::u16string_view text) {
@@ -125,10 +125,8 @@ HRESULT ReadString(IStream* stream, BSTR* text) {
     *text = BString::Allocate(read);
     return *text ? S_OK : E_OUTOFMEMORY;
   }
-  if (const std::optional<uint64_t> left = count ? KvStreamRemaining(stream) : std::nullopt;
-      left && count * 2 > *left) {
-    return E_FAIL;
-  }
+  // A short text costs little memory, so it is read into its place at once: a stream that ends early fails
+  // the read as the check against the bytes left would have.
   BString read = BString::Adopt(::SysAllocStringLen(nullptr, count));
   if (!read.get()) return E_OUTOFMEMORY;
   if (const HRESULT hr = KvStreamReadExactly(stream, read.get(), count * 2); FAILED(hr)) return hr;

@@ -3,7 +3,8 @@
 // A read that gets fewer bytes than it asked for fails with E_FAIL, also when the stream answered
 // S_OK. A length read from a stream is checked against the bytes the stream still holds (when it can
 // tell) before anything is allocated; otherwise the data is read in bounded steps, so memory grows
-// only with bytes that really arrived. A failure of the stream itself is passed on as it comes.
+// only with bytes that really arrived. A text of a few hundred code units at most is read into its
+// place at once. A failure of the stream itself is passed on as it comes.
 #pragma once
 
 #include <algorithm>
