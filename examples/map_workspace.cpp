@@ -107,10 +107,10 @@ int Run(const char* sample, const std::string& folder) {
   HRESULT hr = factory->Open(connection, 0, &workspace);
   if (FAILED(hr)) return std::printf("cannot open %s (0x%08X)\n", sample, static_cast<unsigned>(hr)), 1;
 
-  // Map it whole from the names of its datasets, with the metadata and every level of children.
+  // Map it whole from the names of its datasets, with the full properties, the metadata and every level of children.
   IDEBrowseOptions* options = Create<IDEBrowseOptions>(CLSID_DEBrowseOptions);
   options->put_ExpandType(taldDEExpandDescendants);
-  options->put_RetrieveFullProperties(VARIANT_FALSE);
+  options->put_RetrieveFullProperties(VARIANT_TRUE);
   options->put_RetrieveMetadata(VARIANT_TRUE);
   IWorkspaceDataElementsImpl* mapper = Create<IWorkspaceDataElementsImpl>(CLSID_DEMapper);
   IDataElement* tree = nullptr;

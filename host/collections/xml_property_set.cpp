@@ -10,6 +10,7 @@
 #include "kvcore/stream_io.h"
 #include "kvcore/variant.h"
 #include "kvcore/xml_namespace.h"
+#include "host/common/xml_find.h"
 
 namespace tald::host {
 
@@ -199,7 +200,9 @@ HRESULT XmlPropertySet::Deserialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&] {
     LONG index = -1;
-    if (data->Find(u"XmlDoc"_bstr, &index) != S_OK) return TakeText({});
+    const HRESULT found = FindChild(data, u"XmlDoc"_bstr, &index);
+    RETURN_IF_FAILED(found);
+    if (found != S_OK) return TakeText({});
     BString text;
     RETURN_IF_FAILED(data->GetString(index, &text));
     return TakeText(text.str());

@@ -7,7 +7,7 @@ namespace tald::host::gdb {
 
 void CodedValueDomain::Members(MemberVisitor& v) {
   CommonMembers(v);
-  v.List({u"CodedValue", u"codedValues"}, iid_of<ICodedValue>, codes_);
+  v.List({u"CodedValue"_bstr, u"codedValues"_bstr}, iid_of<ICodedValue>, codes_);
 }
 
 HRESULT CodedValueDomain::get_CodeCount(LONG* count) { return HandOut(static_cast<LONG>(codes_.size()), count); }
@@ -37,8 +37,8 @@ HRESULT CodedValueDomain::AddCode(BSTR name, VARIANT value) {
 
 void RangeDomain::Members(MemberVisitor& v) {
   CommonMembers(v);
-  v.Value({u"MinValue", u"minValue"}, min_value_);
-  v.Value({u"MaxValue", u"maxValue"}, max_value_);
+  v.Value({u"MinValue"_bstr, u"minValue"_bstr}, min_value_);
+  v.Value({u"MaxValue"_bstr, u"maxValue"_bstr}, max_value_);
 }
 
 }  // namespace tald::host::gdb

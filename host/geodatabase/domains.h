@@ -46,12 +46,12 @@ class Domain : public IDomain, public GdbDomainDefinition, public Persisted<T> {
 
  protected:
   void CommonMembers(MemberVisitor& v) {
-    v.Text({u"Name", u"name"}, name_);
-    v.Text({u"Description", u"description"}, description_);
-    v.Text({u"Owner", u"owner"}, owner_);
-    v.Enum({u"FieldType", u"fieldType"}, field_type_);
-    v.Integer({u"MergePolicy", u"mergePolicy"}, merge_policy_);
-    v.Integer({u"SplitPolicy", u"splitPolicy"}, split_policy_);
+    v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+    v.Text({u"Description"_bstr, u"description"_bstr}, description_);
+    v.Text({u"Owner"_bstr, u"owner"_bstr}, owner_);
+    v.Enum({u"FieldType"_bstr, u"fieldType"_bstr}, field_type_);
+    v.Integer({u"MergePolicy"_bstr, u"mergePolicy"_bstr}, merge_policy_);
+    v.Integer({u"SplitPolicy"_bstr, u"splitPolicy"_bstr}, split_policy_);
   }
 
  private:

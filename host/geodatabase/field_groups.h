@@ -37,9 +37,9 @@ class FieldGroup : public GdbFieldGroup, public GdbFieldGroupDefinition, public 
   }
 
   void Members(MemberVisitor& v) {
-    v.Text({u"Name", u"name"}, name_);
-    v.Object({u"FieldNames", u"fieldNames"}, field_names_);
-    v.Flag({u"IsEditingRestrictive", u"isEditingRestrictive"}, restrictive_);
+    v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+    v.Object({u"FieldNames"_bstr, u"fieldNames"_bstr}, field_names_);
+    v.Flag({u"IsEditingRestrictive"_bstr, u"isEditingRestrictive"_bstr}, restrictive_);
   }
 
  private:
@@ -61,7 +61,7 @@ class FieldGroupList : public GdbFieldGroupList, public Persisted<FieldGroupList
   // A new host array holding the groups themselves, in order.
   HRESULT STDMETHODCALLTYPE get_Groups(IArray** groups) override;
 
-  void Members(MemberVisitor& v) { v.List({u"FieldGroup", u"groups"}, iid_of<GdbFieldGroup>, groups_); }
+  void Members(MemberVisitor& v) { v.List({u"FieldGroup"_bstr, u"groups"_bstr}, iid_of<GdbFieldGroup>, groups_); }
 
  private:
   std::vector<ComPtr<IUnknown>> groups_;

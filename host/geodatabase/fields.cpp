@@ -7,18 +7,18 @@ namespace tald::host::gdb {
 // ---- Field ----------------------------------------------------------------------------------------------------
 
 void Field::Members(MemberVisitor& v) {
-  v.Text({u"Name", u"name"}, name_);
-  v.Text({u"AliasName", u"alias"}, alias_name_);
-  v.Enum({u"Type", u"type"}, type_);
-  v.Integer({u"Length", u"length"}, length_);
-  v.Integer({u"Precision", u"precision"}, precision_);
-  v.Integer({u"Scale", u"scale"}, scale_);
-  v.Flag({u"IsNullable", u"nullable"}, nullable_);
-  v.Flag({u"Editable", u"editable"}, editable_);
-  v.Flag({u"Required", u"required"}, required_);
-  v.Integer({u"HighPrecision", u"highPrecision"}, high_precision_);
-  v.Value({u"DefaultValue", u"defaultValue"}, default_value_);
-  v.Object({u"Domain", u"domain"}, domain_);
+  v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+  v.Text({u"AliasName"_bstr, u"alias"_bstr}, alias_name_);
+  v.Enum({u"Type"_bstr, u"type"_bstr}, type_);
+  v.Integer({u"Length"_bstr, u"length"_bstr}, length_);
+  v.Integer({u"Precision"_bstr, u"precision"_bstr}, precision_);
+  v.Integer({u"Scale"_bstr, u"scale"_bstr}, scale_);
+  v.Flag({u"IsNullable"_bstr, u"nullable"_bstr}, nullable_);
+  v.Flag({u"Editable"_bstr, u"editable"_bstr}, editable_);
+  v.Flag({u"Required"_bstr, u"required"_bstr}, required_);
+  v.Integer({u"HighPrecision"_bstr, u"highPrecision"_bstr}, high_precision_);
+  v.Value({u"DefaultValue"_bstr, u"defaultValue"_bstr}, default_value_);
+  v.Object({u"Domain"_bstr, u"domain"_bstr}, domain_);
 }
 
 HRESULT Field::get_GeometryDef(GdbGeometryDef** definition) {
@@ -64,10 +64,10 @@ Index::Index() : fields_(New<Fields, IUnknown>()) {
 }
 
 void Index::Members(MemberVisitor& v) {
-  v.Text({u"Name", u"name"}, name_);
-  v.Flag({u"IsUnique", u"isUnique"}, unique_);
-  v.Flag({u"IsAscending", u"isAscending"}, ascending_);
-  v.Object({u"Fields", u"fields"}, fields_);
+  v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+  v.Flag({u"IsUnique"_bstr, u"isUnique"_bstr}, unique_);
+  v.Flag({u"IsAscending"_bstr, u"isAscending"_bstr}, ascending_);
+  v.Object({u"Fields"_bstr, u"fields"_bstr}, fields_);
 }
 
 HRESULT Index::putref_Fields(IFields* fields) {

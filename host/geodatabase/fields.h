@@ -129,7 +129,7 @@ class Fields : public IFields, public GdbFieldsEdit, public Persisted<Fields> {
   HRESULT STDMETHODCALLTYPE AddField(IField* field) override;
   HRESULT STDMETHODCALLTYPE DeleteField(LONG index) override;
 
-  void Members(MemberVisitor& v) { v.List({u"Field", u"fields"}, iid_of<IField>, fields_); }
+  void Members(MemberVisitor& v) { v.List({u"Field"_bstr, u"fields"_bstr}, iid_of<IField>, fields_); }
 
  private:
   std::vector<ComPtr<IUnknown>> fields_;
@@ -195,7 +195,7 @@ class Indexes : public IIndexes, public GdbIndexesEdit, public Persisted<Indexes
   HRESULT STDMETHODCALLTYPE AddIndex(IIndex* index) override;
   HRESULT STDMETHODCALLTYPE DeleteIndex(LONG index) override;
 
-  void Members(MemberVisitor& v) { v.List({u"Index", u"indexes"}, iid_of<IIndex>, indexes_); }
+  void Members(MemberVisitor& v) { v.List({u"Index"_bstr, u"indexes"_bstr}, iid_of<IIndex>, indexes_); }
 
  private:
   std::vector<ComPtr<IUnknown>> indexes_;

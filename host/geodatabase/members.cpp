@@ -8,6 +8,7 @@
 #include "kvcore/persist.h"
 #include "kvcore/stream_io.h"
 #include "kvcore/xml_namespace.h"
+#include "host/common/xml_find.h"
 
 namespace tald::host::gdb {
 
@@ -148,27 +149,26 @@ class XmlOut final : public MemberVisitor {
   explicit XmlOut(IXMLSerializeData* data) : data_(data) {}
 
   void Text(MemberKey key, BString& value) override {
-    if (Going()) Fail(data_->AddString(BString(key.xml).get(), value.get()));
+    if (Going()) Fail(data_->AddString(key.xml, value.get()));
   }
   void Integer(MemberKey key, LONG& value) override {
-    if (Going()) Fail(data_->AddInteger(BString(key.xml).get(), value));
+    if (Going()) Fail(data_->AddInteger(key.xml, value));
   }
   void Flag(MemberKey key, VARIANT_BOOL& value) override {
-    if (Going()) Fail(data_->AddBoolean(BString(key.xml).get(), value));
+    if (Going()) Fail(data_->AddBoolean(key.xml, value));
   }
   void Real(MemberKey key, double& value) override {
-    if (Going()) Fail(data_->AddDouble(BString(key.xml).get(), value));
+    if (Going()) Fail(data_->AddDouble(key.xml, value));
   }
   void Value(MemberKey key, Variant& value) override {
-    if (Going()) Fail(data_->AddVariant(BString(key.xml).get(), value.get()));
+    if (Going()) Fail(data_->AddVariant(key.xml, value.get()));
   }
   void Object(MemberKey key, ComPtr<IUnknown>& value) override {
-    if (Going()) Fail(data_->AddObject(BString(key.xml).get(), value.get()));
+    if (Going()) Fail(data_->AddObject(key.xml, value.get()));
   }
   void List(MemberKey key, const IID&, std::vector<ComPtr<IUnknown>>& items) override {
-    const BString name(key.xml);
     for (const ComPtr<IUnknown>& item : items) {
-      if (Going()) Fail(data_->AddObject(name.get(), item.get()));
+      if (Going()) Fail(data_->AddObject(key.xml, item.get()));
     }
   }
 
@@ -203,14 +203,13 @@ class XmlIn final : public MemberVisitor {
     if (!Going()) return;
     LONG count = 0;
     Fail(data_->get_Count(&count));
-    const BString item_name(key.xml);
     std::vector<ComPtr<IUnknown>> read;
     for (LONG i = 0; i < count && Going(); ++i) {
       BString name;
       Fail(data_->GetName(i, &name));
-      if (!Going() || name.view() != item_name.view()) continue;
+      if (!Going() || name.view() != View(key.xml)) continue;
       ComPtr<IUnknown> item;
-      Fail(data_->GetObject(i, c_bstr_xml_ns_tald, item_name.get(), item.put()));
+      Fail(data_->GetObject(i, c_bstr_xml_ns_tald, key.xml, item.put()));
       if (Going()) Fail(Require(item, iid));
       read.push_back(std::move(item));
     }
@@ -222,7 +221,9 @@ class XmlIn final : public MemberVisitor {
   void Read(MemberKey key, T& value, Get get) {
     if (!Going()) return;
     LONG index = -1;
-    if (data_->Find(BString(key.xml).get(), &index) != S_OK) return;
+    const HRESULT found = FindChild(data_, key.xml, &index);
+    Fail(found);
+    if (found != S_OK) return;
     T read{};
     const HRESULT hr = get(index, read);
     Fail(hr);
@@ -263,30 +264,30 @@ class JsonOut final : public MemberVisitor {
   JsonOut(IPropertySet* options, IJSONObject* json) : options_(options), json_(json) {}
 
   void Text(MemberKey key, BString& value) override {
-    if (Going()) Fail(json_->AddString(BString(key.json).get(), value.get()));
+    if (Going()) Fail(json_->AddString(key.json, value.get()));
   }
   void Integer(MemberKey key, LONG& value) override {
-    if (Going()) Fail(json_->AddInteger(BString(key.json).get(), value));
+    if (Going()) Fail(json_->AddInteger(key.json, value));
   }
   void Flag(MemberKey key, VARIANT_BOOL& value) override {
-    if (Going()) Fail(json_->AddBoolean(BString(key.json).get(), value));
+    if (Going()) Fail(json_->AddBoolean(key.json, value));
   }
   void Real(MemberKey key, double& value) override {
-    if (Going()) Fail(json_->AddDouble(BString(key.json).get(), value));
+    if (Going()) Fail(json_->AddDouble(key.json, value));
   }
   void Value(MemberKey key, Variant& value) override {
-    if (Going()) Fail(json_->AddVariant(BString(key.json).get(), value.get()));
+    if (Going()) Fail(json_->AddVariant(key.json, value.get()));
   }
   void Object(MemberKey key, ComPtr<IUnknown>& value) override {
     if (!Going() || !QueryOf<IJSONObjectSerialize>(value.get())) return;
     ComPtr<IJSONObject> wrapper;
-    Fail(json_->AddNewObject(BString(key.json).get(), wrapper.put()));
+    Fail(json_->AddNewObject(key.json, wrapper.put()));
     if (Going()) Fail(WriteWrapped(options_, wrapper.get(), value.get()));
   }
   void List(MemberKey key, const IID&, std::vector<ComPtr<IUnknown>>& items) override {
     if (!Going()) return;
     ComPtr<IJSONArray> array;
-    Fail(json_->AddNewArray(BString(key.json).get(), array.put()));
+    Fail(json_->AddNewArray(key.json, array.put()));
     for (const ComPtr<IUnknown>& item : items) {
       if (!Going() || !QueryOf<IJSONObjectSerialize>(item.get())) continue;
       ComPtr<IJSONObject> wrapper;
@@ -324,7 +325,7 @@ class JsonIn final : public MemberVisitor {
     if (!Going()) return;
     ComPtr<IJSONObject> wrapper;
     VARIANT_BOOL found = VARIANT_FALSE;
-    if (FAILED(json_->ReadObject(BString(key.json).get(), wrapper.put(), &found)) || !found || !wrapper) return;
+    if (FAILED(json_->ReadObject(key.json, wrapper.put(), &found)) || !found || !wrapper) return;
     ComPtr<IUnknown> read;
     const HRESULT hr = ReadWrapped(options_, wrapper.get(), read);
     Fail(hr);
@@ -334,7 +335,7 @@ class JsonIn final : public MemberVisitor {
     if (!Going()) return;
     ComPtr<IJSONArray> array;
     VARIANT_BOOL found = VARIANT_FALSE;
-    if (FAILED(json_->ReadArray(BString(key.json).get(), array.put(), &found)) || !found || !array) return;
+    if (FAILED(json_->ReadArray(key.json, array.put(), &found)) || !found || !array) return;
     LONG count = 0;
     Fail(array->get_Count(&count));
     std::vector<ComPtr<IUnknown>> read;
@@ -359,7 +360,7 @@ class JsonIn final : public MemberVisitor {
     if (!Going()) return;
     T read{};
     VARIANT_BOOL found = VARIANT_FALSE;
-    if (SUCCEEDED(get(BString(key.json).get(), read, &found)) && found) value = std::move(read);
+    if (SUCCEEDED(get(key.json, read, &found)) && found) value = std::move(read);
   }
 
   IPropertySet* options_;

@@ -27,9 +27,10 @@
 
 namespace tald::host::gdb {
 
+// Constants (u"Name"_bstr), handed to the serialize-data and JSON objects as they stand.
 struct MemberKey {
-  const char16_t* xml;
-  const char16_t* json;
+  BSTR xml;
+  BSTR json;
 };
 
 class MemberVisitor {

@@ -42,11 +42,11 @@ HRESULT OpenThroughName(IUnknown* name, ComPtr<IUnknown>& opened) {
 // ---- WorkspaceName ----------------------------------------------------------------------------------------------
 
 void WorkspaceName::Members(MemberVisitor& v) {
-  v.Text({u"PathName", u"pathName"}, path_name_);
-  v.Text({u"WorkspaceFactoryProgID", u"workspaceFactoryProgID"}, progid_);
-  v.Text({u"NameString", u"nameString"}, name_string_);
-  v.Object({u"ConnectionProperties", u"connectionProperties"}, connection_);
-  v.Enum({u"Type", u"type"}, type_);
+  v.Text({u"PathName"_bstr, u"pathName"_bstr}, path_name_);
+  v.Text({u"WorkspaceFactoryProgID"_bstr, u"workspaceFactoryProgID"_bstr}, progid_);
+  v.Text({u"NameString"_bstr, u"nameString"_bstr}, name_string_);
+  v.Object({u"ConnectionProperties"_bstr, u"connectionProperties"_bstr}, connection_);
+  v.Enum({u"Type"_bstr, u"type"_bstr}, type_);
 }
 
 HRESULT WorkspaceName::putref_ConnectionProperties(IPropertySet* properties) {
@@ -82,21 +82,21 @@ HRESULT WorkspaceName::Open(IUnknown** workspace) {
 
 template <class T>
 void DatasetName<T>::Members(MemberVisitor& v) {
-  v.Text({u"Name", u"name"}, name_);
-  v.Text({u"NameString", u"nameString"}, name_string_);
-  v.Enum({u"Type", u"type"}, type_);
-  v.Object({u"WorkspaceName", u"workspaceName"}, workspace_);
-  v.Object({u"FeatureDatasetName", u"featureDatasetName"}, feature_dataset_);
-  v.Enum({u"ShapeType", u"shapeType"}, shape_type_);
-  v.Enum({u"FeatureType", u"featureType"}, feature_type_);
-  v.Text({u"ShapeFieldName", u"shapeFieldName"}, shape_field_name_);
-  v.Object({u"TopologyName", u"topologyName"}, topology_);
-  v.Integer({u"TopologyID", u"topologyID"}, topology_id_);
-  v.Enum({u"Cardinality", u"cardinality"}, cardinality_);
-  v.Enum({u"Notification", u"notification"}, notification_);
-  v.Flag({u"IsComposite", u"isComposite"}, composite_);
-  v.Flag({u"IsAttributed", u"isAttributed"}, attributed_);
-  v.Object({u"RasterDatasetName", u"rasterDatasetName"}, raster_dataset_);
+  v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+  v.Text({u"NameString"_bstr, u"nameString"_bstr}, name_string_);
+  v.Enum({u"Type"_bstr, u"type"_bstr}, type_);
+  v.Object({u"WorkspaceName"_bstr, u"workspaceName"_bstr}, workspace_);
+  v.Object({u"FeatureDatasetName"_bstr, u"featureDatasetName"_bstr}, feature_dataset_);
+  v.Enum({u"ShapeType"_bstr, u"shapeType"_bstr}, shape_type_);
+  v.Enum({u"FeatureType"_bstr, u"featureType"_bstr}, feature_type_);
+  v.Text({u"ShapeFieldName"_bstr, u"shapeFieldName"_bstr}, shape_field_name_);
+  v.Object({u"TopologyName"_bstr, u"topologyName"_bstr}, topology_);
+  v.Integer({u"TopologyID"_bstr, u"topologyID"_bstr}, topology_id_);
+  v.Enum({u"Cardinality"_bstr, u"cardinality"_bstr}, cardinality_);
+  v.Enum({u"Notification"_bstr, u"notification"_bstr}, notification_);
+  v.Flag({u"IsComposite"_bstr, u"isComposite"_bstr}, composite_);
+  v.Flag({u"IsAttributed"_bstr, u"isAttributed"_bstr}, attributed_);
+  v.Object({u"RasterDatasetName"_bstr, u"rasterDatasetName"_bstr}, raster_dataset_);
 }
 
 template <class T>

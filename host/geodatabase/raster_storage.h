@@ -41,12 +41,12 @@ class RasterStorageDef : public IRasterStorageDef,
   HRESULT STDMETHODCALLTYPE put_PyramidResampling(LONG value) override { return Change(value, pyramid_resampling_); }
 
   void Members(MemberVisitor& v) {
-    v.Integer({u"CompressionType", u"compressionType"}, compression_type_);
-    v.Integer({u"CompressionQuality", u"compressionQuality"}, compression_quality_);
-    v.Integer({u"TileWidth", u"tileWidth"}, tile_width_);
-    v.Integer({u"TileHeight", u"tileHeight"}, tile_height_);
-    v.Integer({u"PyramidLevel", u"pyramidLevel"}, pyramid_level_);
-    v.Integer({u"PyramidResampling", u"pyramidResampling"}, pyramid_resampling_);
+    v.Integer({u"CompressionType"_bstr, u"compressionType"_bstr}, compression_type_);
+    v.Integer({u"CompressionQuality"_bstr, u"compressionQuality"_bstr}, compression_quality_);
+    v.Integer({u"TileWidth"_bstr, u"tileWidth"_bstr}, tile_width_);
+    v.Integer({u"TileHeight"_bstr, u"tileHeight"_bstr}, tile_height_);
+    v.Integer({u"PyramidLevel"_bstr, u"pyramidLevel"_bstr}, pyramid_level_);
+    v.Integer({u"PyramidResampling"_bstr, u"pyramidResampling"_bstr}, pyramid_resampling_);
   }
 
  private:

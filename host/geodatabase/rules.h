@@ -71,14 +71,16 @@ class RelationshipRule : public GdbRelationshipRule,
   }
 
   void Members(MemberVisitor& v) {
-    v.Integer({u"OriginClassID", u"originClassID"}, origin_class_id_);
-    v.Integer({u"OriginSubtypeCode", u"originSubtypeCode"}, origin_subtype_code_);
-    v.Integer({u"DestinationClassID", u"destinationClassID"}, destination_class_id_);
-    v.Integer({u"DestinationSubtypeCode", u"destinationSubtypeCode"}, destination_subtype_code_);
-    v.Integer({u"OriginMinimumCardinality", u"originMinimumCardinality"}, origin_minimum_cardinality_);
-    v.Integer({u"OriginMaximumCardinality", u"originMaximumCardinality"}, origin_maximum_cardinality_);
-    v.Integer({u"DestinationMinimumCardinality", u"destinationMinimumCardinality"}, destination_minimum_cardinality_);
-    v.Integer({u"DestinationMaximumCardinality", u"destinationMaximumCardinality"}, destination_maximum_cardinality_);
+    v.Integer({u"OriginClassID"_bstr, u"originClassID"_bstr}, origin_class_id_);
+    v.Integer({u"OriginSubtypeCode"_bstr, u"originSubtypeCode"_bstr}, origin_subtype_code_);
+    v.Integer({u"DestinationClassID"_bstr, u"destinationClassID"_bstr}, destination_class_id_);
+    v.Integer({u"DestinationSubtypeCode"_bstr, u"destinationSubtypeCode"_bstr}, destination_subtype_code_);
+    v.Integer({u"OriginMinimumCardinality"_bstr, u"originMinimumCardinality"_bstr}, origin_minimum_cardinality_);
+    v.Integer({u"OriginMaximumCardinality"_bstr, u"originMaximumCardinality"_bstr}, origin_maximum_cardinality_);
+    v.Integer({u"DestinationMinimumCardinality"_bstr, u"destinationMinimumCardinality"_bstr},
+              destination_minimum_cardinality_);
+    v.Integer({u"DestinationMaximumCardinality"_bstr, u"destinationMaximumCardinality"_bstr},
+              destination_maximum_cardinality_);
   }
 
  private:
@@ -129,14 +131,14 @@ class ConnectivityRule : public GdbConnectivityRule,
   }
 
   void Members(MemberVisitor& v) {
-    v.Integer({u"Kind", u"kind"}, kind_);
-    v.Integer({u"FromClassID", u"fromClassID"}, from_class_id_);
-    v.Integer({u"FromSubtypeCode", u"fromSubtypeCode"}, from_subtype_code_);
-    v.Integer({u"ToClassID", u"toClassID"}, to_class_id_);
-    v.Integer({u"ToSubtypeCode", u"toSubtypeCode"}, to_subtype_code_);
-    v.Integer({u"JunctionClassID", u"junctionClassID"}, junction_class_id_);
-    v.Integer({u"JunctionSubtypeCode", u"junctionSubtypeCode"}, junction_subtype_code_);
-    v.Flag({u"IsDefaultJunction", u"isDefaultJunction"}, is_default_junction_);
+    v.Integer({u"Kind"_bstr, u"kind"_bstr}, kind_);
+    v.Integer({u"FromClassID"_bstr, u"fromClassID"_bstr}, from_class_id_);
+    v.Integer({u"FromSubtypeCode"_bstr, u"fromSubtypeCode"_bstr}, from_subtype_code_);
+    v.Integer({u"ToClassID"_bstr, u"toClassID"_bstr}, to_class_id_);
+    v.Integer({u"ToSubtypeCode"_bstr, u"toSubtypeCode"_bstr}, to_subtype_code_);
+    v.Integer({u"JunctionClassID"_bstr, u"junctionClassID"_bstr}, junction_class_id_);
+    v.Integer({u"JunctionSubtypeCode"_bstr, u"junctionSubtypeCode"_bstr}, junction_subtype_code_);
+    v.Flag({u"IsDefaultJunction"_bstr, u"isDefaultJunction"_bstr}, is_default_junction_);
   }
 
  private:
@@ -169,10 +171,10 @@ class NetworkWeight : public GdbNetworkWeight, public GdbNetworkWeightDefinition
   HRESULT STDMETHODCALLTYPE put_BitGateSize(LONG value) override { return Change(value, bit_gate_size_); }
 
   void Members(MemberVisitor& v) {
-    v.Text({u"Name", u"name"}, name_);
-    v.Integer({u"WeightID", u"weightID"}, weight_id_);
-    v.Integer({u"WeightType", u"weightType"}, weight_type_);
-    v.Integer({u"BitGateSize", u"bitGateSize"}, bit_gate_size_);
+    v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+    v.Integer({u"WeightID"_bstr, u"weightID"_bstr}, weight_id_);
+    v.Integer({u"WeightType"_bstr, u"weightType"_bstr}, weight_type_);
+    v.Integer({u"BitGateSize"_bstr, u"bitGateSize"_bstr}, bit_gate_size_);
   }
 
  private:
@@ -202,9 +204,9 @@ class WeightAssociation : public GdbWeightAssociation,
   HRESULT STDMETHODCALLTYPE put_WeightID(LONG value) override { return Change(value, weight_id_); }
 
   void Members(MemberVisitor& v) {
-    v.Text({u"TableName", u"tableName"}, table_name_);
-    v.Text({u"FieldName", u"fieldName"}, field_name_);
-    v.Integer({u"WeightID", u"weightID"}, weight_id_);
+    v.Text({u"TableName"_bstr, u"tableName"_bstr}, table_name_);
+    v.Text({u"FieldName"_bstr, u"fieldName"_bstr}, field_name_);
+    v.Integer({u"WeightID"_bstr, u"weightID"_bstr}, weight_id_);
   }
 
  private:
@@ -252,14 +254,14 @@ class TopologyRule : public GdbTopologyRule, public GdbTopologyRuleDefinition, p
   }
 
   void Members(MemberVisitor& v) {
-    v.Text({u"Name", u"name"}, name_);
-    v.Integer({u"RuleType", u"ruleType"}, rule_type_);
-    v.Integer({u"OriginClassID", u"originClassID"}, origin_class_id_);
-    v.Integer({u"OriginSubtype", u"originSubtype"}, origin_subtype_);
-    v.Integer({u"DestinationClassID", u"destinationClassID"}, destination_class_id_);
-    v.Integer({u"DestinationSubtype", u"destinationSubtype"}, destination_subtype_);
-    v.Flag({u"AllOriginSubtypes", u"allOriginSubtypes"}, all_origin_subtypes_);
-    v.Flag({u"AllDestinationSubtypes", u"allDestinationSubtypes"}, all_destination_subtypes_);
+    v.Text({u"Name"_bstr, u"name"_bstr}, name_);
+    v.Integer({u"RuleType"_bstr, u"ruleType"_bstr}, rule_type_);
+    v.Integer({u"OriginClassID"_bstr, u"originClassID"_bstr}, origin_class_id_);
+    v.Integer({u"OriginSubtype"_bstr, u"originSubtype"_bstr}, origin_subtype_);
+    v.Integer({u"DestinationClassID"_bstr, u"destinationClassID"_bstr}, destination_class_id_);
+    v.Integer({u"DestinationSubtype"_bstr, u"destinationSubtype"_bstr}, destination_subtype_);
+    v.Flag({u"AllOriginSubtypes"_bstr, u"allOriginSubtypes"_bstr}, all_origin_subtypes_);
+    v.Flag({u"AllDestinationSubtypes"_bstr, u"allDestinationSubtypes"_bstr}, all_destination_subtypes_);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include "frame/accessors.h"
 #include "frame/barrier.h"
 #include "host/common/failure.h"
+#include "host/common/xml_find.h"
 
 namespace tald::host {
 
@@ -16,7 +17,9 @@ constexpr uint16_t kEnvelopeVersion = 2;
 constexpr const char16_t* kCoordNames[] = {u"XMin", u"YMin", u"XMax", u"YMax"};
 constexpr const char16_t* kRangeNames[2][2] = {{u"ZMin", u"ZMax"}, {u"MMin", u"MMax"}};
 constexpr const char16_t* kCoordKeys[] = {u"xMin", u"yMin", u"xMax", u"yMax"};
+constexpr const char16_t* kRangeKeys[2][2] = {{u"zMin", u"zMax"}, {u"mMin", u"mMax"}};
 
+// The coordinates, then each Z or M range the envelope has; an empty envelope has no members.
 HRESULT WriteEnvelopeMembers(IEnvelope* envelope, IJSONObject* json) {
   VARIANT_BOOL empty = VARIANT_TRUE;
   RETURN_IF_FAILED(envelope->get_IsEmpty(&empty));
@@ -24,6 +27,17 @@ HRESULT WriteEnvelopeMembers(IEnvelope* envelope, IJSONObject* json) {
   double coords[4] = {};
   RETURN_IF_FAILED(envelope->QueryCoords(&coords[0], &coords[1], &coords[2], &coords[3]));
   for (int i = 0; i < 4; ++i) RETURN_IF_FAILED(json->AddDouble(BString(kCoordKeys[i]).get(), coords[i]));
+  const ComPtr<IEnvelopeZM> ranges = QueryOf<IEnvelopeZM>(envelope);
+  if (!ranges) return S_OK;
+  for (int r = 0; r < 2; ++r) {
+    double low = 0;
+    double high = 0;
+    const HRESULT hr = r == 0 ? ranges->QueryZs(&low, &high) : ranges->QueryMs(&low, &high);
+    RETURN_IF_FAILED(hr);
+    if (hr == S_FALSE) continue;
+    RETURN_IF_FAILED(json->AddDouble(BString(kRangeKeys[r][0]).get(), low));
+    RETURN_IF_FAILED(json->AddDouble(BString(kRangeKeys[r][1]).get(), high));
+  }
   return S_OK;
 }
 
@@ -161,7 +175,9 @@ HRESULT Envelope::Deserialize(IXMLSerializeData* data) {
     int present = 0;
     for (int i = 0; i < 4; ++i) {
       LONG index = -1;
-      if (data->Find(BString(kCoordNames[i]).get(), &index) != S_OK) continue;
+      const HRESULT found = FindChild(data, BString(kCoordNames[i]).get(), &index);
+      RETURN_IF_FAILED(found);
+      if (found != S_OK) continue;
       RETURN_IF_FAILED(data->GetDouble(index, &read[i]));
       ++present;
     }
@@ -171,8 +187,12 @@ HRESULT Envelope::Deserialize(IXMLSerializeData* data) {
     for (int r = 0; r < 2; ++r) {
       LONG low = -1;
       LONG high = -1;
-      const bool has_low = data->Find(BString(kRangeNames[r][0]).get(), &low) == S_OK;
-      const bool has_high = data->Find(BString(kRangeNames[r][1]).get(), &high) == S_OK;
+      const HRESULT found_low = FindChild(data, BString(kRangeNames[r][0]).get(), &low);
+      RETURN_IF_FAILED(found_low);
+      const HRESULT found_high = FindChild(data, BString(kRangeNames[r][1]).get(), &high);
+      RETURN_IF_FAILED(found_high);
+      const bool has_low = found_low == S_OK;
+      const bool has_high = found_high == S_OK;
       if (has_low != has_high) return E_FAIL;
       if (!has_low) continue;
       RETURN_IF_FAILED(data->GetDouble(low, &ranges[r].low));
@@ -195,16 +215,35 @@ HRESULT Envelope::SerializeJSONObject(IPropertySet*, IJSONObjectEx* json) {
 HRESULT Envelope::DeserializeJSONObject(IPropertySet*, IJSONObjectEx* json) {
   RETURN_IF_NULL(json, E_POINTER);
   return Barrier([&]() -> HRESULT {
+    // Reads the named numbers; how many of them were there.
+    const auto read_all = [&](const char16_t* const* keys, int count, double* values, int& present) -> HRESULT {
+      present = 0;
+      for (int i = 0; i < count; ++i) {
+        VARIANT_BOOL found = VARIANT_FALSE;
+        RETURN_IF_FAILED(json->ReadDouble(BString(keys[i]).get(), &values[i], &found));
+        present += found ? 1 : 0;
+      }
+      return S_OK;
+    };
     double read[4] = {};
     int present = 0;
-    for (int i = 0; i < 4; ++i) {
-      VARIANT_BOOL found = VARIANT_FALSE;
-      RETURN_IF_FAILED(json->ReadDouble(BString(kCoordKeys[i]).get(), &read[i], &found));
-      present += found ? 1 : 0;
+    RETURN_IF_FAILED(read_all(kCoordKeys, 4, read, present));
+    if (present != 0 && present != 4) {
+      return Fail(E_FAIL, iid_of<IEnvelope>, u"An extent's JSON lacks some of its four coordinates.");
     }
-    if (present == 0) return SetEmpty();
-    if (present != 4) return Fail(E_FAIL, iid_of<IEnvelope>, u"An extent's JSON lacks some of its four coordinates.");
-    return PutCoords(read[0], read[1], read[2], read[3]);
+    Range ranges[2];
+    for (int r = 0; r < 2; ++r) {
+      double bounds[2] = {};
+      int found = 0;
+      RETURN_IF_FAILED(read_all(kRangeKeys[r], 2, bounds, found));
+      if (found == 1) return Fail(E_FAIL, iid_of<IEnvelope>, u"An extent's JSON has one bound of a Z or M range.");
+      if (found == 2 && (!std::isfinite(bounds[0]) || !std::isfinite(bounds[1]))) return E_FAIL;
+      if (found == 2) ranges[r] = {true, bounds[0], bounds[1]};
+    }
+    RETURN_IF_FAILED(present == 0 ? SetEmpty() : PutCoords(read[0], read[1], read[2], read[3]));
+    z_ = ranges[0];
+    m_ = ranges[1];
+    return S_OK;
   });
 }
 
@@ -252,8 +291,12 @@ HRESULT SpatialReference::Deserialize(IXMLSerializeData* data) {
     LONG at = -1;
     BString name;
     LONG code = 0;
-    if (data->Find(u"Name"_bstr, &at) == S_OK) RETURN_IF_FAILED(data->GetString(at, &name));
-    if (data->Find(u"FactoryCode"_bstr, &at) == S_OK) RETURN_IF_FAILED(data->GetInteger(at, &code));
+    HRESULT found = FindChild(data, u"Name"_bstr, &at);
+    RETURN_IF_FAILED(found);
+    if (found == S_OK) RETURN_IF_FAILED(data->GetString(at, &name));
+    found = FindChild(data, u"FactoryCode"_bstr, &at);
+    RETURN_IF_FAILED(found);
+    if (found == S_OK) RETURN_IF_FAILED(data->GetInteger(at, &code));
     name_ = std::move(name);
     code_ = code;
     dirty_ = true;

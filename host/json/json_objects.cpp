@@ -574,7 +574,10 @@ HRESULT JsonObject::ToText(BSTR* text) {
     if (!text) return NullArgument();
     Json* self = nullptr;
     if (Failure bad = Self(self)) return bad;
-    return {HandOut(BString(Dump(*self)), text), {}};
+    BString dumped = DumpText(*self);
+    if (!dumped.get()) return {E_OUTOFMEMORY, {}};
+    *text = dumped.Detach();
+    return {};
   });
 }
 

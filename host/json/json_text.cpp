@@ -1,7 +1,9 @@
 #include "host/json/json_text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "kvcore/format.h"
@@ -138,6 +140,14 @@ class Builder {
 }  // namespace
 
 Failure ToUtf8(std::u16string_view text, std::string& out) {
+  // ASCII throughout, as nearly every text is: checked, then narrowed, in loops the compiler vectorises.
+  char16_t wide = 0;
+  for (const char16_t c : text) wide |= c;
+  if (wide < 0x80) {
+    out.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
+    return {};
+  }
   out.clear();
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
@@ -180,5 +190,35 @@ Failure Parse(std::u16string_view text, Json& out) {
 }
 
 std::u16string Dump(const Json& value) { return ToUtf16(value.dump()); }
+
+BString DumpText(const Json& value) {
+  const std::string utf8 = value.dump();
+  // A unit for every character, two for those of four bytes; the library writes only valid UTF-8.
+  size_t units = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    units += ((byte & 0xC0) != 0x80 ? 1 : 0) + (byte >= 0xF0 ? 1 : 0);
+  }
+  // A BSTR keeps its length in bytes in 32 bits.
+  if (units > std::numeric_limits<uint32_t>::max() / sizeof(char16_t)) return {};
+  BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(units)));
+  if (!text.get()) return text;
+  char16_t* to = platform::u16(text.get());
+  if (units == utf8.size()) {  // ASCII throughout, as nearly every document is
+    for (size_t i = 0; i < utf8.size(); ++i) to[i] = static_cast<unsigned char>(utf8[i]);
+    return text;
+  }
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = DecodeUtf8(utf8, i);
+    if (c == kMalformedUtf8) return {};  // the count above would not hold
+    if (c < 0x10000) {
+      *to++ = static_cast<char16_t>(c);
+    } else {
+      *to++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      *to++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return text;
+}
 
 }  // namespace tald::host::json

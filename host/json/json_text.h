@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/common/failure.h"
+#include "kvcore/bstring.h"
 
 namespace tald::host::json {
 
@@ -31,5 +32,7 @@ Failure Parse(std::u16string_view text, Json& out);
 
 // The compact text of a value: no spaces, members in order, doubles in their shortest exact form.
 std::u16string Dump(const Json& value);
+// The same as a new BSTR, widened straight from the library's text; null when memory runs out.
+BString DumpText(const Json& value);
 
 }  // namespace tald::host::json

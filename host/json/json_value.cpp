@@ -408,6 +408,7 @@ Failure ToVariant(const Json& value, VARIANT& out) {
 }
 
 int Depth(const Json& value) {
+  if (!value.is_structured()) return 0;  // most values, measured without a walk
   int deepest = 0;
   std::vector<std::pair<const Json*, int>> pending{{&value, 0}};
   while (!pending.empty()) {

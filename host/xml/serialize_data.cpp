@@ -1,5 +1,6 @@
 #include "host/xml/serialize_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/barrier.h"
@@ -57,13 +58,63 @@ HRESULT SerializeData::put_TypeNamespace(BSTR type_namespace) {
 void SerializeData::Index() {
   if (indexed_) return;
   children_.clear();
-  first_.clear();
+  children_.reserve(16);  // an object's members, mostly, without growing one at a time
+  by_name_.clear();
+  repeats_marked_ = false;
+  next_ = 0;
   for (pugi::xml_node child = element_.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    first_.try_emplace(std::string(LocalName(child.name())), static_cast<LONG>(children_.size()));
-    children_.push_back(child);
+    if (child.type() == pugi::node_element) children_.push_back({child, LocalName(child.name())});
   }
   indexed_ = true;
+}
+
+LONG SerializeData::FirstNamed(std::u16string_view name) {
+  // Names are ASCII nearly always: those compare unit for byte with the document's, others as UTF-8.
+  const bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
+  if ((!ascii || children_.size() > kScanned) && ToUtf8(name, name_utf8_)) return -1;
+  const auto same = [&](std::string_view local) {
+    if (!ascii) return local == name_utf8_;
+    return std::equal(local.begin(), local.end(), name.begin(), name.end(),
+                      [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
+  };
+  if (children_.size() <= kScanned) {
+    // An object reads its members mostly in the order it wrote them: the search starts after the last one
+    // found. A child found there is the first of its name unless an earlier sibling has the name too.
+    MarkRepeats();
+    const size_t count = children_.size();
+    bool repeated = false;
+    for (size_t k = 0; k < count && !repeated; ++k) {
+      const size_t i = (next_ + k) % count;
+      if (!same(children_[i].local_name)) continue;
+      repeated = children_[i].repeated;
+      if (!repeated) {
+        next_ = i + 1;
+        return static_cast<LONG>(i);
+      }
+    }
+    for (size_t i = 0; repeated && i < count; ++i) {
+      if (same(children_[i].local_name)) return static_cast<LONG>(i);
+    }
+    return -1;
+  }
+  if (by_name_.empty()) {
+    by_name_.reserve(children_.size());
+    for (size_t i = 0; i < children_.size(); ++i) by_name_.emplace_back(children_[i].local_name, static_cast<LONG>(i));
+    std::sort(by_name_.begin(), by_name_.end());  // by name, then by place: the first of a name leads
+  }
+  const auto found =
+      std::lower_bound(by_name_.begin(), by_name_.end(), std::pair<std::string_view, LONG>(name_utf8_, -1));
+  return found == by_name_.end() || found->first != name_utf8_ ? -1 : found->second;
+}
+
+void SerializeData::MarkRepeats() {
+  if (repeats_marked_) return;
+  for (size_t i = 1; i < children_.size(); ++i) {
+    for (size_t j = 0; j < i && !children_[i].repeated; ++j) {
+      children_[i].repeated = children_[j].local_name == children_[i].local_name;
+    }
+  }
+  repeats_marked_ = true;
 }
 
 HRESULT SerializeData::Child(LONG index, pugi::xml_node& child) {
@@ -73,7 +124,7 @@ HRESULT SerializeData::Child(LONG index, pugi::xml_node& child) {
                            u"There is no child element at index " + Decimal(index) + u" (the element has " +
                                Decimal(static_cast<int64_t>(children_.size())) + u").");
   }
-  child = children_[static_cast<size_t>(index)];
+  child = children_[static_cast<size_t>(index)].node;
   return S_OK;
 }
 
@@ -82,9 +133,10 @@ HRESULT SerializeData::GetName(LONG index, BSTR* name) {
   return Barrier([&] {
     pugi::xml_node child;
     RETURN_IF_FAILED(Child(index, child));
-    std::u16string text;
-    ToUtf16(child.name(), text);
-    return BString(text).CopyTo(name);
+    BString text;
+    RETURN_IF_FAILED(NewBstr(child.name(), text));
+    *name = text.Detach();
+    return S_OK;
   });
 }
 
@@ -101,11 +153,10 @@ HRESULT SerializeData::IsNull(LONG index, VARIANT_BOOL* is_null) {
 HRESULT SerializeData::Find(BSTR name, LONG* index) {
   RETURN_IF_NULL(index, E_POINTER);
   return Barrier([&] {
-    if (ToUtf8(View(name), sought_)) return S_FALSE;
     Index();
-    const auto found = first_.find(sought_);
-    if (found == first_.end()) return S_FALSE;
-    *index = found->second;
+    const LONG found = FirstNamed(View(name));
+    if (found < 0) return S_FALSE;
+    *index = found;
     return S_OK;
   });
 }
@@ -123,8 +174,9 @@ HRESULT SerializeData::ReadScalar(LONG index, VARTYPE kind, void* out) {
   return Barrier([&] {
     pugi::xml_node child;
     RETURN_IF_FAILED(Child(index, child));
-    std::string text;
-    RETURN_IF_FAILED(TextOf(*document_, child, text));
+    std::string storage;
+    std::string_view text;
+    RETURN_IF_FAILED(TextOf(*document_, child, storage, text));
     return ParseScalar(*document_, child, kind, text, out);
   });
 }
@@ -192,8 +244,9 @@ HRESULT SerializeData::GetBinary(LONG index, VARIANT* bytes) {
   return Barrier([&] {
     pugi::xml_node child;
     RETURN_IF_FAILED(Child(index, child));
-    std::string text;
-    RETURN_IF_FAILED(TextOf(*document_, child, text));
+    std::string storage;
+    std::string_view text;
+    RETURN_IF_FAILED(TextOf(*document_, child, storage, text));
     std::vector<uint8_t> decoded;
     if (FromBase64(text, decoded) != Parsed::kOk) {
       return document_->Fail(E_FAIL, child, Quote(text) + u" is not base64.");
@@ -239,7 +292,8 @@ HRESULT SerializeData::NewElement(BSTR name, pugi::xml_node& element) {
     ToUtf8(text, shown);
     return document_->Fail(E_INVALIDARG, element_, Quote(shown) + u" is no element name.");
   }
-  element = element_.append_child(Utf8(text).c_str());
+  ToUtf8(text, name_utf8_);
+  element = element_.append_child(name_utf8_.c_str());
   if (!element) return document_->Fail(E_OUTOFMEMORY, element_, u"There is not enough memory for the element.");
   indexed_ = false;
   return S_OK;
@@ -249,13 +303,12 @@ HRESULT SerializeData::AddScalar(BSTR name, VARTYPE kind, const void* value) {
   return Barrier([&] {
     pugi::xml_node element;
     RETURN_IF_FAILED(NewElement(name, element));
-    std::string text;
-    const HRESULT hr = FormatScalar(*document_, element, kind, value, text);
+    const HRESULT hr = FormatScalar(*document_, element, kind, value, text_utf8_);
     if (FAILED(hr)) {
       element_.remove_child(element);
       return hr;
     }
-    if (!text.empty()) element.append_child(pugi::node_pcdata).set_value(text.c_str());
+    if (!text_utf8_.empty()) element.append_child(pugi::node_pcdata).set_value(text_utf8_.c_str());
     return S_OK;
   });
 }
@@ -368,8 +421,7 @@ HRESULT WriteObjectElement(const std::shared_ptr<Document>& document, pugi::xml_
     return hr;
   }
   const SerializeData& written = *Implementation(data.get());
-  std::string ignored;
-  if (ToUtf8(written.type_namespace(), ignored)) {
+  if (!IsXmlText(written.type_namespace())) {
     return document->Fail(E_INVALIDARG, element, u"The object's type namespace holds characters XML can't carry.");
   }
   if (written.type_name().empty()) {
@@ -412,8 +464,9 @@ HRESULT ReadObjectElement(const std::shared_ptr<Document>& document, pugi::xml_n
     return document->Fail(E_NOINTERFACE, element,
                           u"The class of the XML type " + Quote(Utf8(type.name)) + u" does not read XML.");
   }
+  // The namespace moves into the serialize data; the name is kept for messages.
   ComPtr<IXMLSerializeData> data =
-      New<SerializeData, IXMLSerializeData>(document, element, depth, type.type_namespace, type.name);
+      New<SerializeData, IXMLSerializeData>(document, element, depth, std::move(type.type_namespace), type.name);
   RETURN_IF_NULL(data, E_OUTOFMEMORY);
   hr = serialize->Deserialize(data.get());
   if (FAILED(hr)) {

@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -80,10 +80,28 @@ class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, 
   size_t depth_;
   std::u16string type_namespace_;
   std::u16string type_name_;
+  // The first child with a local name, or -1.
+  LONG FirstNamed(std::u16string_view name);
+
+  // Of an element with few children: notes which repeat the name of an earlier sibling.
+  void MarkRepeats();
+
+  struct IndexedChild {
+    pugi::xml_node node;
+    std::string_view local_name;  // in the document's own storage
+    bool repeated = false;        // an earlier sibling has the same local name
+  };
+  // Up to this many children are searched one after the other; more are sorted by name.
+  static constexpr size_t kScanned = 32;
   bool indexed_ = false;
-  std::vector<pugi::xml_node> children_;
-  std::unordered_map<std::string, LONG> first_;  // a child's local name to the first index that has it
-  std::string sought_;                           // the name a Find looks for, its storage kept between calls
+  std::vector<IndexedChild> children_;
+  bool repeats_marked_ = false;
+  size_t next_ = 0;  // where the next search among few children starts
+  // Of an element with many children: the local names with their indexes, in order, made on first use.
+  std::vector<std::pair<std::string_view, LONG>> by_name_;
+  // A name and a text as UTF-8, their storage kept between calls.
+  std::string name_utf8_;
+  std::string text_utf8_;
 };
 
 // Writes an object into an element at a depth, then marks the element with the object's type (the root element

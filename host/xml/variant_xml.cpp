@@ -1,5 +1,6 @@
 #include "host/xml/variant_xml.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/barrier.h"
@@ -49,12 +50,17 @@ const Kind* KindOf(VARTYPE vt) {
   return nullptr;
 }
 
+// Whether a type's name is the given one of our ASCII names.
+bool Named(std::u16string_view name, std::string_view ascii) {
+  return std::equal(name.begin(), name.end(), ascii.begin(), ascii.end(),
+                    [](char16_t a, char b) { return a == static_cast<unsigned char>(b); });
+}
+
 const Kind* KindNamed(const TypeName& type) {
   const bool schema = type.type_namespace == kXsNamespace;
   if (!schema && type.type_namespace != kVariantNamespace) return nullptr;
-  const std::string name = Utf8(type.name);
   for (const Kind& kind : kKinds) {
-    if (kind.schema == schema && kind.name == name) return &kind;
+    if (kind.schema == schema && Named(type.name, kind.name)) return &kind;
   }
   return nullptr;
 }
@@ -216,8 +222,9 @@ HRESULT ReadArray(const std::shared_ptr<Document>& document, pugi::xml_node elem
       hr = ReadVariant(document, item, depth + 1, item_value.get());
       if (SUCCEEDED(hr)) hr = ::SafeArrayPutElement(array, &index, item_value.get());
     } else {
-      std::string text;
-      hr = TextOf(doc, item, text);
+      std::string storage;
+      std::string_view text;
+      hr = TextOf(doc, item, storage, text);
       VariantOwner scalar;  // the value's storage, so that a text is freed as a BSTR
       if (SUCCEEDED(hr)) hr = ParseScalar(doc, item, kind->vt, text, &scalar.get()->llVal);
       if (SUCCEEDED(hr)) {
@@ -317,13 +324,11 @@ HRESULT ParseScalar(Document& document, pugi::xml_node where, VARTYPE kind, std:
   Parsed parsed = Parsed::kMalformed;
   switch (kind) {
     case VT_BSTR: {
-      std::u16string wide;
-      if (ToUtf16(text, wide)) {
-        return document.Fail(E_FAIL, where, u"The text is not UTF-8 that XML can carry.");
-      }
-      BSTR copy = BString::Allocate(wide);
-      if (!copy) return document.Fail(E_OUTOFMEMORY, where, u"There is not enough memory for the text.");
-      StoreAt(data, copy);
+      BString copy;
+      const HRESULT hr = NewBstr(text, copy);
+      if (hr == E_FAIL) return document.Fail(E_FAIL, where, u"The text is not UTF-8 that XML can carry.");
+      if (FAILED(hr)) return document.Fail(hr, where, u"There is not enough memory for the text.");
+      StoreAt(data, copy.Detach());
       return S_OK;
     }
     case VT_BOOL: {
@@ -398,12 +403,12 @@ HRESULT ParseScalar(Document& document, pugi::xml_node where, VARTYPE kind, std:
     default:
       return document.Fail(E_INVALIDARG, where, u"A value of " + VarTypeText(kind) + u" can't be read.");
   }
+  if (parsed == Parsed::kOk) return S_OK;
   const Kind* named = KindOf(kind);
   if (parsed == Parsed::kOutOfRange) {
     return document.Fail(DISP_E_OVERFLOW, where, Quote(text) + u" is out of range for " + named->words + u".");
   }
-  if (parsed != Parsed::kOk) return document.Fail(E_FAIL, where, Quote(text) + u" is not " + named->words + u".");
-  return S_OK;
+  return document.Fail(E_FAIL, where, Quote(text) + u" is not " + named->words + u".");
 }
 
 HRESULT WriteVariant(const std::shared_ptr<Document>& document, pugi::xml_node element, const VARIANT& value,
@@ -450,9 +455,10 @@ HRESULT ReadVariant(const std::shared_ptr<Document>& document, pugi::xml_node el
   TypeName type;
   const HRESULT typed = TypeOf(doc, element, type);
   RETURN_IF_FAILED(typed);
-  std::string text;
+  std::string storage;
+  std::string_view text;
   if (typed == S_FALSE) {  // untyped: a text, or nothing at all
-    RETURN_IF_FAILED(TextOf(doc, element, text));
+    RETURN_IF_FAILED(TextOf(doc, element, storage, text));
     if (text.empty()) return S_OK;
     VariantOwner read;
     RETURN_IF_FAILED(ParseScalar(doc, element, VT_BSTR, text, &read.get()->bstrVal));
@@ -460,7 +466,7 @@ HRESULT ReadVariant(const std::shared_ptr<Document>& document, pugi::xml_node el
     read.MoveTo(value);
     return S_OK;
   }
-  if (type.type_namespace == kVariantNamespace && Utf8(type.name) == kArrayType) {
+  if (type.type_namespace == kVariantNamespace && Named(type.name, kArrayType)) {
     return ReadArray(document, element, depth, value);
   }
   const Kind* kind = KindNamed(type);
@@ -472,7 +478,7 @@ HRESULT ReadVariant(const std::shared_ptr<Document>& document, pugi::xml_node el
     return S_OK;
   }
   if (kind->vt == VT_VARIANT) return doc.Fail(E_FAIL, element, u"vt:variant names the items of arrays only.");
-  RETURN_IF_FAILED(TextOf(doc, element, text));
+  RETURN_IF_FAILED(TextOf(doc, element, storage, text));
   VariantOwner read;
   VARIANT* target = read.get();
   RETURN_IF_FAILED(ParseScalar(doc, element, kind->vt, text,

@@ -53,22 +53,56 @@ ptrdiff_t StartOf(pugi::xml_node node) {
   return node.type() == pugi::node_element && offset > 0 ? offset - 1 : offset;
 }
 
+bool IsDeclaration(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
+
+// Checks the depth of the elements, and notes whether any below the root declares a namespace.
 struct DepthCheck : pugi::xml_tree_walker {
   bool for_each(pugi::xml_node& node) override {
+    if (node.type() != pugi::node_element) return true;
     // The walker puts the root element at depth 0; the root is the first of the levels allowed.
-    if (node.type() == pugi::node_element && static_cast<size_t>(depth()) >= kMaxDepth) {
+    if (static_cast<size_t>(depth()) >= kMaxDepth) {
       too_deep = node;
       return false;
+    }
+    if (depth() == 0) return true;
+    for (pugi::xml_attribute a = node.first_attribute(); a && !declares_below_root; a = a.next_attribute()) {
+      declares_below_root = IsDeclaration(a.name());
     }
     return true;
   }
   pugi::xml_node too_deep;
+  bool declares_below_root = false;
 };
 
-// Accumulates pugixml's output.
-struct StringWriter : pugi::xml_writer {
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-  std::string text;
+// Collects pugixml's output in pieces of about a megabyte.
+struct PieceWriter : pugi::xml_writer {
+  static constexpr size_t kPiece = size_t{1} << 20;
+
+  void write(const void* data, size_t size) override {
+    std::string_view bytes(static_cast<const char*>(data), size);
+    while (!bytes.empty()) {
+      if (pieces.empty() || pieces.back().size() >= kPiece) {
+        pieces.emplace_back();
+        pieces.back().reserve(kPiece + 64);
+      }
+      std::string& piece = pieces.back();
+      size_t take = std::min(bytes.size(), kPiece - piece.size());
+      while (take < bytes.size() && (static_cast<unsigned char>(bytes[take]) & 0xC0) == 0x80) ++take;  // whole
+      Append(piece, bytes.substr(0, take));
+      bytes.remove_prefix(take);
+    }
+  }
+
+  // Texts are the only place a raw carriage return can stand in the output (attributes escape it already).
+  static void Append(std::string& piece, std::string_view bytes) {
+    for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r')) {
+      piece.append(bytes.substr(0, at)).append("&#13;");
+      bytes.remove_prefix(at + 1);
+    }
+    piece.append(bytes);
+  }
+
+  std::vector<std::string> pieces;
 };
 
 }  // namespace
@@ -140,6 +174,7 @@ HRESULT Document::Parse(std::string text) {
     return Fail(E_FAIL, u"The XML document nests elements deeper than " + Number(kMaxDepth) + u" at " +
                             LineAndColumn(StartOf(depth.too_deep)) + u".");
   }
+  declares_below_root_ = depth.declares_below_root;
   // The root's default namespace is the document's; a document that names none is in the current release's.
   std::string declared;
   std::u16string name_space;
@@ -150,21 +185,10 @@ HRESULT Document::Parse(std::string text) {
   return S_OK;
 }
 
-std::string Document::Text() const {
-  StringWriter writer;
+std::vector<std::string> Document::Text() const {
+  PieceWriter writer;
   dom_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  // Texts are the only place a raw carriage return can stand in the output (attributes escape it already).
-  if (writer.text.find('\r') == std::string::npos) return std::move(writer.text);
-  std::string text;
-  text.reserve(writer.text.size());
-  for (char c : writer.text) {
-    if (c == '\r') {
-      text += "&#13;";
-    } else {
-      text += c;
-    }
-  }
-  return text;
+  return std::move(writer.pieces);
 }
 
 HRESULT Document::Fail(HRESULT hr, const std::u16string& description) {

@@ -52,12 +52,15 @@ class Document {
 
   // Parses UTF-8 text and checks what the host accepts: one root element, no DOCTYPE, bounded depth.
   HRESULT Parse(std::string text);
-  // The document as UTF-8, carriage returns as references so that any reader keeps them.
-  std::string Text() const;
+  // The document as UTF-8 in pieces, each ending on a whole character, so that a large document is never copied
+  // while it grows; carriage returns as references so that any reader keeps them.
+  std::vector<std::string> Text() const;
 
   pugi::xml_document& dom() { return dom_; }
   pugi::xml_node root() const { return dom_.document_element(); }
   bool reading() const { return reading_; }
+  // Whether an element below the root of a document read declares a namespace; documents written may.
+  bool declares_below_root() const { return declares_below_root_; }
   const std::u16string& document_namespace() const { return namespace_; }
 
   Flags& flags() { return flags_; }
@@ -83,6 +86,18 @@ class Document {
     return found->second;
   }
 
+  // What a prefix stands for in a document whose root alone declares namespaces: resolved once, for the few
+  // prefixes a document uses.
+  template <class Resolve>
+  const std::optional<std::u16string>& RootPrefix(std::string_view prefix, Resolve resolve) {
+    for (const auto& [known, name_space] : root_prefixes_) {
+      if (known == prefix) return *name_space;
+    }
+    const std::optional<std::u16string>& found = resolve();
+    if (root_prefixes_.size() < kRememberedPrefixes) root_prefixes_.emplace_back(prefix, &found);
+    return found;
+  }
+
   // Prefixes the writer used, declared on the root when the document is finished.
   bool uses_xs = false;
   bool uses_variant_types = false;
@@ -91,6 +106,7 @@ class Document {
   std::u16string LineAndColumn(ptrdiff_t offset) const;
 
   bool reading_;
+  bool declares_below_root_ = true;
   std::u16string namespace_;
   Flags flags_;
   std::vector<ExtraType> extra_types_;
@@ -100,6 +116,8 @@ class Document {
   std::u16string failure_description_;
   std::vector<std::pair<CLSID, ComPtr<IClassFactory>>> factories_;
   std::unordered_map<const void*, std::optional<std::u16string>> declared_;  // by declaring attribute
+  static constexpr size_t kRememberedPrefixes = 8;
+  std::vector<std::pair<std::string, const std::optional<std::u16string>*>> root_prefixes_;
 };
 
 }  // namespace tald::host::xml

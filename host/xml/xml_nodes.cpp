@@ -1,9 +1,18 @@
 #include "host/xml/xml_nodes.h"
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 #include "frame/barrier.h"
 #include "host/xml/xml_text.h"
 
 namespace tald::host::xml {
+
+namespace {
+// A BSTR keeps its length in bytes in 32 bits.
+constexpr size_t kLongestBstr = std::numeric_limits<uint32_t>::max() / sizeof(char16_t);
+}  // namespace
 
 std::string_view LocalName(std::string_view qualified) {
   const size_t colon = qualified.find(':');
@@ -25,17 +34,28 @@ HRESULT Decoded(Document& document, pugi::xml_node where, std::string_view raw, 
   return S_OK;
 }
 
-HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text) {
-  text.clear();
+HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage, std::string_view& text) {
+  const pugi::xml_node first = element.first_child();
+  // Most elements hold one run of text without references: it is read where it stands.
+  if (!first) {
+    text = {};
+    return S_OK;
+  }
+  if (!first.next_sibling() &&
+      (first.type() == pugi::node_cdata || (first.type() == pugi::node_pcdata && !std::strchr(first.value(), '&')))) {
+    text = first.value();
+    return S_OK;
+  }
+  storage.clear();
   std::string part;
-  for (pugi::xml_node child : element.children()) {
+  for (pugi::xml_node child = first; child; child = child.next_sibling()) {
     switch (child.type()) {
       case pugi::node_pcdata:
         RETURN_IF_FAILED(Decoded(document, element, child.value(), part));
-        text += part;
+        storage += part;
         break;
       case pugi::node_cdata:
-        text += child.value();
+        storage += child.value();
         break;
       case pugi::node_element:
         return document.Fail(E_FAIL, element, u"The element holds elements where a value was expected.");
@@ -43,10 +63,37 @@ HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text) {
         break;
     }
   }
+  text = storage;
   return S_OK;
 }
 
-const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+HRESULT NewBstr(std::string_view utf8, BString& out) { return NewBstr(std::span(&utf8, 1), out); }
+
+HRESULT NewBstr(std::span<const std::string_view> pieces, BString& out) {
+  // UTF-8 never takes fewer bytes than UTF-16 takes units: room for them all, trimmed when it was more.
+  size_t bytes = 0;
+  for (const std::string_view piece : pieces) bytes += piece.size();
+  if (bytes > kLongestBstr) return E_OUTOFMEMORY;
+  BString text = BString::Adopt(::SysAllocStringLen(nullptr, static_cast<UINT>(bytes)));
+  if (!text.get()) return E_OUTOFMEMORY;
+  size_t units = 0;
+  for (const std::string_view piece : pieces) {
+    size_t written = 0;
+    if (ToUtf16(piece, platform::u16(text.get()) + units, written)) return E_FAIL;
+    units += written;
+  }
+  if (units < bytes) {
+    text = std::u16string_view(platform::u16(text.get()), units);
+    if (!text.get()) return E_OUTOFMEMORY;
+  }
+  out = std::move(text);
+  return S_OK;
+}
+
+namespace {
+
+// The declaration of a prefix nearest to an element, on it or above.
+const std::optional<std::u16string>& DeclaredAt(Document& document, pugi::xml_node element, std::string_view prefix) {
   static const std::optional<std::u16string> kNoNamespace = std::u16string();
   static const std::optional<std::u16string> kUndeclared;
   const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
@@ -63,9 +110,19 @@ const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_n
   return prefix.empty() ? kNoNamespace : kUndeclared;
 }
 
+}  // namespace
+
+const std::optional<std::u16string>& NamespaceOf(Document& document, pugi::xml_node element, std::string_view prefix) {
+  if (document.declares_below_root()) return DeclaredAt(document, element, prefix);
+  // Where only the root declares namespaces, as in the documents the host writes in one namespace, a prefix
+  // stands for the same everywhere: it is looked up on the root once.
+  return document.RootPrefix(
+      prefix, [&]() -> const auto& { return DeclaredAt(document, document.root(), prefix); });
+}
+
 pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std::u16string_view name_space,
                                 std::string_view local) {
-  for (pugi::xml_attribute attribute : element.attributes()) {
+  for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
     const std::string_view name = attribute.name();
     const size_t colon = name.find(':');
     if (colon == std::string_view::npos || name.substr(colon + 1) != local) continue;
@@ -83,8 +140,13 @@ bool IsNil(Document& document, pugi::xml_node element) {
 }
 
 HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attribute attribute, TypeName& type) {
-  std::string text;
-  RETURN_IF_FAILED(Decoded(document, element, attribute.value(), text));
+  // A type's name holds no reference nearly always: it is read where it stands.
+  std::string decoded;
+  std::string_view text = attribute.value();
+  if (text.find('&') != std::string_view::npos) {
+    RETURN_IF_FAILED(Decoded(document, element, text, decoded));
+    text = decoded;
+  }
   const std::string_view qualified = Trim(text);
   const size_t colon = qualified.find(':');
   const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
@@ -96,7 +158,8 @@ HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attrib
   if (ToUtf16(LocalName(qualified), name) || name.empty()) {
     return document.Fail(E_FAIL, element, u"The type " + Quote(qualified) + u" is no type name.");
   }
-  type = {*name_space, std::move(name)};
+  type.type_namespace = *name_space;
+  type.name = std::move(name);
   return S_OK;
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
 
 #include "com.h"
+#include "kvcore/bstring.h"
 #include "host/xml/xml_document.h"
 
 namespace tald::host::xml {
@@ -18,7 +20,13 @@ std::string_view LocalName(std::string_view qualified);
 HRESULT Decoded(Document& document, pugi::xml_node where, std::string_view raw, std::string& text);
 
 // An element's text: its character data and CDATA sections. An element with child elements holds no text.
-HRESULT TextOf(Document& document, pugi::xml_node element, std::string& text);
+// The text stays where it stands in the document when it can, else it is put together in `storage`.
+HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage, std::string_view& text);
+
+// A new BSTR of UTF-8 from the document: E_FAIL when it is not UTF-8 that XML can carry.
+HRESULT NewBstr(std::string_view utf8, BString& out);
+// The same of a text in pieces, each ending on a whole character.
+HRESULT NewBstr(std::span<const std::string_view> pieces, BString& out);
 
 // The namespace a prefix stands for at an element (the empty prefix: the default namespace); none when the
 // prefix is undeclared.

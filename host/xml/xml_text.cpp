@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "kvcore/utf.h"
 
@@ -156,14 +157,38 @@ constexpr Wide kDecimalLimit = (static_cast<Wide>(1) << 96) - 1;
 namespace {
 // The characters below 0x80 that XML holds: most of every document, taken one unit at a time.
 constexpr bool IsPlainAscii(char32_t c) { return c < 0x80 && (c >= 0x20 || c == 0x9 || c == 0xA || c == 0xD); }
+
+// Most texts are printable ASCII throughout: checked, then copied unit for unit, in two loops that the compiler
+// turns into vector instructions. False, with nothing copied, when the text holds anything else.
+template <class From, class To>
+bool CopyPrintable(std::basic_string_view<From> text, To* out) {
+  using Unit = std::make_unsigned_t<From>;
+  unsigned other = 0;
+  for (const From c : text) other |= static_cast<Unit>(c - 0x20) >= 0x60 ? 1u : 0u;
+  if (other != 0) return false;
+  for (size_t i = 0; i < text.size(); ++i) out[i] = static_cast<To>(static_cast<Unit>(text[i]));
+  return true;
+}
+
+// Where the run of plain characters from i ends.
+template <class Unit>
+size_t PlainRunEnd(std::basic_string_view<Unit> text, size_t i) {
+  while (i < text.size() && IsPlainAscii(static_cast<std::make_unsigned_t<Unit>>(text[i]))) ++i;
+  return i;
+}
 }  // namespace
 
 std::optional<BadChar> ToUtf8(std::u16string_view text, std::string& out) {
+  out.resize(text.size());
+  if (CopyPrintable(text, out.data())) return std::nullopt;
   out.clear();
-  out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    if (IsPlainAscii(text[i])) {
-      out.push_back(static_cast<char>(text[i++]));
+    // A run of plain characters is copied in one step.
+    const size_t end = PlainRunEnd(text, i);
+    if (end > i) {
+      const size_t at = out.size();
+      out.resize(at + (end - i));
+      for (char* to = out.data() + at; i < end; ++i) *to++ = static_cast<char>(text[i]);
       continue;
     }
     const size_t start = i;
@@ -174,20 +199,46 @@ std::optional<BadChar> ToUtf8(std::u16string_view text, std::string& out) {
   return std::nullopt;
 }
 
-std::optional<BadChar> ToUtf16(std::string_view text, std::u16string& out) {
-  out.clear();
-  out.reserve(text.size());
+std::optional<BadChar> ToUtf16(std::string_view text, char16_t* out, size_t& written) {
+  written = text.size();
+  if (CopyPrintable(text, out)) return std::nullopt;
+  char16_t* to = out;
   for (size_t i = 0; i < text.size();) {
-    if (IsPlainAscii(static_cast<unsigned char>(text[i]))) {
-      out.push_back(static_cast<unsigned char>(text[i++]));
+    const size_t end = PlainRunEnd(text, i);
+    if (end > i) {
+      for (; i < end; ++i) *to++ = static_cast<unsigned char>(text[i]);
       continue;
     }
     const size_t start = i;
     const char32_t c = DecodeUtf8(text, i);
-    if (c == kMalformedUtf8 || !IsXmlChar(c)) return BadChar{start, c};
-    AppendUtf16(c, out);
+    if (c == kMalformedUtf8 || !IsXmlChar(c)) {
+      written = static_cast<size_t>(to - out);
+      return BadChar{start, c};
+    }
+    if (c < 0x10000) {
+      *to++ = static_cast<char16_t>(c);
+    } else {  // four bytes of UTF-8 for the two units of a surrogate pair
+      *to++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      *to++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
   }
+  written = static_cast<size_t>(to - out);
   return std::nullopt;
+}
+
+std::optional<BadChar> ToUtf16(std::string_view text, std::u16string& out) {
+  out.resize(text.size());
+  size_t written = 0;
+  const auto bad = ToUtf16(text, out.data(), written);
+  out.resize(written);
+  return bad;
+}
+
+bool IsXmlText(std::u16string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (!IsXmlChar(NextCodePoint(text, i))) return false;
+  }
+  return true;
 }
 
 std::u16string Readable(std::string_view text) {
@@ -209,8 +260,10 @@ bool IsElementName(std::u16string_view name) {
     const bool wide = c >= 0xC0 && c != 0xD7 && c != 0xF7 && c != 0xFFFE && c != 0xFFFF;
     if (!(letter || wide || (i > 0 && later))) return false;
   }
-  std::string ignored;
-  return !ToUtf8(name, ignored);  // no lone surrogates
+  for (size_t i = 0; i < name.size();) {
+    if (IsSurrogate(NextCodePoint(name, i))) return false;  // a lone one: pairs are one code point
+  }
+  return true;
 }
 
 std::string_view Trim(std::string_view text) {

@@ -28,6 +28,10 @@ struct BadChar {
 std::optional<BadChar> ToUtf8(std::u16string_view text, std::string& out);
 // The text as UTF-16; malformed UTF-8 and characters XML can't carry are refused.
 std::optional<BadChar> ToUtf16(std::string_view text, std::u16string& out);
+// The same into room for text.size() units, which is never too little; `written` says how many it took.
+std::optional<BadChar> ToUtf16(std::string_view text, char16_t* out, size_t& written);
+// Whether ToUtf8 takes the text: no lone surrogate, no character XML refuses.
+bool IsXmlText(std::u16string_view text);
 // For messages: a text of unknown quality, with anything unreadable as U+FFFD.
 std::u16string Readable(std::string_view text);
 

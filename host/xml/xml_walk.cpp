@@ -26,9 +26,12 @@ pugi::xml_node NextElementAfter(pugi::xml_node node) {
 }
 
 HRESULT HandOutUtf8(std::string_view utf8, BSTR* out) {
-  std::u16string text;
-  if (ToUtf16(utf8, text)) return SetError(E_FAIL, u"The element's text is not readable.");
-  return BString(text).CopyTo(out);
+  BString text;
+  const HRESULT hr = NewBstr(utf8, text);
+  if (hr == E_FAIL) return SetError(E_FAIL, u"The element's text is not readable.");
+  RETURN_IF_FAILED(hr);
+  *out = text.Detach();
+  return S_OK;
 }
 
 }  // namespace
@@ -71,8 +74,9 @@ HRESULT XmlReader::get_ElementText(BSTR* text) {
   return Barrier([&] {
     pugi::xml_node element;
     RETURN_IF_FAILED(Current(element));
-    std::string utf8;
-    RETURN_IF_FAILED(TextOf(*walked_, element, utf8));
+    std::string storage;
+    std::string_view utf8;
+    RETURN_IF_FAILED(TextOf(*walked_, element, storage, utf8));
     return HandOutUtf8(utf8, text);
   });
 }
@@ -82,8 +86,9 @@ HRESULT XmlReader::ReadInteger(LONG* value) {
   return Barrier([&] {
     pugi::xml_node element;
     RETURN_IF_FAILED(Current(element));
-    std::string utf8;
-    RETURN_IF_FAILED(TextOf(*walked_, element, utf8));
+    std::string storage;
+    std::string_view utf8;
+    RETURN_IF_FAILED(TextOf(*walked_, element, storage, utf8));
     int32_t number = 0;
     if (ParseInteger(Trim(utf8), number) != Parsed::kOk) {
       return SetError(E_FAIL, u"The element's text is not a 32-bit integer.");

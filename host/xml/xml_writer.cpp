@@ -10,6 +10,23 @@
 
 namespace tald::host::xml {
 
+namespace {
+
+HRESULT WriteAll(IStream* stream, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ULONG chunk = static_cast<ULONG>(std::min<size_t>(bytes.size() - done, 1u << 20));
+    ULONG written = 0;
+    const HRESULT hr = stream->Write(bytes.data() + done, chunk, &written);
+    if (FAILED(hr)) return SetError(hr, u"The stream refused the document (" + HexResult(hr) + u").");
+    if (written == 0) return SetError(STG_E_MEDIUMFULL, u"The stream took no more of the document.");
+    done += written;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
 HRESULT XmlWriter::put_DocumentNamespace(BSTR document_namespace) {
   return Barrier([&] {
     std::string checked;
@@ -32,7 +49,7 @@ HRESULT XmlWriter::SetFlag(BSTR flag, VARIANT_BOOL value) {
   });
 }
 
-HRESULT XmlWriter::Write(IUnknown* object, std::string& text) {
+HRESULT XmlWriter::Write(IUnknown* object, std::vector<std::string>& text) {
   auto document = std::make_shared<Document>(namespace_, flags_);
   pugi::xml_node root = document->dom().append_child("Object");
   HRESULT hr = WriteObjectElement(document, root, 1, object, true);
@@ -55,12 +72,11 @@ HRESULT XmlWriter::WriteObject(IUnknown* object, BSTR* document) {
   *document = nullptr;
   RETURN_IF_NULL(object, E_POINTER);
   return Barrier([&] {
-    std::string text;
+    std::vector<std::string> text;
     RETURN_IF_FAILED(Write(object, text));
-    std::u16string wide;
-    ToUtf16(text, wide);
-    BString result(wide);
-    if (!result.get()) return E_OUTOFMEMORY;
+    const std::vector<std::string_view> pieces(text.begin(), text.end());
+    BString result;
+    RETURN_IF_FAILED(NewBstr(pieces, result));
     *document = result.Detach();
     return S_OK;
   });
@@ -70,18 +86,10 @@ HRESULT XmlWriter::WriteObjectToStream(IUnknown* object, IStream* stream) {
   RETURN_IF_NULL(object, E_POINTER);
   RETURN_IF_NULL(stream, E_POINTER);
   return Barrier([&] {
-    std::string text;
+    std::vector<std::string> text;
     RETURN_IF_FAILED(Write(object, text));
-    text.insert(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    size_t done = 0;
-    while (done < text.size()) {
-      const ULONG chunk = static_cast<ULONG>(std::min<size_t>(text.size() - done, 1u << 20));
-      ULONG written = 0;
-      const HRESULT hr = stream->Write(text.data() + done, chunk, &written);
-      if (FAILED(hr)) return SetError(hr, u"The stream refused the document (" + HexResult(hr) + u").");
-      if (written == 0) return SetError(STG_E_MEDIUMFULL, u"The stream took no more of the document.");
-      done += written;
-    }
+    RETURN_IF_FAILED(WriteAll(stream, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    for (const std::string& piece : text) RETURN_IF_FAILED(WriteAll(stream, piece));
     return S_OK;
   });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frame/object.h"
 #include "host/xml/xml_document.h"
@@ -23,8 +24,8 @@ class XmlWriter : public IXMLWriter, public ISupportErrorInfo {
   HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID riid) override;
 
  private:
-  // The whole document as UTF-8, or the first failure with its description set.
-  HRESULT Write(IUnknown* object, std::string& text);
+  // The whole document as UTF-8 in pieces, or the first failure with its description set.
+  HRESULT Write(IUnknown* object, std::vector<std::string>& text);
 
   std::u16string namespace_;
   Flags flags_;

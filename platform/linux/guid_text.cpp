@@ -1,5 +1,4 @@
 // Identifiers as text and the ProgID entries of HKEY_CLASSES_ROOT.
-#include <cstdio>
 
 #include "runtime.h"
 
@@ -44,11 +43,26 @@ bool ParseGuid(std::u16string_view text, GUID* id) {
 TALD_COM_API INT StringFromGUID2(REFGUID guid, LPOLESTR text, INT capacity) {
   return Guarded(INT{0}, [&]() -> INT {
     if (!text || capacity < 39) return 0;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.Data1, guid.Data2,
-                  guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
-                  guid.Data4[6], guid.Data4[7]);
-    for (int i = 0; i < 39; ++i) text[i] = static_cast<OLECHAR>(buffer[i]);
+    // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", digit by digit: documents write one for every object.
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    OLECHAR* at = text;
+    const auto hex = [&](uint32_t value, int digits) {
+      for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        *at++ = static_cast<OLECHAR>(kDigits[(value >> shift) & 0xF]);
+    };
+    *at++ = u'{';
+    hex(guid.Data1, 8);
+    *at++ = u'-';
+    hex(guid.Data2, 4);
+    *at++ = u'-';
+    hex(guid.Data3, 4);
+    *at++ = u'-';
+    for (int i = 0; i < 8; ++i) {
+      if (i == 2) *at++ = u'-';
+      hex(guid.Data4[i], 2);
+    }
+    *at++ = u'}';
+    *at = 0;
     return 39;
   });
 }

@@ -1,6 +1,7 @@
 #include "elements/catalog_datasets.h"
 
 #include "frame/barrier.h"
+#include "support/xml_elements.h"
 #include "kvcore/stream_io.h"
 #include "kvcore/string.h"
 #include "kvcore/xml_namespace.h"
@@ -85,7 +86,9 @@ HRESULT DECatalogDataset::Deserialize(IXMLSerializeData* data) {
     RETURN_IF_FAILED(DEGeoDataset::Deserialize(data));
     if (!ExtendedElementsOpen()) return S_OK;
     LONG index = 0;
-    if (data->Find(u"CatalogType"_bstr, &index) != S_OK) return E_FAIL;
+    const HRESULT found = FindElement(data, u"CatalogType"_bstr, &index);
+    RETURN_IF_FAILED(found);
+    if (found != S_OK) return E_FAIL;
     LONG type = 0;
     RETURN_IF_FAILED(data->GetInteger(index, &type));
     catalog_type_ = static_cast<taldCatalogDatasetType>(type);

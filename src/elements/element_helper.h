@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/object.h"
+#include "kvcore/com_ptr.h"
 #include "varnholt/classes.h"
 #include "varnholt/data_elements.h"
 
@@ -14,10 +15,8 @@ class DataElementHelper : public IDataElementHelper, public IDataElementHelperIm
   using Interfaces = Answers<IDataElementHelper, IDataElementHelperImpl>;
 
   HRESULT STDMETHODCALLTYPE get_HeldObject(IUnknown** object) override {
-    if (!object) return E_POINTER;
-    *object = held_;
-    if (held_) held_->AddRef();  // the caller's reference; the helper holds none of its own
-    return S_OK;
+    // The caller's reference; the helper holds none of its own.
+    return ComPtr<IUnknown>(held_).CopyTo(object);
   }
 
   // The caller keeps the object alive for as long as it is parked here.

@@ -274,7 +274,7 @@ HRESULT DEGeometricNetwork::SaveOwn(IStream* stream, uint16_t version, BOOL clea
 
 HRESULT DEGeometricNetwork::Load(IStream* stream) {
   return LoadVersioned(
-      stream, kNewestStreamVersion, modified_, [&] { return DEGeoDataset::Load(stream); },
+      stream, kNewestStreamVersion, modified_, [&](uint16_t) { return DEGeoDataset::Load(stream); },
       [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 
@@ -282,7 +282,7 @@ HRESULT DEGeometricNetwork::LoadOwn(IStream* stream, uint16_t version) {
   if (version >= 2) {
     RETURN_IF_FAILED(KvStreamRead(stream, &network_type_));
     RETURN_IF_FAILED(ReadString(stream, &orphan_junction_feature_class_name_));
-    RETURN_IF_FAILED(LoadObject(feature_class_names_.put(), stream));
+    RETURN_IF_FAILED(LoadNames(stream, feature_class_names_));
   }
   if (version >= 3) {
     RETURN_IF_FAILED(LoadItems(stream, connectivity_rules_));
@@ -355,7 +355,7 @@ HRESULT DEGeometricNetwork::DeserializeOwn(IXMLSerializeData* data) {
   ComPtr<IUnknown> names;
   if (ReadOptionalObject(data, u"FeatureClassNames"_bstr, c_bstr_xml_ns_tald, u"Names"_bstr, names) != S_OK)
     return XmlReadFailure();
-  feature_class_names_ = names.Query<IStringArray>();
+  feature_class_names_ = NamesOrEmpty(names);
 
   // Each array is emptied before it is read; a missing one is a document that can't be read.
   const auto read_array = [&](const char16_t* name, const char16_t* item_name, auto& items) {

@@ -29,6 +29,18 @@ ComPtr<IStringArray> NewNames() {
   return names;
 }
 
+ComPtr<IStringArray> NamesOrEmpty(const ComPtr<IUnknown>& read) {
+  auto names = read.Query<IStringArray>();
+  return names ? names : NewNames();
+}
+
+HRESULT LoadNames(IStream* stream, ComPtr<IStringArray>& names) {
+  ComPtr<IStringArray> read;
+  RETURN_IF_FAILED(LoadObject(read.put(), stream));
+  names = read ? std::move(read) : NewNames();
+  return S_OK;
+}
+
 bool SameNames(IStringArray* mine, IStringArray* theirs) {
   VARIANT_BOOL equal = VARIANT_FALSE;
   const auto clone = QueryOf<IClone>(mine);

@@ -22,6 +22,11 @@ namespace tald {
 
 // A new empty Names list, or null when it can't be created.
 ComPtr<IStringArray> NewNames();
+// The list a document held, or a new empty one where it held none (or no list), so the element can still take
+// names.
+ComPtr<IStringArray> NamesOrEmpty(const ComPtr<IUnknown>& read);
+// The list a stream holds as LoadObject reads it, or a new empty one where it holds none.
+HRESULT LoadNames(IStream* stream, ComPtr<IStringArray>& names);
 // A copy of a list through a new Names object; a failure leaves the out pointer null.
 HRESULT CopyNames(IStringArray* held, IStringArray** out);
 // The held list takes the given one's names; the held object stays the same.
@@ -142,7 +147,7 @@ HRESULT SaveVersioned(IStream* stream, BOOL clear_dirty, const int16_t (&version
   });
 }
 
-// Refuses a version above `newest` with E_FAIL before the base part is read.
+// Refuses a version above `newest` with E_FAIL before the base part is read; both parts are read by the version.
 template <class LoadBase, class LoadOwn>
 HRESULT LoadVersioned(IStream* stream, uint16_t newest, bool& modified, LoadBase&& load_base, LoadOwn&& load_own) {
   RETURN_IF_NULL(stream, E_POINTER);
@@ -151,7 +156,7 @@ HRESULT LoadVersioned(IStream* stream, uint16_t newest, bool& modified, LoadBase
     uint16_t version = 0;
     RETURN_IF_FAILED(KvStreamRead(stream, &version));
     if (version > newest) return E_FAIL;
-    HRESULT hr = load_base();
+    HRESULT hr = load_base(version);
     if (SUCCEEDED(hr)) hr = load_own(version);
     modified = SUCCEEDED(hr) ? false : was_modified;
     return FAILED(hr) ? hr : S_OK;

@@ -392,7 +392,9 @@ HRESULT DERasterBand::Deserialize(IXMLSerializeData* data) {
     if (ReadOptionalString(data, u"PixelType"_bstr, text) == S_OK) pixel_type_ = RasterPixelTypeFromString(text.view());
     if (ReadOptionalString(data, u"TableType"_bstr, text) == S_OK) table_type_ = RasterTableTypeFromString(text.view());
     LONG index = 0;
-    if (FindElement(data, u"Extent"_bstr, &index)) {
+    const HRESULT has_extent = FindElement(data, u"Extent"_bstr, &index);
+    RETURN_IF_FAILED(has_extent);
+    if (has_extent == S_OK) {
       ComPtr<IUnknown> read;
       data->GetObject(index, c_bstr_xml_ns_tald, u"Envelope"_bstr, read.put());
       extent_ = read.Query<IEnvelope>();

@@ -97,7 +97,8 @@ RasterSourceName ClassifyRasterSource(std::u16string_view catalog_path) {
   String trimmed(catalog_path);
   trimmed.Trim();
   const std::u16string_view path = trimmed.view();
-  if (path.empty() || path.starts_with(u'<')) return source;
+  // Only an empty path has no name; one of blanks is an ordinary path.
+  if (catalog_path.empty() || path.starts_with(u'<')) return source;
   const bool inline_definition = path.starts_with(u'{');
   if (!BeginsNoCase(path, u"/rasterStores/") && !inline_definition && !IsSpecialRasterSource(path) &&
       !IsGdalSubdatasetPath(path)) {

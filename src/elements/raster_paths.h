@@ -28,7 +28,8 @@ struct RasterSourceName {
   const char16_t* format = nullptr;          // "QFR" for an inline definition, else "CACHE"
   const char16_t* factory_progid = nullptr;  // the workspace factory that opens a special source
 };
-// kNone for an empty path or an XML description, kOrdinary for a path the data element names itself.
+// kNone for an empty path or an XML description, kOrdinary for a path the data element names itself (one of
+// blanks too).
 RasterSourceName ClassifyRasterSource(std::u16string_view catalog_path);
 
 // A raster dataset name holding the special source's path, in a workspace name that has only its factory; the

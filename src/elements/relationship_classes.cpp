@@ -70,7 +70,7 @@ VARIANT_BOOL FlagOrFalse(IXMLSerializeData* data, const char16_t* name) {
 HRESULT ReadNamesElement(IXMLSerializeData* data, const char16_t* name, ComPtr<IStringArray>& list) {
   ComPtr<IUnknown> object;
   if (ReadOptionalObject(data, BString(name).get(), c_bstr_xml_ns_tald, u"Names"_bstr, object) != S_OK) return E_FAIL;
-  list = object.Query<IStringArray>();
+  list = NamesOrEmpty(object);
   return S_OK;
 }
 
@@ -262,13 +262,6 @@ HRESULT DERelationshipClassBase::put_RasterFieldName(BSTR v) {
   return TableSetter([&] { return DETableBase::put_RasterFieldName(v); });
 }
 
-HRESULT DERelationshipClassBase::get_FieldInfos(IArray** field_infos) {
-  RETURN_IF_NULL(field_infos, E_POINTER);
-  if (field_info_mode_) return GetFieldInfos(field_infos);
-  *field_infos = nullptr;
-  return S_OK;
-}
-
 // Levels rise along the steps; the highest that applies wins. The enhanced-attachments flag stands for the
 // first release's additions and the attribute rules for the later one's.
 HRESULT DERelationshipClassBase::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) {
@@ -343,7 +336,8 @@ HRESULT DERelationshipClassBase::Describe(BSTR name, VARIANT* value) {
     if (!utilities || FAILED(utilities->SplitPolicyToString(split_policy_, &text))) return E_INVALIDARG;
     return describe_text(u"taldRSP", text);
   }
-  return DETableBase::Describe(name, value);
+  // The table part describes nothing of a relationship class.
+  return DescribeDatasetPart(name, value);
 }
 
 HRESULT DERelationshipClassBase::Assign(IClone* source) {
@@ -466,15 +460,17 @@ HRESULT DERelationshipClassBase::SaveOwn(IStream* stream, uint16_t version, BOOL
 }
 
 HRESULT DERelationshipClassBase::Load(IStream* stream) {
+  // Streams before version 5 hold the base part only as far as the dataset.
   return LoadVersioned(
-      stream, kNewestStreamVersion, modified_, [&] { return DETableBase::Load(stream); },
+      stream, kNewestStreamVersion, modified_,
+      [&](uint16_t version) { return version < 5 ? LoadDatasetPart(stream) : DETableBase::Load(stream); },
       [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 
 HRESULT DERelationshipClassBase::LoadOwn(IStream* stream, uint16_t version) {
   if (version >= 2) {
-    RETURN_IF_FAILED(LoadObject(origin_class_names_.put(), stream));
-    RETURN_IF_FAILED(LoadObject(destination_class_names_.put(), stream));
+    RETURN_IF_FAILED(LoadNames(stream, origin_class_names_));
+    RETURN_IF_FAILED(LoadNames(stream, destination_class_names_));
     RETURN_IF_FAILED(KvStreamRead(stream, &key_type_));
     RETURN_IF_FAILED(KvStreamRead(stream, &class_key_));
     RETURN_IF_FAILED(ReadString(stream, &forward_path_label_));

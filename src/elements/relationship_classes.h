@@ -78,9 +78,6 @@ class DERelationshipClassBase : public DETableBase, public IDERelationshipClassE
   HRESULT STDMETHODCALLTYPE put_GlobalIDFieldName(BSTR name) override;
   HRESULT STDMETHODCALLTYPE put_RasterFieldName(BSTR name) override;
 
-  // IDETableInfo: the Info variant hands out its field infos, the full class none.
-  HRESULT STDMETHODCALLTYPE get_FieldInfos(IArray** field_infos) override;
-
   // IGeodatabaseVersionSupportImpl: also a split policy of its own and replica tracking need newer releases.
   HRESULT STDMETHODCALLTYPE get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* version) override;
 

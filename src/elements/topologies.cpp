@@ -426,7 +426,7 @@ HRESULT DETopology::SaveOwn(IStream* stream, BOOL clear_dirty) {
 
 HRESULT DETopology::Load(IStream* stream) {
   return LoadVersioned(
-      stream, kNewestStreamVersion, modified_, [&] { return DEGeoDataset::Load(stream); },
+      stream, kNewestStreamVersion, modified_, [&](uint16_t) { return DEGeoDataset::Load(stream); },
       [&](uint16_t version) { return LoadOwn(stream, version); });
 }
 
@@ -434,7 +434,7 @@ HRESULT DETopology::LoadOwn(IStream* stream, uint16_t version) {
   RETURN_IF_FAILED(KvStreamRead(stream, &cluster_tolerance_));
   RETURN_IF_FAILED(KvStreamRead(stream, &z_cluster_tolerance_));
   RETURN_IF_FAILED(KvStreamRead(stream, &max_generated_error_count_));
-  RETURN_IF_FAILED(LoadObject(feature_class_names_.put(), stream));
+  RETURN_IF_FAILED(LoadNames(stream, feature_class_names_));
   if (version >= 2) RETURN_IF_FAILED(LoadItems(stream, topology_rules_));
   if (version < 3) return S_OK;
   RETURN_IF_FAILED(KvStreamRead(stream, &editor_tracking_enabled_));
@@ -493,7 +493,7 @@ HRESULT DETopology::DeserializeOwn(IXMLSerializeData* data) {
   ComPtr<IUnknown> names;
   if (ReadOptionalObject(data, u"FeatureClassNames"_bstr, c_bstr_xml_ns_tald, u"Names"_bstr, names) != S_OK)
     return E_FAIL;
-  feature_class_names_ = names.Query<IStringArray>();
+  feature_class_names_ = NamesOrEmpty(names);
   topology_rules_.clear();
   const HRESULT rules = ReadArrayElement(data, u"TopologyRules", u"TopologyRule", topology_rules_);
   if (rules != S_OK) return FAILED(rules) ? rules : E_FAIL;

@@ -231,10 +231,10 @@ void DEMapper::AddClassExtensionChildren(GdbDataset* container, IArray* children
   names->Reset();
   for (;;) {
     ComPtr<GdbDatasetName> name;
-    if (names->Next(name.put()) != S_OK || !name) return;
+    if (names->Next(name.put()) != S_OK) return;
+    // A name that opens to no dataset is passed over; a child that can't be made ends the list.
     ComPtr<IUnknown> opened;
-    ComPtr<IName> as_name = name.Query<IName>();
-    if (!as_name || FAILED(as_name->Open(opened.put()))) return;
+    if (ComPtr<IName> as_name = name.Query<IName>()) as_name->Open(opened.put());
     ComPtr<GdbDataset> dataset = opened.Query<GdbDataset>();
     if (!dataset) continue;
     taldDatasetType type = taldDTAny;
@@ -335,8 +335,9 @@ HRESULT DEMapper::InitMetadataFromName(IName* name, IDataElement* element) {
     RETURN_IF_NULL(workspace.get(), E_POINTER);
     ComPtr<WorkspaceMetadataSource> documents = workspace.Query<WorkspaceMetadataSource>();
     RETURN_IF_NULL(documents.get(), E_NOINTERFACE);
+    // The documents are kept under the workspace's own file, which a name may reach by another path.
     BString path;
-    RETURN_IF_FAILED(workspace_name->get_PathName(&path));
+    RETURN_IF_FAILED(workspace->get_PathName(&path));
     RETURN_IF_FAILED(documents->GetMetadata(2, FilePart(path.view()).get(), metadata.put()));
   } else if (ComPtr<IMetadata> own = QueryOf<IMetadata>(name)) {
     RETURN_IF_FAILED(own->get_Metadata(metadata.put()));

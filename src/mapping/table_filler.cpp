@@ -113,8 +113,7 @@ class TableFiller {
     RETURN_IF_FAILED(CatalogDefinition());
     RETURN_IF_FAILED(JsonDefinition());
     VersionedView();
-    AttributeRules();
-    return S_OK;
+    return AttributeRules();
   }
 
  private:
@@ -390,19 +389,23 @@ class TableFiller {
     gdb_table_->put_VersionedViewName(name.get());
   }
 
-  void AttributeRules() {
+  // Rules that can't be listed fail the fill; the adds and the put are not checked.
+  HRESULT AttributeRules() {
     ComPtr<GdbAttributeRuleSource> source = QueryOf<GdbAttributeRuleSource>(class_);
     ComPtr<IDEGdbTable3> table3 = QueryOf<IDEGdbTable3>(element_);
-    if (!IsCatalogSchema(workspace_.get()) || !source || !table3) return;
+    if (!IsCatalogSchema(workspace_.get()) || !source || !table3) return S_OK;
     ComPtr<IArray> rules;
+    RETURN_IF_FAILED(NewObjectArray(rules));
     ComPtr<GdbEnumObject> items;
-    if (FAILED(NewObjectArray(rules)) || FAILED(source->get_AttributeRules(items.put())) || !items) return;
+    RETURN_IF_FAILED(source->get_AttributeRules(items.put()));
+    if (!items) return S_OK;
     for (;;) {
       ComPtr<IUnknown> rule;
       if (items->Next(rule.put()) != S_OK) break;
       rules->Add(rule.get());
     }
     table3->putref_AttributeRules(rules.get());
+    return S_OK;
   }
 
   GdbObjectClass* class_;

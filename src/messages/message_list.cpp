@@ -455,7 +455,9 @@ HRESULT GPMessages::Deserialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&]() -> HRESULT {
     LONG index = 0;
-    if (!FindElement(data, u"GPMessages"_bstr, &index)) return E_FAIL;
+    const HRESULT found = FindElement(data, u"GPMessages"_bstr, &index);
+    RETURN_IF_FAILED(found);
+    if (found != S_OK) return E_FAIL;
     ComPtr<IUnknown> read;
     RETURN_IF_FAILED(data->GetObject(index, c_bstr_xml_ns_tald, u"ArrayOfGPMessage"_bstr, read.put()));
     ComPtr<IArray> store = read.Query<IArray>();

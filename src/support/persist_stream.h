@@ -3,9 +3,10 @@
 //   static constexpr uint16_t kStreamVersion = 1;  // or kSaveVersions, a save-version table
 //   HRESULT Fields(auto&& stream) { return stream.Field(id_).Field(count_).Result(); }
 //
-// A class whose Load starts from defaults once the version is accepted says so in BeginLoad(). The
-// dirty mark is set by the class's marking puts and cleared only after a complete Load, or a complete
-// Save that is asked to clear it.
+// A class whose Load starts from defaults once the version is accepted says so in BeginLoad(); one that resets
+// fields before it even reads the version, so that a stream too new still leaves them reset, says so in
+// ResetBeforeVersion(). The dirty mark is set by the class's marking puts and cleared only after a complete Load, or a
+// complete Save that is asked to clear it.
 #pragma once
 
 #include <algorithm>
@@ -52,6 +53,7 @@ class PersistStream : public Base {
   HRESULT STDMETHODCALLTYPE Load(IStream* stream) override {
     RETURN_IF_NULL(stream, E_POINTER);
     return Barrier([&] {
+      if constexpr (requires(T & t) { t.ResetBeforeVersion(); }) Self().ResetBeforeVersion();
       StreamReader in(stream, detail::MaxStreamVersion<T>());
       RETURN_IF_FAILED(in.Result());
       if constexpr (requires(T & t) { t.BeginLoad(); }) Self().BeginLoad();

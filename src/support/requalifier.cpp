@@ -119,8 +119,8 @@ bool Requalifier::ColumnName(std::u16string& name) const {
       table.empty()) {
     return false;
   }
+  // Each part before the column keeps its '.', an empty column included.
   name = JoinQualifiedName(table.view(), owner.view(), database.view()) + u'.' + column.str();
-  if (column.empty()) name.pop_back();
   return true;
 }
 

@@ -13,21 +13,22 @@ HRESULT Settled(HRESULT hr) { return FAILED(hr) ? hr : S_OK; }
 template <class T, class Read>
 HRESULT ReadValue(IXMLSerializeData* data, BSTR name, T& target, Read read) {
   LONG index = 0;
-  if (!FindElement(data, name, &index)) return S_FALSE;
+  if (const HRESULT found = FindElement(data, name, &index); found != S_OK) return found;
   return Settled(read(index, &target));
 }
 
 }  // namespace
 
-bool FindElement(IXMLSerializeData* data, BSTR name, LONG* index) {
+HRESULT FindElement(IXMLSerializeData* data, BSTR name, LONG* index) {
   *index = 0;
-  return data->Find(name, index) == S_OK;
+  const HRESULT hr = data->Find(name, index);
+  return FAILED(hr) || hr == S_OK ? hr : S_FALSE;
 }
 
 HRESULT ReadOptionalString(IXMLSerializeData* data, BSTR name, BString& target) {
   target.Clear();
   LONG index = 0;
-  if (!FindElement(data, name, &index)) return S_FALSE;
+  if (const HRESULT found = FindElement(data, name, &index); found != S_OK) return found;
   BString read;
   const HRESULT hr = data->GetString(index, &read);
   if (FAILED(hr)) return hr;
@@ -59,7 +60,7 @@ HRESULT ReadOptionalDate(IXMLSerializeData* data, BSTR name, Date& target) {
 
 HRESULT ReadOptionalVariant(IXMLSerializeData* data, BSTR name, VARIANT& target) {
   LONG index = 0;
-  if (!FindElement(data, name, &index)) return S_FALSE;
+  if (const HRESULT found = FindElement(data, name, &index); found != S_OK) return found;
   VARIANT read;
   ::VariantInit(&read);
   const HRESULT hr = data->GetVariant(index, &read);
@@ -75,7 +76,7 @@ HRESULT ReadOptionalVariant(IXMLSerializeData* data, BSTR name, VARIANT& target)
 HRESULT ReadOptionalObject(IXMLSerializeData* data, BSTR name, BSTR type_namespace, BSTR type_name,
                            ComPtr<IUnknown>& target) {
   LONG index = 0;
-  if (!FindElement(data, name, &index)) return S_FALSE;
+  if (const HRESULT found = FindElement(data, name, &index); found != S_OK) return found;
   return Settled(data->GetObject(index, type_namespace, type_name, target.put()));
 }
 
@@ -107,7 +108,7 @@ HRESULT XmlWriter::AddEnum(BSTR name, int32_t value, const EnumTexts& texts) {
 
 HRESULT XmlReader::Read(BSTR name, BString& target) {
   LONG index = 0;
-  if (!FindElement(data_, name, &index)) return S_FALSE;
+  if (const HRESULT found = FindElement(data_, name, &index); found != S_OK) return found;
   BString read;
   const HRESULT hr = data_->GetString(index, &read);
   if (SUCCEEDED(hr)) target = std::move(read);

@@ -32,8 +32,9 @@ struct Date {
 
 // The single element operations. Reads answer S_OK when read, S_FALSE when absent and the host's
 // failure otherwise. ReadOptionalString empties its target first; the chains below keep a text
-// whose element is absent unless it is marked EmptyWhenAbsent.
-bool FindElement(IXMLSerializeData* data, BSTR name, LONG* index);
+// whose element is absent unless it is marked EmptyWhenAbsent. FindElement answers S_OK when found, S_FALSE when
+// absent and the host's failure (one that ran out of memory, say) as it is, never as an absence.
+HRESULT FindElement(IXMLSerializeData* data, BSTR name, LONG* index);
 HRESULT ReadOptionalString(IXMLSerializeData* data, BSTR name, BString& target);
 HRESULT ReadOptionalBool(IXMLSerializeData* data, BSTR name, VARIANT_BOOL& target);
 HRESULT ReadOptionalInt(IXMLSerializeData* data, BSTR name, LONG& target);

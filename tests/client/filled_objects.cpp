@@ -64,6 +64,34 @@ void FillTable(IDEGdbTable4* table) {
   }
 }
 
+// The members a table's stream carries as their XML documents: the rules, groups and field infos. Every table kind
+// carries them through the same base, so the table info alone holds them (their documents make each load slow).
+void FillDocumentMembers(IDEGdbTable4* table) {
+  auto rules = Create<IArray>(CLSID_ObjectArray);
+  auto rule = Create<IGPAttributeRule2>(CLSID_GPAttributeRule);
+  if (rules && rule) {
+    rule->put_Name(Text(u"Speed limit set").get());
+    rule->put_ScriptExpression(Text(u"$feature.SPEED > 0").get());
+    rules->Add(rule.get());
+    table->putref_AttributeRules(rules.get());
+  }
+  auto groups = Create<IArray>(CLSID_ObjectArray);
+  auto group = Create<IGPFieldGroup2>(CLSID_GPFieldGroup);
+  if (groups && group) {
+    group->put_Name(Text(u"Signage").get());
+    groups->Add(group.get());
+    table->put_FieldGroups(groups.get());
+  }
+  auto infos = Create<IArray>(CLSID_ObjectArray);
+  auto info = Create<IGPFieldInfoEx>(CLSID_GPFieldInfoEx);
+  if (!infos || !info) return;
+  info->put_Name(Text(u"SPEED").get());
+  info->put_AliasName(Text(u"Speed limit").get());
+  info->put_FieldType(taldFieldTypeInteger);
+  infos->Add(info.get());
+  if (auto info_table = QueryOf<IDETableInfo>(table)) info_table->putref_FieldInfos(infos.get());
+}
+
 void FillTracking(IDEEditorTracking* tracking) {
   tracking->put_EditorTrackingEnabled(VARIANT_TRUE);
   tracking->put_CreatorFieldName(Text(u"created_by").get());
@@ -208,6 +236,7 @@ ComPtr<IUnknown> FilledObject(const CLSID& clsid) {
   FillAs<IMetadata>(object.get(), FillMetadata);
   FillAs<IDEDataset3>(object.get(), FillDataset);
   FillAs<IDEGdbTable4>(object.get(), FillTable);
+  if (IsEqualGUID(clsid, CLSID_DETableInfo)) FillAs<IDEGdbTable4>(object.get(), FillDocumentMembers);
   FillAs<IDEEditorTracking>(object.get(), FillTracking);
   FillAs<IDEFeatureClass>(object.get(), FillFeatureClass);
   FillAs<IGPMessages>(object.get(), FillMessages);

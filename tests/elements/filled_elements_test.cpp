@@ -2,6 +2,7 @@
 // and their associations, storage definitions, domains) keep every one of them through a clone, a stream and XML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "varnholt/geodatabase.h"
 #include "varnholt/host_classes.h"
 #include "varnholt/persistence.h"
+#include "varnholt/classes.h"
+#include "varnholt/schema.h"
 #include "varnholt/xml.h"
 
 namespace tald::test {
@@ -124,6 +127,40 @@ ComPtr<I> FirstOf(const ComPtr<IArray>& array, LONG expected_count) {
   return item.Query<I>();
 }
 
+// The module's own values that a table holds and that have no whole stream form of their own: an attribute rule
+// and a field group have none, a field info's keeps only its name.
+ComPtr<IUnknown> LeakRule() {
+  return Made<IGPAttributeRule2>(CLSID_GPAttributeRule, [](auto* r) {
+    r->put_Name(B(u"No leak").get());
+    r->put_ScriptExpression(B(u"$feature.PRESSURE < 16").get());
+    r->put_Tags(B(u"pressure;safety").get());
+  });
+}
+ComPtr<IUnknown> MaterialGroup() {
+  return Made<IGPFieldGroup2>(CLSID_GPFieldGroup, [](auto* g) {
+    g->put_Name(B(u"Pipe material").get());
+    g->put_IsEditingRestrictive(VARIANT_FALSE);
+  });
+}
+ComPtr<IUnknown> PressureInfo() {
+  return Made<IGPFieldInfoEx>(CLSID_GPFieldInfoEx, [](auto* f) {
+    f->put_Name(B(u"PRESSURE").get());
+    f->put_AliasName(B(u"Pressure (bar)").get());
+    f->put_FieldType(taldFieldTypeDouble);
+  });
+}
+
+template <class I>
+BString TextOf(const ComPtr<IArray>& array, HRESULT (STDMETHODCALLTYPE I::*get)(BSTR*)) {
+  const auto item = FirstOf<I>(array, 1);
+  BString text;
+  EXPECT_TRUE(item);
+  if (item) {
+    EXPECT_EQ((item.get()->*get)(&text), S_OK);
+  }
+  return text;
+}
+
 struct Case {
   const char* what;
   GUID clsid;
@@ -156,6 +193,30 @@ std::vector<Case> Cases() {
          BString name;
          ASSERT_EQ(names->get_Element(0, &name), S_OK);
          EXPECT_EQ(name.view(), u"MATERIAL");
+       }},
+      {"table info with the module's rules, groups and field infos", CLSID_DETableInfo,
+       [](IUnknown* e) {
+         FillTable(e);
+         ASSERT_EQ(QueryOf<IDEGdbTable3>(e)->putref_AttributeRules(ArrayOf({LeakRule()}).get()), S_OK);
+         ASSERT_EQ(QueryOf<IDEGdbTable4>(e)->put_FieldGroups(ArrayOf({MaterialGroup()}).get()), S_OK);
+         ASSERT_EQ(QueryOf<IDETableInfo>(e)->putref_FieldInfos(ArrayOf({PressureInfo()}).get()), S_OK);
+       },
+       [](IUnknown* e) {
+         CheckTable(e);
+         ComPtr<IArray> items;
+         ASSERT_EQ(QueryOf<IDEGdbTable3>(e)->get_AttributeRules(items.put()), S_OK);
+         EXPECT_EQ(TextOf(items, &IGPAttributeRule2::get_ScriptExpression).view(), u"$feature.PRESSURE < 16");
+         EXPECT_EQ(TextOf(items, &IGPAttributeRule2::get_Tags).view(), u"pressure;safety");
+         ASSERT_EQ(QueryOf<IDEGdbTable4>(e)->get_FieldGroups(items.put()), S_OK);
+         EXPECT_EQ(TextOf(items, &IGPFieldGroup2::get_Name).view(), u"Pipe material");
+         VARIANT_BOOL restrictive = VARIANT_TRUE;
+         EXPECT_EQ(FirstOf<IGPFieldGroup2>(items, 1)->get_IsEditingRestrictive(&restrictive), S_OK);
+         EXPECT_EQ(restrictive, VARIANT_FALSE);
+         ASSERT_EQ(QueryOf<IDETableInfo>(e)->get_FieldInfos(items.put()), S_OK);
+         EXPECT_EQ(TextOf(items, &IGPFieldInfoEx::get_AliasName).view(), u"Pressure (bar)");
+         taldFieldType type = taldFieldTypeString;
+         EXPECT_EQ(FirstOf<IGPFieldInfoEx>(items, 1)->get_FieldType(&type), S_OK);
+         EXPECT_EQ(type, taldFieldTypeDouble);
        }},
       {"feature class", kFeatureClass,
        [](IUnknown* e) {
@@ -330,6 +391,59 @@ TEST(FilledElements, KeepTheirGeodatabaseObjectsThroughCloneStreamAndXml) {
       c.check(read.get());
     }
   }
+}
+
+// Field infos travel in a table's stream as their XML document, announced by the document form's class; a stream
+// written before holds them in their ordinary object form (class, length, the array's own stream), which still
+// reads, with what that form keeps: the names.
+TEST(FilledElements, CarryFieldInfosAsTheirDocumentAndStillReadTheirObjectForm) {
+  Apartment apartment;
+  auto element = Create<IUnknown>(CLSID_DETableInfo);
+  ASSERT_TRUE(element);
+  const auto infos = ArrayOf({PressureInfo()});
+  ASSERT_EQ(QueryOf<IDETableInfo>(element.get())->putref_FieldInfos(infos.get()), S_OK);
+  HRESULT saved = E_FAIL;
+  const std::vector<uint8_t> bytes = Saved(element.get(), taldMorvelVersionCurrent, &saved);
+  ASSERT_EQ(saved, S_OK);
+
+  const std::vector<uint8_t> document_form = {0x09, 0x8E, 0x56, 0x0D, 0x17, 0xA0, 0x3A, 0x4E,
+                                              0x97, 0xFF, 0xE0, 0xB3, 0x65, 0x06, 0xD2, 0x53};
+  const auto at = std::search(bytes.begin(), bytes.end(), document_form.begin(), document_form.end());
+  ASSERT_NE(at, bytes.end());
+  EXPECT_EQ(std::search(at + 1, bytes.end(), document_form.begin(), document_form.end()), bytes.end());
+  const auto start = static_cast<size_t>(at - bytes.begin());
+  ASSERT_LE(start + 20, bytes.size());
+  const uint32_t length = bytes[start + 16] | bytes[start + 17] << 8 | bytes[start + 18] << 16 |
+                          static_cast<uint32_t>(bytes[start + 19]) << 24;
+  ASSERT_LE(start + 20 + length, bytes.size());
+  const std::string document(bytes.begin() + static_cast<std::ptrdiff_t>(start + 20),
+                             bytes.begin() + static_cast<std::ptrdiff_t>(start + 20 + length));
+  EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << document;
+  EXPECT_NE(document.find(">Pressure (bar)<"), std::string::npos) << document;
+
+  // The same stream as written before: the array's ordinary object form in place of its document.
+  std::vector<uint8_t> older(bytes.begin(), at);
+  older.insert(older.end(),
+               {0x61, 0x60, 0x2B, 0x8F, 0x00, 0xAB, 0xD2, 0x11, 0x87, 0xF4, 0x00, 0x00, 0xF8, 0x75, 0x17, 0x20});
+  HRESULT array_saved = E_FAIL;
+  const std::vector<uint8_t> array_form = Saved(infos.get(), taldMorvelVersionCurrent, &array_saved);
+  ASSERT_EQ(array_saved, S_OK);
+  const auto array_length = static_cast<uint32_t>(array_form.size());
+  for (int shift = 0; shift < 32; shift += 8) older.push_back(static_cast<uint8_t>(array_length >> shift));
+  older.insert(older.end(), array_form.begin(), array_form.end());
+  older.insert(older.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start + 20 + length), bytes.end());
+
+  auto loaded = Create<IUnknown>(CLSID_DETableInfo);
+  ASSERT_EQ(LoadFrom(loaded.get(), older), S_OK);
+  ComPtr<IArray> items;
+  ASSERT_EQ(QueryOf<IDETableInfo>(loaded.get())->get_FieldInfos(items.put()), S_OK);
+  EXPECT_EQ(TextOf(items, &IGPFieldInfoEx::get_Name).view(), u"PRESSURE");
+  EXPECT_EQ(TextOf(items, &IGPFieldInfoEx::get_AliasName).view(), u"");
+
+  // A document cut short fails the load.
+  std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(start + 20 + length / 2));
+  auto partial = Create<IUnknown>(CLSID_DETableInfo);
+  EXPECT_TRUE(FAILED(LoadFrom(partial.get(), cut)));
 }
 
 }  // namespace

@@ -144,6 +144,38 @@ TEST_F(GeometricNetworks, SaveTheGroupsOfTheirVersion) {
   std::vector<uint8_t> newer = v6;
   newer[0] = 7;
   EXPECT_EQ(LoadFrom(loaded.get(), newer), E_FAIL);
+
+  // The versions no document writes any more: 2 ends before the (here empty) arrays, 4 after the tolerances,
+  // 5 after the logical network's numbers.
+  const size_t arrays = 3 * 4;
+  const auto older = [&](uint8_t version, size_t own_tail) {
+    std::vector<uint8_t> bytes(v3.begin(), version == 2 ? v3.end() - arrays : v3.end());
+    bytes[0] = version;
+    bytes.insert(bytes.end(), v3.size() + v6.begin(), v3.size() + v6.begin() + own_tail);
+    return bytes;
+  };
+  struct Case {
+    uint8_t version;
+    std::vector<uint8_t> bytes;
+    double z;
+    LONG id;
+  };
+  for (const Case& c :
+       {Case{2, older(2, 0), 7.0, -1}, Case{4, older(4, 18), 0.25, -1}, Case{5, older(5, 26), 0.25, 9}}) {
+    SCOPED_TRACE(int(c.version));
+    auto read = Create<IDEGeometricNetwork2>(kNetwork);
+    ASSERT_EQ(read->put_ZSnapTolerance(7.0), S_OK);
+    ASSERT_EQ(LoadFrom(read.get(), c.bytes), S_OK);
+    LONG id = 0;
+    EXPECT_EQ(read->get_NetworkType(&type), S_OK);
+    EXPECT_EQ(type, taldNTStreetNetwork);
+    EXPECT_EQ(read->get_ZSnapTolerance(&z), S_OK);
+    EXPECT_EQ(z, c.z);
+    EXPECT_EQ(QueryOf<IGPLogicalNetworkImpl>(read.get())->get_LogicalNetworkID(&id), S_OK);
+    EXPECT_EQ(id, c.id);
+    EXPECT_EQ(read->get_ReduceNetworkConflicts(&reduce), S_OK);
+    EXPECT_EQ(reduce, VARIANT_FALSE);
+  }
 }
 
 TEST_F(GeometricNetworks, WriteTheirElementsAndRequireTheirArrays) {

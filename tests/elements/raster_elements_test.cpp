@@ -347,6 +347,13 @@ TEST_F(RasterElements, DatasetTakesItsCatalogPathAndFormatFromThePathRules) {
   ASSERT_TRUE(workspace);
   EXPECT_EQ(workspace->get_WorkspaceFactoryProgID(&text), S_OK);
   EXPECT_EQ(text.view(), u"taldDataSourcesRaster.RasterWorkspaceFactory");
+
+  // A path of blanks names no special source: the element answers the name it holds.
+  ASSERT_EQ(impl->putref_FullName(full.get()), S_OK);
+  ASSERT_EQ(raster.Query<IDataElement>()->put_CatalogPath(BString(u"   ").get()), S_OK);
+  ComPtr<IName> held;
+  EXPECT_EQ(impl->get_FullName(held.put()), S_OK);
+  EXPECT_EQ(held.get(), full.get());
 }
 
 TEST_F(RasterElements, DatasetHoldsItsObjectsWithoutMarkingAndDescribesASingleChild) {
@@ -406,6 +413,23 @@ TEST_F(RasterElements, DatasetComparesTextsWithoutCaseAndCarriesItsStream) {
   bytes[0] = 5;
   EXPECT_EQ(Create<IPersistStream>(kRasterDataset)->Load(NewClientStream(bytes).get()), E_FAIL);
   EXPECT_EQ(a.Query<IClone>()->Assign(Create<IClone>(kRasterBand).get()), E_INVALIDARG);
+
+  // Version 2 ends after the storage definition, 3 after the multidimensional information (each held as none,
+  // 20 bytes); the property set that neither holds stays as it was.
+  constexpr GUID kPropertySet = "{588E5A11-D09B-11D1-AA7C-00C04FA33A15}"_guid;
+  for (const uint8_t version : {uint8_t{2}, uint8_t{3}}) {
+    SCOPED_TRACE(int(version));
+    std::vector<uint8_t> older(bytes.begin(), bytes.end() - 20 * (4 - version));
+    older[0] = version;
+    auto read = Create<IDERasterDataset2>(kRasterDataset);
+    ASSERT_EQ(read->putref_Properties(Create<IPropertySet>(kPropertySet).get()), S_OK);
+    ASSERT_EQ(read.Query<IPersistStream>()->Load(NewClientStream(older).get()), S_OK);
+    ComPtr<IPropertySet> properties;
+    EXPECT_EQ(read->get_Properties(properties.put()), S_OK);
+    EXPECT_TRUE(properties);
+    EXPECT_EQ(read->get_SensorType(&text), S_OK);
+    EXPECT_EQ(text, u"Landsat");
+  }
 }
 
 TEST_F(RasterElements, DatasetXmlNeedsItsScalarsAndTypeDelegatesInlineDefinitions) {

@@ -90,7 +90,7 @@ TEST(RasterPaths, FullNameClassification) {
   constexpr std::u16string_view kRaster = u"taldDataSourcesRaster.RasterWorkspaceFactory";
   for (const Case& c : {
            Case{u"", Kind::kNone, u"", u"", u""},
-           Case{u"   \t ", Kind::kNone, u"", u"", u""},
+           Case{u"   \t ", Kind::kOrdinary, u"", u"", u""},  // blanks are a path, if no special one
            Case{u"<GDAL_WMS><Service/></GDAL_WMS>", Kind::kNone, u"", u"", u""},
            Case{u"  <WCS_GDAL/>", Kind::kNone, u"", u"", u""},
            Case{u"C:\\data\\dem.tif", Kind::kOrdinary, u"", u"", u""},

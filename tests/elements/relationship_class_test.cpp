@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "client_stream.h"
 #include "client_xml.h"
 #include "element_streams.h"
 #include "com_client.h"
@@ -152,11 +153,20 @@ TEST_F(RelationshipClasses, HandOutCopiesOfNamesAndTheirOwnKeys) {
   EXPECT_EQ(fresh->put_RelationshipRules(nullptr), E_POINTER);
 }
 
+// An Info element reads the type and precision of its field infos.
+void GiveDateFieldInfo(IDERelationshipClassEx3* rel, VARIANT_BOOL high_precision) {
+  auto info = Create<IGPFieldInfoEx>("{4BC6F3FB-4666-425D-BBB5-F09BE77A4E5E}"_guid);
+  ASSERT_EQ(info->put_FieldType(taldFieldTypeDate), S_OK);
+  ASSERT_EQ(info->put_HighPrecision(high_precision), S_OK);
+  ASSERT_EQ(QueryOf<IDETableInfo>(rel)->putref_FieldInfos(ArrayOf({info.get()}).get()), S_OK);
+}
+
 TEST_F(RelationshipClasses, NeedTheReleaseOfWhatTheyHold) {
   struct Case {
     const char* what;
     void (*change)(IDERelationshipClassEx3*);
     taldGeodatabaseVersion level;
+    GUID clsid = kRelationshipClass;
   };
   const Case cases[] = {
       {"nothing", [](IDERelationshipClassEx3*) {}, taldGDB10_0},
@@ -169,10 +179,14 @@ TEST_F(RelationshipClasses, NeedTheReleaseOfWhatTheyHold) {
        taldGDB12_7},
       {"64-bit identifiers", [](IDERelationshipClassEx3* r) { QueryOf<IDEGdbTable7>(r)->put_HasOID64(VARIANT_TRUE); },
        taldGDB13_2},
+      {"a date field info", [](IDERelationshipClassEx3* r) { GiveDateFieldInfo(r, VARIANT_FALSE); }, taldGDB10_0,
+       kRelationshipClassInfo},
+      {"a high-precision date field info", [](IDERelationshipClassEx3* r) { GiveDateFieldInfo(r, VARIANT_TRUE); },
+       taldGDB13_2, kRelationshipClassInfo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto rel = Create<IDERelationshipClassEx3>(kRelationshipClass);
+    auto rel = Create<IDERelationshipClassEx3>(c.clsid);
     c.change(rel.get());
     taldGeodatabaseVersion level{};
     EXPECT_EQ(rel.Query<IGeodatabaseVersionSupportImpl>()->get_RequiredGeodatabaseVersion(&level), S_OK);
@@ -199,6 +213,17 @@ TEST_F(RelationshipClasses, DescribeEnumerationsByTheirTexts) {
   ASSERT_EQ(describe->Describe(BString(u"OriginClassKeys").get(), keys.Out()), S_OK);
   ASSERT_EQ(keys.get().vt, VT_UNKNOWN);
   EXPECT_TRUE(QueryOf<IArray>(keys.get().punkVal));
+
+  // Other names are the dataset's; the table part describes nothing of a relationship class.
+  ASSERT_EQ(rel->put_IsAttributed(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(rel.Query<IDEGdbTable2>()->put_AliasName(BString(u"Ownership").get()), S_OK);
+  ASSERT_EQ(rel.Query<IDEDataset>()->put_DSID(42), S_OK);
+  Variant dsid;
+  ASSERT_EQ(describe->Describe(BString(u"DSID").get(), dsid.Out()), S_OK);
+  EXPECT_TRUE(dsid == Variant(int32_t{42}));
+  Variant alias;
+  EXPECT_EQ(describe->Describe(BString(u"AliasName").get(), alias.Out()), S_FALSE);
+  EXPECT_EQ(alias.get().vt, VT_EMPTY);
 }
 
 TEST_F(RelationshipClasses, CompareLabelsWithoutCaseAndEverythingElseExactly) {
@@ -284,6 +309,89 @@ TEST_F(RelationshipClasses, SaveVersionsByDocumentAndLeaveTheSplitPolicyOut) {
   ASSERT_EQ(cut->put_IsComposite(VARIANT_TRUE), S_OK);
   EXPECT_TRUE(FAILED(LoadFrom(cut.get(), std::vector<uint8_t>(v6.begin(), v6.end() - 1))));
   EXPECT_EQ(cut.Query<IPersistStream>()->IsDirty(), S_OK);
+}
+
+// Streams before version 5 hold the base part only as far as the dataset, and an attributed class's fields
+// after its own members (always in version 4).
+TEST_F(RelationshipClasses, LoadTheStreamsOfEarlierVersions) {
+  using Bytes = std::vector<uint8_t>;
+  const auto append = [](Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); };
+  const auto i32 = [](int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    return Bytes{uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+  };
+  const auto flag = [](bool on) { return on ? Bytes{0xFF, 0xFF} : Bytes{0, 0}; };
+  const auto text = [&](std::u16string_view t) {
+    Bytes out = i32(static_cast<int32_t>(t.size()));
+    for (char16_t c : t) append(out, {uint8_t(c), uint8_t(c >> 8)});
+    return out;
+  };
+  const Bytes none(20, 0);  // an object held as none: a null class identifier and a zero length
+
+  Bytes dataset{1, 0};           // the base part's own version
+  append(dataset, flag(false));  // not empty
+  for (const char16_t* t : {u"DERelationshipClass", u"Owns", u"C:\\city.gdb\\Owns"}) append(dataset, text(t));
+  append(dataset, none);                                         // no children
+  for (bool f : {false, false, true}) append(dataset, flag(f));  // expanded, metadata, full properties
+  for (int i = 0; i < 3; ++i) append(dataset, none);             // names and metadata
+  for (int32_t v : {11, 7}) append(dataset, i32(v));             // dataset type, DSID
+  for (bool f : {false, false}) append(dataset, flag(f));        // versioned, can version
+  append(dataset, text(u""));
+  append(dataset, flag(false));
+  append(dataset, i32(0));
+  append(dataset, flag(false));
+  append(dataset, i32(0));
+
+  const auto stream_of = [&](uint8_t version, bool attributed) {
+    Bytes out{version, 0};
+    append(out, dataset);
+    if (version < 2) return out;
+    append(out, none);  // the name lists, as none
+    append(out, none);
+    for (int32_t v : {1, 2}) append(out, i32(v));  // dual keys, class codes
+    append(out, text(u"owns"));
+    append(out, text(u"is owned by"));
+    for (int32_t v : {2, 3}) append(out, i32(v));  // one-to-many, backward
+    for (bool f : {false, attributed, false}) append(out, flag(f));
+    append(out, i32(0));  // no keys either way
+    append(out, i32(0));
+    if (version >= 3) append(out, i32(0));              // no rules
+    if (version == 4 || attributed) append(out, none);  // no field collection
+    return out;
+  };
+
+  struct Case {
+    uint8_t version;
+    bool attributed;
+  };
+  for (const Case& c : {Case{4, false}, Case{3, true}, Case{3, false}, Case{2, true}, Case{1, false}}) {
+    SCOPED_TRACE(testing::Message() << "version " << int(c.version) << (c.attributed ? " attributed" : ""));
+    const Bytes bytes = stream_of(c.version, c.attributed);
+    auto stream = NewClientStream(bytes);
+    auto rel = Create<IDERelationshipClassEx3>(kRelationshipClass);
+    ASSERT_EQ(rel.Query<IPersistStream>()->Load(stream.get()), S_OK);
+    ULARGE_INTEGER at{};
+    ASSERT_EQ(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &at), S_OK);
+    EXPECT_EQ(at.QuadPart, bytes.size());
+
+    BString name;
+    LONG dsid = 0;
+    ASSERT_EQ(rel.Query<IDataElement>()->get_Name(&name), S_OK);
+    EXPECT_EQ(name, u"Owns");
+    ASSERT_EQ(rel.Query<IDEDataset>()->get_DSID(&dsid), S_OK);
+    EXPECT_EQ(dsid, 7);
+    BString label;
+    taldRelCardinality cardinality{};
+    VARIANT_BOOL attributed = VARIANT_FALSE;
+    ASSERT_EQ(rel->get_BackwardPathLabel(&label), S_OK);
+    ASSERT_EQ(rel->get_Cardinality(&cardinality), S_OK);
+    ASSERT_EQ(rel->get_IsAttributed(&attributed), S_OK);
+    EXPECT_EQ(label, c.version >= 2 ? u"is owned by" : u"");
+    EXPECT_EQ(cardinality, c.version >= 2 ? 2 : 1);
+    EXPECT_EQ(attributed, c.attributed ? VARIANT_TRUE : VARIANT_FALSE);
+    // Lists held as none come back as lists that take names.
+    EXPECT_EQ(rel->put_OriginClassNames(NamesOf({u"Parcels"}).get()), S_OK);
+  }
 }
 
 TEST_F(RelationshipClasses, WriteTheirOwnElementsByWhatIsKnownOfThem) {

@@ -293,6 +293,31 @@ TEST_F(TableElements, TellWhatTheyAreAndWhenTheyCanBeSaved) {
   EXPECT_EQ(flag, VARIANT_FALSE);
 }
 
+// Only an Info element hands out the field infos it holds; a full element of any table kind answers none.
+TEST_F(TableElements, HandOutFieldInfosOnlyAsInfoElements) {
+  constexpr GUID kRelationshipClass = "{D41F5487-6B16-42FD-AB61-63A55B519B71}"_guid;
+  constexpr GUID kRelationshipClassInfo = "{3128F0B6-517E-4AA3-A222-20441F2CB302}"_guid;
+  constexpr GUID kRasterBand = "{37C63B33-C7D6-4311-91D5-9E98A2A0E39A}"_guid;
+  constexpr GUID kRasterCatalog = "{80207192-7CE8-4D06-9542-763E78518FFB}"_guid;
+  constexpr GUID kRasterCatalogInfo = "{6B445CE3-EB63-4296-9A11-E6E1D1C05200}"_guid;
+  struct Case {
+    GUID clsid;
+    bool info;
+  };
+  for (const Case& c :
+       {Case{kTable, false}, Case{kTableInfo, true}, Case{kFeatureClass, false}, Case{kFeatureClassInfo, true},
+        Case{kRelationshipClass, false}, Case{kRelationshipClassInfo, true}, Case{kRasterBand, false},
+        Case{kRasterCatalog, false}, Case{kRasterCatalogInfo, true}}) {
+    auto element = Create<IDETableInfo>(c.clsid);
+    const auto infos = Create<IArray>(kObjectArray);
+    ASSERT_EQ(element->putref_FieldInfos(infos.get()), S_OK);
+    ComPtr<IArray> handed;
+    EXPECT_EQ(element->get_FieldInfos(handed.put()), S_OK);
+    EXPECT_EQ(handed.get(), c.info ? infos.get() : nullptr);
+    EXPECT_EQ(element->get_FieldInfos(nullptr), E_POINTER);
+  }
+}
+
 TEST_F(TableElements, DataTypesCreateAndValidateTheirKind) {
   auto type = Create<IGPDataType>(kFeatureClassType);
   BString text;

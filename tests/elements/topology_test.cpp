@@ -113,6 +113,23 @@ TEST_F(Topologies, StoreVersionThreeAndDropAnEmptyPropertySet) {
   std::vector<uint8_t> newer = bytes;
   newer[0] = 4;
   EXPECT_EQ(LoadFrom(loaded.get(), newer), E_FAIL);
+
+  // Version 2 ends after the rules, before the tracking flag, four names ("created_by" and three empty ones),
+  // the time flag and the property set held as none; versions 0 and 1 end before the (empty) rules.
+  const size_t tracking = 2 + (4 + 2 * 10) + 3 * 4 + 2 + 20;
+  for (const uint8_t version : {uint8_t{2}, uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int(version));
+    std::vector<uint8_t> older(bytes.begin(), bytes.end() - static_cast<ptrdiff_t>(tracking + (version < 2 ? 4 : 0)));
+    older[0] = version;
+    auto read = Create<IDETopologyImpl>(kTopology);
+    ASSERT_EQ(read.Query<IDEEditorTracking>()->put_CreatorFieldName(BString(u"kept").get()), S_OK);
+    ASSERT_EQ(LoadFrom(read.get(), older), S_OK);
+    double tolerance = 0.0;
+    EXPECT_EQ(read.Query<IDETopology>()->get_ZClusterTolerance(&tolerance), S_OK);
+    EXPECT_EQ(tolerance, 0.001);
+    EXPECT_EQ(read.Query<IDEEditorTracking>()->get_CreatorFieldName(&creator), S_OK);
+    EXPECT_EQ(creator, u"kept");
+  }
 }
 
 TEST_F(Topologies, WriteAParcelDatasetOnlyWhenTheyHaveOne) {

@@ -420,6 +420,16 @@ TEST_F(WorkspaceElement, WritesJsonButReadsOnlyTheBase) {
   BString progid;
   other->get_WorkspaceFactoryProgID(&progid);
   EXPECT_EQ(progid, u"");
+  // Read with a path, it is no longer empty, so its XML has its own part again; read without one it stays empty.
+  VARIANT_BOOL empty = VARIANT_TRUE;
+  ASSERT_EQ(other.Query<IGPValue>()->IsEmpty(&empty), S_OK);
+  EXPECT_EQ(empty, VARIANT_FALSE);
+  auto pathless = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(pathless->FromText(BString(u"{\"name\":\"city\"}").get()), S_OK);
+  auto unnamed = Create<IGPValue>(kWorkspace);
+  ASSERT_EQ(unnamed.Query<IJSONObjectSerialize>()->DeserializeJSONObject(nullptr, pathless.get()), S_OK);
+  ASSERT_EQ(unnamed->IsEmpty(&empty), S_OK);
+  EXPECT_EQ(empty, VARIANT_TRUE);
 }
 
 TEST_F(WorkspaceElement, AssignAndIsEqualLeaveOutWhatTheySay) {

@@ -317,6 +317,37 @@ TEST(Geometry, EnvelopeAndSpatialReferenceFormsAndTheConverter) {
   EXPECT_EQ(text.str(), u"{\"xMin\":-180.0,\"yMin\":-90.5,\"xMax\":180.0,\"yMax\":0.1}");
   EXPECT_EQ(converter->WriteEnvelope(extent.get(), 1, json.get()), E_INVALIDARG);
 
+  // The Z and M ranges follow the coordinates when the envelope has them, and read back; a range needs both bounds.
+  ASSERT_EQ(extent.Query<IEnvelopeZM>()->PutZs(1.5, 20), S_OK);
+  ComPtr<IJSONObjectEx> with_z = Create<IJSONObjectEx>(kJsonObjectClass);
+  ASSERT_EQ(converter->WriteEnvelope(extent.get(), 0, with_z.get()), S_OK);
+  with_z->ToText(&text);
+  EXPECT_EQ(text.str(), u"{\"xMin\":-180.0,\"yMin\":-90.5,\"xMax\":180.0,\"yMax\":0.1,\"zMin\":1.5,\"zMax\":20.0}");
+  const struct {
+    const char16_t* json;
+    HRESULT answer;
+    bool has_z, has_m;
+  } reads[] = {
+      {u"{\"xMin\":0,\"yMin\":1,\"xMax\":2,\"yMax\":3,\"mMin\":-1,\"mMax\":7}", S_OK, false, true},
+      {u"{\"xMin\":0,\"yMin\":1,\"xMax\":2,\"yMax\":3,\"zMin\":4}", E_FAIL, false, false},
+      {u"{\"xMin\":0,\"yMin\":1,\"xMax\":2,\"yMax\":3}", S_OK, false, false},
+  };
+  for (const auto& r : reads) {
+    SCOPED_TRACE(testing::Message() << "document " << (&r - reads));
+    ComPtr<IEnvelope> read = Create<IEnvelope>(kEnvelopeClass);
+    read.Query<IEnvelopeZM>()->PutZs(9, 9);  // a range the document doesn't name is gone after a good read
+    ComPtr<IJSONObjectEx> source = Create<IJSONObjectEx>(kJsonObjectClass);
+    ASSERT_EQ(source->FromText(B(r.json).get()), S_OK);
+    ASSERT_EQ(read.Query<IJSONObjectSerialize>()->DeserializeJSONObject(nullptr, source.get()), r.answer);
+    if (FAILED(r.answer)) continue;
+    double low = 0, high = 0;
+    EXPECT_EQ(read.Query<IEnvelopeZM>()->QueryZs(&low, &high), r.has_z ? S_OK : S_FALSE);
+    EXPECT_EQ(read.Query<IEnvelopeZM>()->QueryMs(&low, &high), r.has_m ? S_OK : S_FALSE);
+    if (r.has_m) {
+      EXPECT_EQ(high, 7);
+    }
+  }
+
   ComPtr<ISpatialReference> reference;
   ASSERT_EQ(::CoCreateInstance("{2D3A5C47-D856-4CA5-8D6A-EC4B3D2E0FD4}"_guid, nullptr, CLSCTX_INPROC_SERVER,
                                iid_of<ISpatialReference>, reference.put_void()),

@@ -269,6 +269,66 @@ TEST_F(XmlTest, TheDocumentNamespaceIsTheRootsOrTheCurrentRelease) {
   EXPECT_EQ(namespace_seen(u"<Probe/>"), kCurrentNs);
 }
 
+// A text stands in the document as one run, in CDATA, with references, or in pieces of each: all read the same.
+TEST_F(XmlTest, TextsReadTheSameInEveryFormTheDocumentGivesThem) {
+  const struct {
+    const char16_t* element;
+    const char16_t* text;
+  } kForms[] = {
+      {u"<V>plain</V>", u"plain"},
+      {u"<V/>", u""},
+      {u"<V><![CDATA[a<b&c]]></V>", u"a<b&c"},
+      {u"<V>x &amp; &#x4E2D;</V>", u"x & \u4E2D"},
+      {u"<V>a<![CDATA[<b>]]>c&lt;</V>", u"a<b>c<"},
+      {u"<V>\u00E9\U0001F600</V>", u"\u00E9\U0001F600"},
+  };
+  for (const auto& form : kForms) {
+    BString read;
+    EXPECT_EQ(Read(std::u16string(u"<Probe>") + form.element + u"</Probe>",
+                   [&](IXMLSerializeData* data) { return data->GetString(0, &read); }),
+              S_OK)
+        << Narrow(form.element);
+    EXPECT_EQ(read.view(), form.text) << Narrow(form.element);
+  }
+}
+
+// Names are found by their local part, the first of repeated ones, whatever characters they hold; a name is
+// never found by the bytes its characters take in the document. Namespaces declared below the root count there.
+TEST_F(XmlTest, ChildrenAreFoundByTheirNamesAndNilByTheirNamespace) {
+  const std::u16string text = std::u16string(u"<Probe") + kXsi +
+                              u" xmlns:p=\"urn:p\"><A/><p:B/><A/><Gr\u00F6\u00DFe/>"
+                              u"<N xmlns:n=\"http://www.w3.org/2001/XMLSchema-instance\" n:nil=\"true\"/>"
+                              u"<M xmlns:xsi=\"urn:other\" xsi:nil=\"true\"/><L xsi:nil=\"1\"/></Probe>";
+  const auto find = [](IXMLSerializeData* data, std::u16string_view name) {
+    LONG index = -1;
+    return data->Find(BString(name).get(), &index) == S_OK ? index : -1;
+  };
+  EXPECT_EQ(Read(text,
+                 [&](IXMLSerializeData* data) {
+                   EXPECT_EQ(find(data, u"A"), 0);
+                   EXPECT_EQ(find(data, u"B"), 1);
+                   EXPECT_EQ(find(data, u"A"), 0);  // not the A after B
+                   EXPECT_EQ(find(data, u"Gr\u00F6\u00DFe"), 3);
+                   // The UTF-8 of "öß", each byte taken for a character, names no child.
+                   EXPECT_EQ(find(data, u"Gr\u00C3\u00B6\u00C3\u009Fe"), -1);
+                   EXPECT_EQ(find(data, u"b"), -1);
+                   BString name;
+                   EXPECT_EQ(data->GetName(3, &name), S_OK);
+                   EXPECT_EQ(name.view(), u"Gr\u00F6\u00DFe");
+                   const auto nil = [&](LONG index) {
+                     VARIANT_BOOL is_null = VARIANT_FALSE;
+                     EXPECT_EQ(data->IsNull(index, &is_null), S_OK);
+                     return is_null == VARIANT_TRUE;
+                   };
+                   EXPECT_FALSE(nil(0));
+                   EXPECT_TRUE(nil(4));
+                   EXPECT_FALSE(nil(5));
+                   EXPECT_TRUE(nil(6));
+                   return S_OK;
+                 }),
+            S_OK);
+}
+
 // Every child is found by name and read by index, last first: the index the find gives is the child's place.
 TEST_F(XmlTest, ManyChildrenAreFoundAndReadByIndex) {
   constexpr int kChildren = 10000;
@@ -292,6 +352,30 @@ TEST_F(XmlTest, ManyChildrenAreFoundAndReadByIndex) {
                    return S_OK;
                  }),
             S_OK);
+}
+
+// Documents of many megabytes are written in pieces: characters of every width and carriage returns that fall
+// on the seams come back whole, as a text and through a stream.
+TEST_F(XmlTest, LongDocumentsComeBackWhole) {
+  std::u16string long_text;
+  while (long_text.size() < 2'000'000) long_text += u"ab\u00E9\u20AC\U0001F600\r\n";
+  const BString value(long_text);
+  RoundTrip<BString> trip =
+      Trip<BString>([&](IXMLSerializeData* data, BSTR name) { return data->AddString(name, value.get()); },
+                    [](IXMLSerializeData* data, LONG index, BString* out) { return data->GetString(index, &*out); });
+  EXPECT_EQ(trip.read, S_OK);
+  EXPECT_TRUE(trip.value.view() == long_text);
+
+  ComPtr<IStream> stream = MakeStub<MemoryStream, IStream>();
+  ComPtr<IXMLSerialize> probe =
+      Writes([&](IXMLSerializeData* data) { return data->AddString(BString(u"Name").get(), value.get()); });
+  ASSERT_EQ(writer_->WriteObjectToStream(probe.get(), stream.get()), S_OK);
+  static_cast<MemoryStream*>(stream.get())->Rewind();
+  BString read;
+  factory().read = [&](IXMLSerializeData* data) { return data->GetString(0, &read); };
+  ComPtr<IUnknown> object;
+  ASSERT_EQ(reader_->ReadObjectFromStream(stream.get(), nullptr, BString(u"Probe").get(), object.put()), S_OK);
+  EXPECT_TRUE(read.view() == long_text);
 }
 
 TEST_F(XmlTest, DocumentsGoThroughStreamsInUtf8AndComeBackFromUtf16) {

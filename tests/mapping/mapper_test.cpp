@@ -221,6 +221,73 @@ TEST(Mapper, ExpandsNameChildrenAndLeavesOutHiddenOnes) {
   transport->subsets_.clear();  // roads holds its parent: let go of the loop
 }
 
+// A workspace that keeps metadata documents by file name, and remembers the name it was asked for.
+class DocumentedWorkspace : public WorkspaceDouble, public WorkspaceMetadataSource {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (out && IsEqualGUID(riid, iid_of<WorkspaceMetadataSource>)) {
+      *out = static_cast<WorkspaceMetadataSource*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return WorkspaceDouble::QueryInterface(riid, out);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return WorkspaceDouble::AddRef(); }
+  ULONG STDMETHODCALLTYPE Release() override { return WorkspaceDouble::Release(); }
+  HRESULT STDMETHODCALLTYPE GetMetadata(LONG, BSTR file_name, IPropertySet** metadata) override {
+    asked_ = View(file_name);
+    *metadata = nullptr;
+    return S_OK;
+  }
+  std::u16string asked_;
+};
+
+class FactoryDouble : public Stub<GdbWorkspaceFactory> {
+ public:
+  HRESULT STDMETHODCALLTYPE Open(IPropertySet*, LONG, IUnknown** workspace) override {
+    return workspace_.CopyTo(workspace);
+  }
+  TALD_DOUBLE_RESERVED(4)
+  TALD_DOUBLE_RESERVED(5)
+  TALD_DOUBLE_RESERVED(6)
+  TALD_DOUBLE_RESERVED(7)
+  HRESULT STDMETHODCALLTYPE GetClassID(IUID**) override { return E_NOTIMPL; }
+  ComPtr<IUnknown> workspace_;
+};
+
+class OpeningWorkspaceName : public WorkspaceNameDouble {
+ public:
+  HRESULT STDMETHODCALLTYPE get_WorkspaceFactory(IUnknown** factory) override { return factory_.CopyTo(factory); }
+  ComPtr<IUnknown> factory_;
+};
+
+// A workspace name's metadata are the documents its workspace keeps under the file of the workspace's own path,
+// which the name may reach by another.
+TEST(Mapper, AWorkspaceNamesMetadataAreFoundByTheWorkspacesOwnPath) {
+  auto workspace = MakeStub<DocumentedWorkspace, GdbWorkspace>();
+  auto& documents = *static_cast<DocumentedWorkspace*>(workspace.get());
+  documents.connection_ = Connection({});
+  auto factory = MakeStub<FactoryDouble, GdbWorkspaceFactory>();
+  static_cast<FactoryDouble*>(factory.get())->workspace_ = workspace.Query<IUnknown>();
+  auto* name = new OpeningWorkspaceName;
+  auto held = ComPtr<GdbWorkspaceName>::Adopt(name);
+  name->path_ = u"C:\\links\\town_link.gdb";
+  name->connection_ = Connection({});
+  name->factory_ = factory.Query<IUnknown>();
+
+  auto mapper = Mapper();
+  ComPtr<IDataElement> element;
+  ASSERT_EQ(mapper->CreateDataElement(taldDTContainer, element.put()), S_OK);
+  auto options = Options(taldDEExpandNone, false);
+  options->put_RetrieveMetadata(VARIANT_TRUE);
+  ASSERT_EQ(mapper->InitFromName(held.Query<IName>().get(), options.get(), element.get()), S_OK);
+  EXPECT_EQ(documents.asked_, u"town.gdb");
+  EXPECT_EQ(NameOf(element.get()), u"town_link.gdb");
+  VARIANT_BOOL retrieved = VARIANT_FALSE;
+  element->get_MetadataRetrieved(&retrieved);
+  EXPECT_EQ(retrieved, VARIANT_TRUE);
+}
+
 TEST(Mapper, LiveTableWithAndWithoutExtendedProperties) {
   auto live = MakeStub<WorkspaceDouble, GdbWorkspace>();
   static_cast<WorkspaceDouble*>(live.get())->connection_ = Connection({{u"Version", u"main"}});

@@ -5,6 +5,7 @@
 
 #include "client_stream.h"
 #include "com_client.h"
+#include "gdb_doubles.h"
 #include "host/geodatabase/model/builder.h"
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
@@ -132,6 +133,167 @@ TEST(MapWorkspace, WithoutExtendedPropertiesTheWorkspaceComesAlone) {
   EXPECT_EQ(flag, VARIANT_TRUE);
 }
 
+GUID CatalogTypeOf(taldDatasetType type) {
+  for (const GdbCatalogItemType& row : kGdbCatalogItemTypes) {
+    if (row.type == type) return row.catalog_type;
+  }
+  return GUID{};
+}
+
+// A class extension that lists datasets of its feature class and fills their elements.
+class ClassExtensionDouble : public Stub<ClassExtensionDatasetSource, DataElementProvider> {
+ public:
+  TALD_DOUBLE_RESERVED(3)
+  TALD_DOUBLE_RESERVED(4)
+  TALD_DOUBLE_RESERVED(5)
+  TALD_DOUBLE_RESERVED(6)
+  TALD_DOUBLE_RESERVED(7)
+  HRESULT STDMETHODCALLTYPE get_DatasetNames(IUnknown*, GdbEnumDatasetName** names) override {
+    auto listed = MakeStub<EnumNamesDouble, GdbEnumDatasetName>();
+    static_cast<EnumNamesDouble*>(listed.get())->items_ = names_;
+    *names = listed.Detach();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE CreateDataElement(taldDatasetType, IDataElement**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE RetrieveFullProperties(taldDatasetType, IUnknown*, IDataElement*) override {
+    ++fills_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SupportsDatasetType(taldDatasetType, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE MakeDatasetName(IDataElement*, IName**) override { return E_NOTIMPL; }
+
+  std::vector<ComPtr<GdbDatasetName>> names_;
+  int fills_ = 0;
+};
+
+class ExtensionFinderDouble : public Stub<WorkspaceExtensionFinder> {
+ public:
+  HRESULT STDMETHODCALLTYPE FindExtension(IUID*, IUnknown** extension) override { return extension_.CopyTo(extension); }
+  ComPtr<IUnknown> extension_;
+};
+
+// The datasets a class extension keeps beside a feature class are its children, filled by the extension; a name
+// that opens to no dataset is passed over.
+TEST(MapWorkspace, AClassExtensionsDatasetsAreChildrenOfItsFeatureClass) {
+  gdb::WorkspaceBuilder town;
+  town.FeatureClass(u"mains");
+  gdb::Dataset& inspections = town.Table(u"mains_inspections");
+  ComPtr<IUnknown> workspace = town.Open();
+  ComPtr<GdbEnumDatasetName> names;
+  ASSERT_EQ(QueryOf<GdbWorkspace>(workspace.get())->get_DatasetNames(taldDTAny, names.put()), S_OK);
+  ComPtr<GdbDatasetName> kept;
+  for (ComPtr<GdbDatasetName> name; names->Next(name.put()) == S_OK;) {
+    BString text;
+    name->get_Name(&text);
+    if (text == u"mains_inspections") kept = name;
+  }
+  ASSERT_TRUE(kept);
+  std::erase(town.model().top, &inspections);
+
+  auto extension = MakeStub<ClassExtensionDouble, ClassExtensionDatasetSource>();
+  auto& listing = *static_cast<ClassExtensionDouble*>(extension.get());
+  listing.names_ = {ComPtr<GdbDatasetName>::Adopt(new DatasetNameDouble(u"gone", taldDTTable, nullptr)), kept};
+  auto finder = MakeStub<ExtensionFinderDouble, WorkspaceExtensionFinder>();
+  static_cast<ExtensionFinderDouble*>(finder.get())->extension_ = extension.Query<IUnknown>();
+  town.model().interface_hook = [&](IUnknown*, REFIID riid, void** out) -> HRESULT {
+    if (!IsEqualGUID(riid, iid_of<WorkspaceExtensionFinder>)) return S_FALSE;
+    return finder.CopyTo(reinterpret_cast<WorkspaceExtensionFinder**>(out));
+  };
+
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), Options(taldDEExpandDescendants, true).get(), tree.put()), S_OK);
+  EXPECT_EQ(Tree(tree.get()), "01 town.gdb /\n  05 mains /FC=mains\n    10 mains_inspections /OC=mains_inspections\n");
+  EXPECT_EQ(listing.fills_, 1);
+}
+
+// A component that adds to the elements of a workspace's tables, answering as it is told.
+class ContributorDouble : public Stub<DataElementContributor> {
+ public:
+  HRESULT STDMETHODCALLTYPE Contribute(IDataElement*) override {
+    ++calls_;
+    return answer_;
+  }
+  HRESULT answer_ = S_OK;
+  int calls_ = 0;
+};
+
+class ContributorsDouble : public Stub<WorkspaceContributorSource, GdbEnumObject> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_Contributors(GdbEnumObject** contributors) override {
+    next_ = 0;
+    AddRef();
+    *contributors = this;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Next(IUnknown** item) override {
+    *item = nullptr;
+    return next_ < items_.size() ? items_[next_++].CopyTo(item) : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE Reset() override {
+    next_ = 0;
+    return S_OK;
+  }
+  std::vector<ComPtr<IUnknown>> items_;
+  size_t next_ = 0;
+};
+
+// The workspace's contributors add to its tables' elements, not to those of other kinds; a contributor that answers
+// E_NOTIMPL is passed over, any other failure fails the table.
+TEST(MapWorkspace, ContributorsAddToTablesAndOnlyNotImplementedIsPassedOver) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections");
+  town.FeatureClass(u"mains");
+  auto first = MakeStub<ContributorDouble, DataElementContributor>();
+  auto second = MakeStub<ContributorDouble, DataElementContributor>();
+  auto& passed_over = *static_cast<ContributorDouble*>(first.get());
+  auto& adding = *static_cast<ContributorDouble*>(second.get());
+  passed_over.answer_ = E_NOTIMPL;
+  auto source = MakeStub<ContributorsDouble, WorkspaceContributorSource>();
+  static_cast<ContributorsDouble*>(source.get())->items_ = {first.Query<IUnknown>(), second.Query<IUnknown>()};
+  town.model().interface_hook = [&](IUnknown*, REFIID riid, void** out) -> HRESULT {
+    if (!IsEqualGUID(riid, iid_of<WorkspaceContributorSource>)) return S_FALSE;
+    return source.CopyTo(reinterpret_cast<WorkspaceContributorSource**>(out));
+  };
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  auto options = Options(taldDEExpandChildren, true);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), S_OK);
+  EXPECT_EQ(passed_over.calls_, 1);
+  EXPECT_EQ(adding.calls_, 1);
+
+  passed_over.answer_ = E_ABORT;
+  EXPECT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), E_ABORT);
+  EXPECT_FALSE(tree);
+  EXPECT_EQ(adding.calls_, 1);
+}
+
+// A new catalog item of a kind the mapper has no name class for needs a handling extension that builds names (the
+// model's build none); with no handling extension it takes the fallback name class.
+TEST(MapWorkspace, NewCatalogItemsOfExtensionKindsAreNamedByTheirExtensionOrTheFallback) {
+  gdb::WorkspaceBuilder town;
+  town.model().extensions.push_back({.name = u"streets", .handles = {taldDTNetworkDataset}});
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  gdb::CatalogItem facts;
+  facts.name = u"streets_nd";
+  facts.catalog_path = u"/ND=streets_nd";
+  facts.catalog_type = CatalogTypeOf(taldDTNetworkDataset);
+  ComPtr<GdbCatalogItem> item = QueryOf<GdbCatalogItem>(gdb::MakeCatalogItem(facts).get());
+  ComPtr<IName> name;
+  EXPECT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put()), E_UNEXPECTED);
+  EXPECT_FALSE(name);
+  town.model().extensions.clear();
+  ASSERT_EQ(mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put()), S_OK);
+  CLSID clsid{};
+  ASSERT_EQ(name.Query<IPersist>()->GetClassID(&clsid), S_OK);
+  EXPECT_TRUE(IsEqualGUID(clsid, CLSID_FallbackDatasetName));
+  BString text;
+  name.Query<GdbDatasetName>()->get_Name(&text);
+  EXPECT_EQ(text, u"streets_nd");
+}
+
 // Each call into the geodatabase fails in turn: the mapper hands out no element or a whole one, and the next call
 // maps the town again.
 TEST(MapWorkspace, AnyOneFailingCallLeavesTheMapperFitForTheNext) {
@@ -182,37 +344,44 @@ bool Equal(IUnknown* a, IUnknown* b) {
   return SUCCEEDED(QueryOf<IClone>(a)->IsEqual(QueryOf<IClone>(b).get(), &equal)) && equal == VARIANT_TRUE;
 }
 
-ComPtr<IDataElement> MapByName(IUnknown* workspace) {
+ComPtr<IDataElement> MapByName(IUnknown* workspace, bool full = false) {
   auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
   ComPtr<IDataElement> element;
-  EXPECT_EQ(mapper->MapWorkspace(workspace, Options(taldDEExpandDescendants, false, true).get(), element.put()), S_OK);
+  EXPECT_EQ(mapper->MapWorkspace(workspace, Options(taldDEExpandDescendants, full, true).get(), element.put()), S_OK);
   return element;
 }
 
+// With the full properties the tables carry their fields, indexes and attribute rules, which have no stream form
+// of their own.
 TEST(MappedTree, SurvivesCloneStreamAndXml) {
-  gdb::WorkspaceBuilder town = Town();
-  ComPtr<IDataElement> tree = MapByName(town.Open().get());
-  ASSERT_TRUE(tree);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full properties" : "names only");
+    gdb::WorkspaceBuilder town = Town();
+    town.model().Find(u"inspections")->table.attribute_rules = {u"Inspector required"};
+    ComPtr<IDataElement> tree = MapByName(town.Open().get(), full);
+    ASSERT_TRUE(tree);
 
-  ComPtr<IClone> clone;
-  ASSERT_EQ(QueryOf<IClone>(tree.get())->Clone(clone.put()), S_OK);
-  EXPECT_TRUE(Equal(tree.get(), clone.get()));
-  EXPECT_EQ(Tree(QueryOf<IDataElement>(clone.get()).get()), TownTo(2));
+    ComPtr<IClone> clone;
+    ASSERT_EQ(QueryOf<IClone>(tree.get())->Clone(clone.put()), S_OK);
+    EXPECT_TRUE(Equal(tree.get(), clone.get()));
+    EXPECT_EQ(Tree(QueryOf<IDataElement>(clone.get()).get()), TownTo(2));
 
-  ComPtr<IStream> stream = NewClientStream();
-  ASSERT_EQ(QueryOf<IPersistStream>(tree.get())->Save(stream.get(), TRUE), S_OK);
-  LARGE_INTEGER start{};
-  stream->Seek(start, STREAM_SEEK_SET, nullptr);
-  ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_DEWorkspace);
-  ASSERT_EQ(loaded->Load(stream.get()), S_OK);
-  EXPECT_TRUE(Equal(tree.get(), loaded.get()));
+    ComPtr<IStream> stream = NewClientStream();
+    ASSERT_EQ(QueryOf<IPersistStream>(tree.get())->Save(stream.get(), TRUE), S_OK);
+    LARGE_INTEGER start{};
+    stream->Seek(start, STREAM_SEEK_SET, nullptr);
+    ComPtr<IPersistStream> loaded = Create<IPersistStream>(CLSID_DEWorkspace);
+    ASSERT_EQ(loaded->Load(stream.get()), S_OK);
+    EXPECT_TRUE(Equal(tree.get(), loaded.get()));
 
-  BString xml;
-  ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(tree.get(), &xml), S_OK);
-  ComPtr<IUnknown> read;
-  ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(xml.get(), nullptr, nullptr, read.put()), S_OK);
-  EXPECT_TRUE(Equal(tree.get(), read.get()));
-  EXPECT_EQ(Tree(QueryOf<IDataElement>(read.get()).get()), TownTo(2));
+    BString xml;
+    ASSERT_EQ(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(tree.get(), &xml), S_OK);
+    EXPECT_EQ(full, xml.view().find(u"Inspector required") != std::u16string_view::npos);
+    ComPtr<IUnknown> read;
+    ASSERT_EQ(Create<IXMLObjectReader>(CLSID_XMLReader)->ReadObject(xml.get(), nullptr, nullptr, read.put()), S_OK);
+    EXPECT_TRUE(Equal(tree.get(), read.get()));
+    EXPECT_EQ(Tree(QueryOf<IDataElement>(read.get()).get()), TownTo(2));
+  }
 }
 
 TEST(MappedTree, StrippingItsNamesDropsTheOwnerOfEveryName) {
@@ -275,13 +444,6 @@ TEST(MappedTree, ElementToNameToCatalogPathGivesThePathAgain) {
   ComPtr<GdbWorkspaceName> workspace_name;
   EXPECT_EQ(name.Query<GdbDatasetName>()->get_WorkspaceName(workspace_name.put()), S_OK);
   EXPECT_TRUE(workspace_name);
-}
-
-GUID CatalogTypeOf(taldDatasetType type) {
-  for (const GdbCatalogItemType& row : kGdbCatalogItemTypes) {
-    if (row.type == type) return row.catalog_type;
-  }
-  return GUID{};
 }
 
 // A catalog item that is to become a dataset gets the name of its kind, in its feature dataset or the workspace.
@@ -399,6 +561,28 @@ TEST(MappedTree, FillersCopyTheControllersAndKeys) {
   VARIANT_BOOL reflexive = VARIANT_TRUE;
   relationship->get_IsReflexive(&reflexive);
   EXPECT_EQ(reflexive, VARIANT_FALSE);
+}
+
+// A table whose attribute rules can't be listed is not mapped; the next call maps it with its rules.
+TEST(MappedTree, ATableWhoseRulesCannotBeListedFailsTheMap) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections").table.attribute_rules = {u"inspected_after_install"};
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  auto options = Options(taldDEExpandChildren, true);
+  town.model().faults.FailCall(u"GdbAttributeRuleSource.get_AttributeRules", E_ABORT);
+  ComPtr<IDataElement> tree;
+  EXPECT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), E_ABORT);
+  EXPECT_FALSE(tree);
+
+  town.model().faults.Clear();
+  ASSERT_EQ(mapper->MapWorkspace(workspace.get(), options.get(), tree.put()), S_OK);
+  ComPtr<IArray> rules;
+  ChildNamed(tree.get(), u"inspections").Query<IDEGdbTable3>()->get_AttributeRules(rules.put());
+  ASSERT_TRUE(rules);
+  LONG count = 0;
+  rules->get_Count(&count);
+  EXPECT_EQ(count, 1);
 }
 
 // The shape field's Z and M flags reach the element, and an index on the shape field counts as its spatial index.

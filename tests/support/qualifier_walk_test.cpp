@@ -217,6 +217,18 @@ TEST(QualifierWalk, NamesAndFieldsThroughTheSyntax) {
   fields->get_Field(1, field.put());
   field->get_Name(&out);
   EXPECT_EQ(out, u"NAME");  // a column without its table is left as it is
+
+  // The parts before the column keep their '.', even before an empty column.
+  for (const auto& [given, qualified] : {std::pair{u"d:o:t:c", u"d.o.t.c"}, std::pair{u"o:t:", u"o.t."}}) {
+    ComPtr<IFields> one = Create<IFields>(CLSID_Fields);
+    ComPtr<IField> column = Create<IField>(CLSID_Field);
+    QueryOf<GdbFieldEdit>(column.get())->put_Name(BString(given).get());
+    QueryOf<GdbFieldsEdit>(one.get())->AddField(column.get());
+    ASSERT_EQ(q->QualifyFields(workspace.get(), one.get()), S_OK);
+    one->get_Field(0, column.put());
+    column->get_Name(&out);
+    EXPECT_EQ(out, qualified);
+  }
 }
 
 }  // namespace

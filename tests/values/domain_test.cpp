@@ -107,6 +107,10 @@ TEST(CodedValueDomain, AHundredThousandCodesBuildAndLoadInLinearTime) {
   LONG count = 0;
   EXPECT_EQ(loaded->get_CodeCount(&count), S_OK);
   EXPECT_EQ(count, 100000);
+  // They compare with their copy in linear time too.
+  VARIANT_BOOL equal = VARIANT_FALSE;
+  EXPECT_EQ(d.Query<IClone>()->IsEqual(loaded.Query<IClone>().get(), &equal), S_OK);
+  EXPECT_EQ(equal, VARIANT_TRUE);
 }
 
 TEST(CodedValueDomain, StreamsTheDomainPartAndA64BitCount) {
@@ -175,6 +179,11 @@ TEST(Domains, CompareCodesByNameAndValueAndTheCommonPartWithoutOwner) {
   EXPECT_TRUE(Equal(a.get(), b.get()));
   ASSERT_EQ(b.Query<IGPDomain2>()->put_Description(BString(u"d").get()), S_OK);
   EXPECT_FALSE(Equal(a.get(), b.get()));
+  // A code of the same value under another name is no match.
+  auto renamed = Coded(taldFieldTypeInteger);
+  ASSERT_EQ(Add(renamed.get(), Variant(int32_t{2}), u"Two"), S_OK);
+  ASSERT_EQ(Add(renamed.get(), Variant(int32_t{1}), u"Uno"), S_OK);
+  EXPECT_FALSE(Equal(a.get(), renamed.get()));
 
   auto unnamed = Coded();
   ASSERT_EQ(Add(unnamed.get(), Variant(int32_t{1}), u""), S_OK);

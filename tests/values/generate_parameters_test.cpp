@@ -92,6 +92,8 @@ TEST(GenerateParameters, LayerOptionStreamsForTheNewestDocuments) {
   auto newer = LayerBytes(2, 7, u"", 0, 0);
   I32(newer, 3);
   EXPECT_EQ(persist->Load(NewClientStream(newer).get()), E_FAIL);
+  // The defaults are set before the version is read; the where clause is not among them.
+  EXPECT_EQ(Values(reader.get()), (LayerValues{-1, u"B=2", VARIANT_TRUE, VARIANT_FALSE, taldRowsTypeAll}));
   EXPECT_EQ(persist->Load(NewClientStream(LayerBytes(1, 9, u"C", 0, -1)).get()), E_FAIL);
   EXPECT_EQ(Values(reader.get()),
             (LayerValues{9, u"C", VARIANT_FALSE, VARIANT_TRUE, taldRowsTypeAll}));  // the default rows type

@@ -200,16 +200,24 @@ TEST(Replica, WhatAReadDerives) {
     EXPECT_EQ(sibling, c.sibling);
   }
 
-  // The creation date is read through its put, as a double.
-  auto replica = NewReplica();
-  auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
-  static_cast<ClientXmlData*>(data.get())->elements.push_back({u"CreationDate", Variant(100.25, VT_DATE)});
-  ASSERT_EQ(replica.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);
-  Variant created;
-  EXPECT_EQ(replica->get_CreationDate(created.Out()), S_OK);
-  EXPECT_EQ(created.type(), VT_R8);
-  EXPECT_EQ(created.get().dblVal, 100.25);
-  EXPECT_EQ(replica.Query<IPersistStream>()->IsDirty(), S_OK);
+  // The creation date is read through its put, as a double; the other dates as dates, whatever day they name
+  // (-1.0 is the day before the dates' zero).
+  for (const double day : {100.25, -1.0}) {
+    auto replica = NewReplica();
+    auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
+    for (const char16_t* name : {u"CreationDate", u"MyTime", u"CreationDateUTC", u"LastSyncDate"}) {
+      static_cast<ClientXmlData*>(data.get())->elements.push_back({name, Variant(day, VT_DATE)});
+    }
+    ASSERT_EQ(replica.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);
+    Variant created, mine, created_utc, last_sync;
+    EXPECT_EQ(replica->get_CreationDate(created.Out()), S_OK);
+    EXPECT_EQ(replica->get_MyTime(mine.Out()), S_OK);
+    EXPECT_EQ(replica->get_CreationDateUTC(created_utc.Out()), S_OK);
+    EXPECT_EQ(replica->get_LastSyncDate(last_sync.Out()), S_OK);
+    EXPECT_EQ(created, Variant(day, VT_R8)) << day;
+    for (const Variant* date : {&mine, &created_utc, &last_sync}) EXPECT_EQ(*date, Variant(day, VT_DATE)) << day;
+    EXPECT_EQ(replica.Query<IPersistStream>()->IsDirty(), S_OK);
+  }
 }
 
 }  // namespace

@@ -30,17 +30,20 @@ TEST(SyncParameters, StreamOnlyForTheNewestDocuments) {
   EXPECT_EQ(Saved(layer.get(), taldMorvelVersion105, &answer), std::vector<uint8_t>{});
   EXPECT_EQ(answer, S_FALSE);
 
-  // A load starts from the defaults and refuses a newer version.
+  // A load starts from the defaults, set before the version is read, so that a stream too new leaves them too.
   auto reader = Layer(1, taldSyncDirectionNone);
   auto persist = reader.Query<IPersistStream>();
+  const auto values = [&] {
+    LONG id = 0;
+    taldSyncDirection direction{};
+    EXPECT_EQ(reader->get_LayerID(&id), S_OK);
+    EXPECT_EQ(reader->get_SyncDirection(&direction), S_OK);
+    return std::pair{id, direction};
+  };
   EXPECT_EQ(persist->Load(NewClientStream({2, 0, 7, 0, 0, 0, 3, 0, 0, 0}).get()), E_FAIL);
+  EXPECT_EQ(values(), std::pair(LONG{-1}, taldSyncDirectionBidirectional));
   EXPECT_TRUE(FAILED(persist->Load(NewClientStream({1, 0, 9, 0, 0, 0}).get())));
-  LONG id = 0;
-  taldSyncDirection direction{};
-  EXPECT_EQ(reader->get_LayerID(&id), S_OK);
-  EXPECT_EQ(reader->get_SyncDirection(&direction), S_OK);
-  EXPECT_EQ(id, 9);
-  EXPECT_EQ(direction, taldSyncDirectionBidirectional);
+  EXPECT_EQ(values(), std::pair(LONG{9}, taldSyncDirectionBidirectional));
   EXPECT_EQ(persist->IsDirty(), S_FALSE);  // no put marks it
 
   auto params = Create<IGPSyncGeodatabaseParams>(CLSID_GPSyncGeodatabaseParams);
@@ -50,6 +53,18 @@ TEST(SyncParameters, StreamOnlyForTheNewestDocuments) {
   expected.insert(expected.begin(), {1, 0});
   expected.insert(expected.end(), {0xFF, 0xFF, 2, 0, 0, 0});
   EXPECT_EQ(Saved(params.get(), taldMorvelVersion107), expected);
+}
+
+// A stream that refuses the direction answers E_FAIL; one that refuses the version or the layer passes its own
+// answer on.
+TEST(SyncParameters, ALayerOptionThatCannotWriteItsDirectionFails) {
+  auto layer = Layer(7, taldSyncDirectionUpload);
+  const std::pair<size_t, HRESULT> cases[] = {{0, STG_E_MEDIUMFULL}, {2, STG_E_MEDIUMFULL}, {6, E_FAIL}, {10, S_OK}};
+  for (const auto& [limit, answer] : cases) {
+    auto stream = MakeStub<ClientStream, IStream>();
+    static_cast<ClientStream*>(stream.get())->write_limit = limit;
+    EXPECT_EQ(layer.Query<IPersistStream>()->Save(stream.get(), TRUE), answer) << limit;
+  }
 }
 
 TEST(SyncParameters, ListsAreRequiredAndReplaceTheHeldOne) {

@@ -100,9 +100,13 @@ TEST(SyncReplica, StreamsByDocumentVersion) {
   EXPECT_EQ(sibling, -1);
   EXPECT_EQ(target, taldReplicaTargetGeodatabase);
   EXPECT_EQ(options, 0);
+  // A stream too new is refused, but the options are cleared before its version is read.
+  ASSERT_EQ(copy.Query<ISyncDataOptionsImpl>()->put_SyncDataOptions(5), S_OK);
   auto newer = version5;
   newer[0] = 6;
   EXPECT_EQ(persist->Load(NewClientStream(newer).get()), E_FAIL);
+  EXPECT_EQ(copy.Query<ISyncDataOptionsImpl>()->get_SyncDataOptions(&options), S_OK);
+  EXPECT_EQ(options, 0);
 }
 
 TEST(SyncReplica, PropertiesAsTheyAreStored) {

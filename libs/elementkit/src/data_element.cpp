@@ -117,6 +117,8 @@ HRESULT DataElement::DeserializeJSONObject(IJSONObjectEx* json, IPropertySet* op
   if (!json) return E_POINTER;
   JsonIn in(options, json);
   OwnParts(in);
+  // As with XML: an element read with a catalog path is no longer empty, so its own part is written again.
+  if (SUCCEEDED(in.Result()) && !catalog_path_.empty()) empty_ = VARIANT_FALSE;
   return in.Result();
 }
 

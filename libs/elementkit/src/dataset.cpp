@@ -31,6 +31,14 @@ void DEDataset::Parts(PartVisitor& v) {
   OwnParts(v);
 }
 
+HRESULT DEDataset::LoadDatasetPart(IStream* stream) {
+  return LoadParts(stream, [this](PartVisitor& visitor) { DEDataset::Parts(visitor); });
+}
+
+HRESULT DEDataset::DescribeDatasetPart(BSTR name, VARIANT* value) {
+  return DescribeParts(name, value, [this](PartVisitor& visitor) { DEDataset::Parts(visitor); });
+}
+
 HRESULT DEDataset::SerializeJSONObject(IJSONObjectEx* json, IPropertySet* options) {
   const HRESULT hr = DataElement::SerializeJSONObject(json, options);
   if (FAILED(hr)) return hr;

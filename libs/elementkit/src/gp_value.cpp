@@ -128,10 +128,14 @@ HRESULT GPValue::DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* jso
 // ---- IGPDescribe --------------------------------------------------------------------------------------------------
 
 HRESULT GPValue::Describe(BSTR name, VARIANT* value) {
+  return DescribeParts(name, value, [this](PartVisitor& visitor) { Parts(visitor); });
+}
+
+HRESULT GPValue::DescribeParts(BSTR name, VARIANT* value, const std::function<void(PartVisitor&)>& parts) {
   if (!value) return E_POINTER;
   return Guarded([&] {
     Describer describer(name, value);
-    Parts(describer);
+    parts(describer);
     if (FAILED(describer.Result())) return describer.Result();
     return describer.found() ? S_OK : S_FALSE;
   });
@@ -239,6 +243,10 @@ HRESULT GPValue::GetClassID(CLSID* clsid) {
 HRESULT GPValue::IsDirty() { return modified_ ? S_OK : S_FALSE; }
 
 HRESULT GPValue::Load(IStream* stream) {
+  return LoadParts(stream, [this](PartVisitor& visitor) { Parts(visitor); });
+}
+
+HRESULT GPValue::LoadParts(IStream* stream, const std::function<void(PartVisitor&)>& parts) {
   if (!stream) return E_POINTER;
   return Guarded([&] {
     uint16_t version = 0;
@@ -246,7 +254,7 @@ HRESULT GPValue::Load(IStream* stream) {
     if (FAILED(hr)) return hr;
     if (version > kBasePartVersion) return E_FAIL;
     StreamIn in(stream);
-    Parts(in);
+    parts(in);
     if (FAILED(in.Result())) return in.Result();
     modified_ = false;
     return S_OK;

@@ -7,7 +7,9 @@
 #include "kvcore/stream_io.h"
 #include "kvcore/variant.h"
 #include "kvcore/xml_namespace.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/streams.h"
+#include "varnholt/xml.h"
 
 namespace tald {
 
@@ -21,6 +23,56 @@ BString GuidText(const GUID& id) {
 // The wrapper of a held object in JSON: its class and its own members.
 const BSTR kObjectClass = u"objectClass"_bstr;
 const BSTR kObjectValue = u"value"_bstr;
+
+// A held object whose own stream form is missing or incomplete travels in the stream as its XML document: the
+// header of an object form naming this class, then the document in UTF-8. Streams written before carry such a
+// member in its ordinary object form, which still reads.
+constexpr CLSID kDocumentForm = "{0D568E09-A017-4E3A-97FF-E0B36506D253}"_guid;
+
+template <class I>
+HRESULT CreateHostObject(const CLSID& clsid, ComPtr<I>& object) {
+  return KvCreateInstance(clsid, nullptr, 23, iid_of<I>, object.put_void());
+}
+
+HRESULT WriteDocumentForm(IStream* stream, IUnknown* object) {
+  if (!object) return WriteObjectHeader(stream, CLSID{}, 0);
+  ComPtr<IXMLWriter> writer;
+  HRESULT hr = CreateHostObject(CLSID_XMLWriter, writer);
+  if (FAILED(hr)) return hr;
+  std::vector<uint8_t> document;
+  hr = WrittenForm([&](IStream* buffer) { return writer->WriteObjectToStream(object, buffer); }, document);
+  if (FAILED(hr)) return hr;
+  if (document.size() > UINT32_MAX) return E_FAIL;
+  const auto length = static_cast<uint32_t>(document.size());
+  hr = WriteObjectHeader(stream, kDocumentForm, length);
+  ULONG written = 0;
+  if (SUCCEEDED(hr)) hr = stream->Write(document.data(), length, &written);
+  if (SUCCEEDED(hr) && written != length) hr = E_FAIL;
+  return hr;
+}
+
+HRESULT ReadDocumentForm(IStream* stream, ComPtr<IUnknown>& object) {
+  CLSID clsid{};
+  uint32_t length = 0;
+  HRESULT hr = ReadObjectHeader(stream, &clsid, &length);
+  if (FAILED(hr)) return hr;
+  if (!SameGuid(clsid, kDocumentForm)) {
+    return LoadAnnouncedObject(clsid, length, object.put_void(), iid_of<IUnknown>, stream, nullptr);
+  }
+  std::vector<uint8_t> document;
+  hr = KvStreamReadInto(stream, length, document);
+  if (FAILED(hr)) return hr;
+  ComPtr<IObjectStream> buffer;
+  hr = CreateMemoryStream(nullptr, buffer.put(), TRUE);
+  ULONG written = 0;
+  if (SUCCEEDED(hr)) hr = buffer->Write(document.data(), length, &written);
+  if (SUCCEEDED(hr) && written != length) hr = E_FAIL;
+  if (SUCCEEDED(hr)) hr = buffer->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
+  ComPtr<IXMLObjectReader> reader;
+  if (SUCCEEDED(hr)) hr = CreateHostObject(CLSID_XMLReader, reader);
+  if (SUCCEEDED(hr)) hr = reader->ReadObjectFromStream(buffer.get(), u""_bstr, u""_bstr, object.put());
+  return hr;
+}
 
 }  // namespace
 
@@ -43,6 +95,9 @@ void StreamOut::Guid(const PartKey&, GUID& value) {
 }
 void StreamOut::Object(const PartKey&, ComPtr<IUnknown>& value) {
   if (Going()) Fail(SaveObject(value.get(), stream_, clear_dirty_));
+}
+void StreamOut::Document(const PartKey&, ComPtr<IUnknown>& value) {
+  if (Going()) Fail(WriteDocumentForm(stream_, value.get()));
 }
 
 template <class T>
@@ -75,6 +130,13 @@ void StreamIn::Object(const PartKey&, ComPtr<IUnknown>& value) {
   Fail(hr);
   if (SUCCEEDED(hr)) value = std::move(read);
 }
+void StreamIn::Document(const PartKey&, ComPtr<IUnknown>& value) {
+  if (!Going()) return;
+  ComPtr<IUnknown> read;
+  const HRESULT hr = ReadDocumentForm(stream_, read);
+  Fail(hr);
+  if (SUCCEEDED(hr)) value = std::move(read);
+}
 
 // ---- XML ------------------------------------------------------------------------------------------------------
 
@@ -97,9 +159,13 @@ void XmlOut::Object(const PartKey& key, ComPtr<IUnknown>& value) {
   if (key.xml && Going()) Fail(data_->AddObject(BString(key.xml).get(), value.get()));
 }
 
+// Whether the element is there; a search that fails is the reader's failure, never an absent element.
 bool XmlIn::Find(const PartKey& key, LONG* index) {
   *index = 0;
-  return key.xml && Going() && data_->Find(BString(key.xml).get(), index) == S_OK;
+  if (!key.xml || !Going()) return false;
+  const HRESULT found = data_->Find(BString(key.xml).get(), index);
+  Fail(found);
+  return found == S_OK;
 }
 // An absent text reads as empty; other absent elements leave their property as it was.
 void XmlIn::Text(const PartKey& key, BString& value) {

@@ -20,6 +20,7 @@ class StreamOut final : public PartVisitor {
   void Real(const PartKey&, double& value) override;
   void Guid(const PartKey&, GUID& value) override;
   void Object(const PartKey&, ComPtr<IUnknown>& value) override;
+  void Document(const PartKey&, ComPtr<IUnknown>& value) override;
 
  private:
   IStream* stream_;
@@ -35,6 +36,7 @@ class StreamIn final : public PartVisitor {
   void Real(const PartKey&, double& value) override;
   void Guid(const PartKey&, GUID& value) override;
   void Object(const PartKey&, ComPtr<IUnknown>& value) override;
+  void Document(const PartKey&, ComPtr<IUnknown>& value) override;
 
  private:
   template <class T>

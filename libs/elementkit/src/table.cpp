@@ -30,11 +30,12 @@ bool HoldsRecentField(IUnknown* fields, IUnknown* field_infos, bool field_info_m
     for (LONG i = 0; i < count; ++i) {
       ComPtr<IUnknown> item;
       taldFieldType type = taldFieldTypeInteger;
-      if (SUCCEEDED(infos->get_Element(i, item.put()))) {
-        if (const auto info = item.Query<IGPFieldInfoEx>();
-            info && SUCCEEDED(info->get_FieldType(&type)) && IsRecentFieldType(type, 0))
-          return true;
-      }
+      VARIANT_BOOL high_precision = VARIANT_FALSE;
+      if (FAILED(infos->get_Element(i, item.put()))) continue;
+      const auto info = item.Query<IGPFieldInfoEx>();
+      if (!info || FAILED(info->get_FieldType(&type))) continue;
+      info->get_HighPrecision(&high_precision);
+      if (IsRecentFieldType(type, high_precision)) return true;
     }
     return false;
   }
@@ -66,7 +67,7 @@ HRESULT WriteObject(IXMLSerializeData* data, BSTR name, IUnknown* object) {
 HRESULT ReadObject(IXMLSerializeData* data, BSTR name, ComPtr<IUnknown>& object) {
   if (!data) return E_POINTER;
   LONG index = 0;
-  if (data->Find(name, &index) != S_OK) return S_FALSE;
+  if (const HRESULT found = data->Find(name, &index); found != S_OK) return FAILED(found) ? found : S_FALSE;
   ComPtr<IUnknown> read;
   const HRESULT hr = data->GetObject(index, c_bstr_xml_ns_tald, u""_bstr, read.put());
   if (FAILED(hr)) return hr;
@@ -101,14 +102,14 @@ void DETableBase::OwnParts(PartVisitor& v) {
   v.Text({u"GlobalIDFieldName", c_globalIDFieldName, u"GlobalIDFieldName"}, global_id_field_name_);
   v.Text({u"RasterFieldName", c_rasterFieldName, u"RasterFieldName"}, raster_field_name_);
   v.Text({u"VersionedViewName", c_versionedViewName, u"VersionedViewName"}, versioned_view_name_);
-  v.Object({nullptr, c_attributeRules, u"AttributeRules"}, attribute_rules_);
+  v.Document({nullptr, c_attributeRules, u"AttributeRules"}, attribute_rules_);
   v.Guid({u"CatalogID", c_catalogID, u"CatalogID"}, catalog_id_);
-  v.Object({nullptr, c_fieldGroups, u"FieldGroups"}, field_groups_);
+  v.Document({nullptr, c_fieldGroups, u"FieldGroups"}, field_groups_);
   v.Flag({u"IsEnhancedAttachmentsTable", c_isEnhancedAttachmentsTable, u"IsEnhancedAttachmentsTable"},
          is_enhanced_attachments_table_);
   v.Flag({nullptr, c_hasOID64, u"HasOID64"}, has_oid64_);
   v.Object({nullptr, c_activationExtensionIDs, u"ActivationExtensionIDs"}, activation_extension_ids_);
-  v.Object({u"FieldInfos", c_fieldInfos, u"FieldInfos"}, field_infos_);
+  v.Document({u"FieldInfos", c_fieldInfos, u"FieldInfos"}, field_infos_);
   v.Flag({u"EditorTrackingEnabled", c_editorTrackingEnabled, u"EditorTrackingEnabled"}, editor_tracking_enabled_);
   v.Text({u"CreatorFieldName", c_creatorFieldName, u"CreatorFieldName"}, creator_field_name_);
   v.Text({u"CreatedAtFieldName", c_createdAtFieldName, u"CreatedAtFieldName"}, created_at_field_name_);
@@ -212,7 +213,13 @@ HRESULT DETableBase::putref_ActivationExtensionIDs(IStringArray* ids) {
 HRESULT DETableBase::get_IsInfoElement(VARIANT_BOOL* is_info) {
   return Get(field_info_mode_ ? VARIANT_TRUE : VARIANT_FALSE, is_info);
 }
-HRESULT DETableBase::get_FieldInfos(IArray** field_infos) { return GetFieldInfos(field_infos); }
+// Only an Info element hands its field infos out; a full element answers none.
+HRESULT DETableBase::get_FieldInfos(IArray** field_infos) {
+  if (!field_infos) return E_POINTER;
+  if (field_info_mode_) return GetFieldInfos(field_infos);
+  *field_infos = nullptr;
+  return S_OK;
+}
 HRESULT DETableBase::putref_FieldInfos(IArray* field_infos) { return Set(field_infos, field_infos_, modified_); }
 HRESULT DETableBase::GetFieldInfos(IArray** field_infos) { return Get(field_infos_, field_infos); }
 bool DETableBase::HoldsRecentField() const {
@@ -414,7 +421,7 @@ HRESULT DEFeatureClassBase::SerializeSplitModel(IXMLSerializeData* data) {
 HRESULT DEFeatureClassBase::DeserializeSplitModel(IXMLSerializeData* data) {
   if (!data) return E_POINTER;
   LONG index = 0;
-  if (data->Find(u"SplitModel"_bstr, &index) != S_OK) return S_OK;
+  if (const HRESULT found = data->Find(u"SplitModel"_bstr, &index); found != S_OK) return FAILED(found) ? found : S_OK;
   LONG model = split_model_;
   const HRESULT hr = data->GetInteger(index, &model);
   if (FAILED(hr)) return hr;

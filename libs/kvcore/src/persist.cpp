@@ -122,16 +122,25 @@ HRESULT SaveObject(IUnknown* object, IStream* stream, BOOL clear_dirty) {
   return SaveThroughMemory(persist.get(), clsid, stream, clear_dirty);
 }
 
-HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer) {
+HRESULT WriteObjectHeader(IStream* stream, const CLSID& clsid, uint32_t length) {
+  if (!stream) return E_POINTER;
+  return WriteHeader(stream, clsid, length);
+}
+
+HRESULT ReadObjectHeader(IStream* stream, CLSID* clsid, uint32_t* length) {
+  if (!stream || !clsid || !length) return E_POINTER;
+  uint8_t header[kHeaderBytes];  // in one read
+  if (const HRESULT hr = KvStreamReadExactly(stream, header, sizeof header); FAILED(hr)) return hr;
+  std::memcpy(clsid, header, sizeof *clsid);
+  std::memcpy(length, header + sizeof *clsid, sizeof *length);
+  return S_OK;
+}
+
+HRESULT LoadAnnouncedObject(const CLSID& clsid, uint32_t length, void** out, REFIID iid, IStream* stream,
+                            IUnknown* outer) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (!stream) return E_POINTER;
-  uint8_t header[kHeaderBytes];
-  if (const HRESULT hr = KvStreamReadExactly(stream, header, sizeof header); FAILED(hr)) return hr;
-  CLSID clsid{};
-  uint32_t length = 0;
-  std::memcpy(&clsid, header, sizeof clsid);
-  std::memcpy(&length, header + sizeof clsid, sizeof length);
   if (SameGuid(clsid, kNoClass)) return length == 0 ? S_FALSE : E_FAIL;
   const std::optional<uint64_t> start = Position(stream);
   if (const std::optional<uint64_t> left = Remaining(stream, start); left && length > *left) return E_FAIL;
@@ -153,6 +162,16 @@ HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer) {
     }
   }
   return object->QueryInterface(iid, out);
+}
+
+HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (!stream) return E_POINTER;
+  CLSID clsid{};
+  uint32_t length = 0;
+  if (const HRESULT hr = ReadObjectHeader(stream, &clsid, &length); FAILED(hr)) return hr;
+  return LoadAnnouncedObject(clsid, length, out, iid, stream, outer);
 }
 
 }  // namespace tald

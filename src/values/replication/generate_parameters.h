@@ -51,7 +51,7 @@ class GPGenerateLayerOption : public NewestValue<GPGenerateLayerOption, IGPGener
     return Barrier([&] { return Elements(XmlReader(data)); });
   }
 
-  void BeginLoad() {
+  void ResetBeforeVersion() {
     layer_id_ = -1;
     use_geometry_ = VARIANT_TRUE;
     include_related_ = VARIANT_FALSE;

@@ -149,18 +149,17 @@ HRESULT GPReplica::Write(IXMLSerializeData* data) {
       .Result();
 }
 
-// Whatever the document's version. The creation date goes through its put and marks the replica changed.
+// Whatever the document's version. The creation date goes through its put and marks the replica changed; the
+// other dates are taken as they are read.
 HRESULT GPReplica::Read(IXMLSerializeData* data) {
   server_sib_gen_ = -1;
-  Date creation{-1};
-  Date times[3] = {{-1}, {-1}, {-1}};
-  Date creation_utc{-1};
-  Date last_sync{-1};
+  Variant creation;
+  bool creation_read = false;
   XmlReader xml(data);
   xml.Optional(u"Name"_bstr, name_)
       .Optional(u"ID"_bstr, id_)
       .Optional(u"ReplicaVersion"_bstr, version_)
-      .Optional(u"CreationDate"_bstr, creation)
+      .Optional(u"CreationDate"_bstr, XmlDate{creation, &creation_read})
       .Optional(u"GUID"_bstr, guid_)
       .Optional(u"Role"_bstr, XmlEnum{role_, texts::kReplicaRole, kLenient})
       .Optional(u"AccessType"_bstr, XmlEnum{access_, texts::kReplicaAccessType, kLenient})
@@ -172,24 +171,20 @@ HRESULT GPReplica::Read(IXMLSerializeData* data) {
       .Optional(u"GPReplicaDescription"_bstr, XmlObject<IGPReplicaDescription>{description_, nullptr, nullptr})
       .Optional(u"ReconcilePolicy"_bstr, XmlEnum{policy_, texts::kReconcilePolicy, kLenient})
       .Optional(u"HasConflicts"_bstr, has_conflicts_)
-      .Optional(u"MyTime"_bstr, times[0])
-      .Optional(u"SibTime"_bstr, times[1])
-      .Optional(u"SibMyTime"_bstr, times[2])
+      .Optional(u"MyTime"_bstr, XmlDate{times_[0]})
+      .Optional(u"SibTime"_bstr, XmlDate{times_[1]})
+      .Optional(u"SibMyTime"_bstr, XmlDate{times_[2]})
       .Optional(u"UseArchiving"_bstr, use_archiving_)
       .Optional(u"InTransportFile"_bstr, in_transport_file_)
       .Optional(u"ResolveDatasetNameConflicts"_bstr, name_conflicts_)
-      .Optional(u"CreationDateUTC"_bstr, creation_utc)
-      .Optional(u"LastSyncDate"_bstr, last_sync)
+      .Optional(u"CreationDateUTC"_bstr, XmlDate{creation_utc_})
+      .Optional(u"LastSyncDate"_bstr, XmlDate{last_sync_})
       .Optional(u"ServiceName"_bstr, service_)
       .Optional(u"OwnerName"_bstr, owner_)
       .Optional(u"ReturnAttachments"_bstr, attachments_)
       .Optional(u"SpatialReference"_bstr, XmlObject<ISpatialReference>{spatial_reference_, u"SpatialReference"_bstr});
-  // The dates read so far are kept even when a later element fails.
-  if (creation.value != -1) RETURN_IF_FAILED(put_CreationDate(Variant(creation.value, VT_R8).get()));
-  for (int i = 0; i < 3; ++i)
-    if (times[i].value != -1) times_[i] = Variant(times[i].value, VT_DATE);
-  if (creation_utc.value != -1) creation_utc_ = Variant(creation_utc.value, VT_DATE);
-  if (last_sync.value != -1) last_sync_ = Variant(last_sync.value, VT_DATE);
+  // A creation date read is kept even when a later element fails.
+  if (creation_read) RETURN_IF_FAILED(put_CreationDate(Variant(creation.get().date, VT_R8).get()));
   RETURN_IF_FAILED(xml.Result());
   attachments_direction_ = attachments_ ? taldAttachmentsSyncDirectionBidirectional : taldAttachmentsSyncDirectionNone;
   xml.Optional(u"AttachmentsSyncDirection"_bstr,

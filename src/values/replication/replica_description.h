@@ -122,10 +122,9 @@ class GPReplicaDescription : public ValueRoot<GPReplicaDescription>,
   }
 
   // Cleared even when the stream then turns out too new.
-  HRESULT STDMETHODCALLTYPE Load(IStream* stream) override {
+  void ResetBeforeVersion() {
     ignore_where_ = ignore_outside_ = VARIANT_FALSE;
     options_ = 0;
-    return ValueRoot::Load(stream);
   }
   HRESULT Fields(auto&& stream) {
     return stream.Field(model_)

@@ -39,11 +39,16 @@ class GPSyncLayerOption : public NewestValue<GPSyncLayerOption, IGPSyncLayerOpti
     return Barrier([&] { return Elements(XmlReader(data)); });
   }
 
-  void BeginLoad() {
+  void ResetBeforeVersion() {
     layer_id_ = -1;
     direction_ = taldSyncDirectionBidirectional;
   }
-  HRESULT Fields(auto&& stream) { return stream.Field(layer_id_).Field(direction_).Result(); }
+  // A failing direction answers E_FAIL; the version and the layer answer as they came.
+  HRESULT Fields(auto&& stream) {
+    RETURN_IF_FAILED(stream.Field(layer_id_).Result());
+    const HRESULT hr = stream.Field(direction_).Result();
+    return FAILED(hr) ? E_FAIL : hr;
+  }
 
  private:
   HRESULT Elements(auto&& xml) {

@@ -113,7 +113,7 @@ class GPSyncReplica : public ValueRoot<GPSyncReplica>,
     return OnXml(data, [this](IXMLSerializeData* d) { return Read(d); });
   }
 
-  void BeginLoad() { options_ = 0; }
+  void ResetBeforeVersion() { options_ = 0; }
   // The dates stream as their bare values. An older stream leaves the target type and the sibling generation
   // at their defaults.
   HRESULT Fields(auto&& stream) {

@@ -336,7 +336,9 @@ HRESULT GPAttributeRule::Deserialize(IXMLSerializeData* data) {
                          .Optional(u"ScriptExpression"_bstr, script_)
                          .Result());
     LONG index = 0;
-    if (!FindElement(data, u"TriggeringEvents"_bstr, &index)) {
+    const HRESULT has_events = FindElement(data, u"TriggeringEvents"_bstr, &index);
+    RETURN_IF_FAILED(has_events);
+    if (has_events != S_OK) {
       return TrailKitUtil::ChainError(kXmlElementMissing, iid_of<IXMLSerialize>);
     }
     ComPtr<IUnknown> events;

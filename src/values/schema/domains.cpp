@@ -1,7 +1,10 @@
 #include "values/schema/domains.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <unordered_map>
 
 #include "kvcore/case_fold.h"
 #include "kvcore/create.h"
@@ -377,14 +380,19 @@ HRESULT GPCodedValueDomain2::get_CodeValue(LONG index, VARIANT* value) {
   return FAILED(codes_[static_cast<size_t>(index)].value.CopyTo(value)) ? E_FAIL : S_OK;
 }
 
+namespace {
+// A code's key is its value's text; a value without one has the empty key.
+std::u16string KeyOf(const VARIANT& value) {
+  Variant key;
+  if (FAILED(ConvertDomainValue(*key.Out(), value, VT_BSTR)) || key.type() != VT_BSTR) return {};
+  return std::u16string(View(key.get().bstrVal));
+}
+}  // namespace
+
 // Codes are unique by their text; the duplicate test comes before the type tests.
 HRESULT GPCodedValueDomain2::AddCode(VARIANT value, BSTR name) {
   return Barrier([&] {
-    Variant key;
-    std::u16string text;
-    if (SUCCEEDED(ConvertDomainValue(*key.Out(), value, VT_BSTR)) && key.type() == VT_BSTR) {
-      text = View(key.get().bstrVal);
-    }
+    std::u16string text = KeyOf(value);
     if (keys_.contains(text)) {
       return TrailKitUtil::ChainError(
           kCodeAlreadyInDomain, kCodedValueDomainIid,
@@ -445,20 +453,28 @@ HRESULT GPCodedValueDomain2::IsEqualDomain(IGPDomain2* other, VARIANT_BOOL* equa
     RETURN_IF_FAILED(other->get_FieldType(&type));
     RETURN_IF_FAILED(them->get_CodeCount(&count));
     if (type != field_type_ || count != static_cast<LONG>(codes_.size())) return S_FALSE;
+    // The code in the same place is tried first, then the code with the same key, so that equal domains compare
+    // in linear time; only a code found neither way is looked for among all.
+    std::optional<std::unordered_map<std::u16string_view, const Code*>> by_key;
+    const auto matches = [&](const Code& code, const BString& name, const Variant& value) {
+      return CompareNoCase(code.name.view(), name.view()) == 0 && code.value == value;
+    };
     for (LONG i = 0; i < count; ++i) {
       BString name;
       Variant value;
       RETURN_IF_FAILED(them->get_CodeName(i, &name));
       RETURN_IF_FAILED(them->get_CodeValue(i, value.Out()));
       if (name.empty()) return S_FALSE;
-      bool found = false;
-      for (const Code& code : codes_) {
-        if (CompareNoCase(code.name.view(), name.view()) == 0 && code.value == value) {
-          found = true;
-          break;
-        }
+      if (matches(codes_[static_cast<size_t>(i)], name, value)) continue;
+      if (!by_key) {
+        by_key.emplace().reserve(codes_.size());
+        for (const Code& code : codes_) by_key->emplace(code.key, &code);
       }
-      if (!found) return S_FALSE;
+      const auto keyed = by_key->find(KeyOf(value.get()));
+      if (keyed != by_key->end() && matches(*keyed->second, name, value)) continue;
+      if (std::none_of(codes_.begin(), codes_.end(), [&](const Code& code) { return matches(code, name, value); })) {
+        return S_FALSE;
+      }
     }
     *equal = VARIANT_TRUE;
     return S_OK;

@@ -196,35 +196,43 @@ HRESULT GPFieldInfoEx::Deserialize(IXMLSerializeData* data) {
                          .Optional(u"ModelName"_bstr, model_)
                          .Result());
     LONG index = 0;
-    if (FindElement(data, u"FieldType"_bstr, &index)) {
+    // Whether an element is there; a search that fails ends the read below.
+    HRESULT search = S_OK;
+    const auto has = [&](BSTR name) {
+      const HRESULT found = FindElement(data, name, &index);
+      if (FAILED(found)) search = found;
+      return found == S_OK;
+    };
+    if (has(u"FieldType"_bstr)) {
       RETURN_IF_FAILED(data->GetString(index, &type_text));
       RETURN_IF_FAILED(TakeFieldType(type_text, type_));
     }
+    RETURN_IF_FAILED(search);
     RETURN_IF_FAILED(XmlReader(data).Optional(u"DomainName"_bstr, domain_).Result());
 
-    if (FindElement(data, u"DefaultValueNumeric"_bstr, &index)) {
+    if (has(u"DefaultValueNumeric"_bstr)) {
       double value = 0;
       RETURN_IF_FAILED(data->GetDouble(index, &value));
       const bool fits = type_ != taldFieldTypeDate || (value >= kFirstDate && value <= kLastDate);
       if (fits) default_.emplace<double>(value);
-    } else if (FindElement(data, u"DefaultValueInteger"_bstr, &index)) {
+    } else if (has(u"DefaultValueInteger"_bstr)) {
       LONGLONG value = 0;
       RETURN_IF_FAILED(ReadOptionalInt64(data, u"DefaultValueInteger"_bstr, value));
       default_.emplace<LONGLONG>(value);
-    } else if (FindElement(data, u"DefaultValueString"_bstr, &index)) {
+    } else if (has(u"DefaultValueString"_bstr)) {
       BString value;
       RETURN_IF_FAILED(data->GetString(index, &value));
       default_.emplace<BString>(std::move(value));
-    } else if (FindElement(data, u"DefaultValueXML"_bstr, &index)) {
+    } else if (has(u"DefaultValueXML"_bstr)) {
       Variant value;
       RETURN_IF_FAILED(data->GetVariant(index, value.Out()));
       default_.emplace<Variant>(std::move(value));
-    } else if (type_ == taldFieldTypeTimestampOffset &&
-               FindElement(data, u"DefaultValueTimestampOffset"_bstr, &index)) {
+    } else if (type_ == taldFieldTypeTimestampOffset && has(u"DefaultValueTimestampOffset"_bstr)) {
       ComPtr<IUnknown> offset;
       RETURN_IF_FAILED(data->GetObject(index, c_bstr_xml_ns_tald, u"TimestampOffset"_bstr, offset.put()));
       default_.emplace<Offset>(Offset{std::move(offset)});
     }
+    RETURN_IF_FAILED(search);
 
     high_precision_ = VARIANT_FALSE;
     XmlReader flags(data);

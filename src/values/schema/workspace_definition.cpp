@@ -90,7 +90,9 @@ HRESULT WorkspaceDefinition::Deserialize(IXMLSerializeData* data) {
     if (ReadOptionalString(data, u"Version"_bstr, version_) != S_OK) return E_FAIL;
     RETURN_IF_FAILED(ReadArray(data, u"Domains"_bstr, u"ArrayOfDomain"_bstr, domains_));
     LONG index = 0;
-    if (FindElement(data, u"Sequences"_bstr, &index)) {
+    const HRESULT has_sequences = FindElement(data, u"Sequences"_bstr, &index);
+    RETURN_IF_FAILED(has_sequences);
+    if (has_sequences == S_OK) {
       RETURN_IF_FAILED(ReadArray(data, u"Sequences"_bstr, u"ArrayOfSequence"_bstr, sequences_));
     }
     RETURN_IF_FAILED(ReadArray(data, u"DatasetDefinitions"_bstr, u"ArrayOfDataElement"_bstr, datasets_));

@@ -45,6 +45,10 @@ class DEDataset : public DataElement, public IDEDataset4, public IGeodatabaseVer
   ~DEDataset() = default;
 
   void Parts(PartVisitor& visitor) override;
+  // The base part as far as the dataset's layer, as older streams of table kinds hold it.
+  HRESULT LoadDatasetPart(IStream* stream);
+  // A property of the layers up to the dataset's, for kinds whose other layers describe nothing of their own.
+  HRESULT DescribeDatasetPart(BSTR name, VARIANT* value);
   // The data element's and the dataset's JSON members.
   HRESULT SerializeJSONObject(IJSONObjectEx* json, IPropertySet* options);
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "com.h"
@@ -60,6 +61,12 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
   virtual HRESULT TakeText(const BString& text);
 
   void SetModified() { modified_ = true; }
+
+  // Loads a base part whose layers are those that `parts` visits: the form an element kept before it took the
+  // layers above them.
+  HRESULT LoadParts(IStream* stream, const std::function<void(PartVisitor&)>& parts);
+  // Describes a property of the layers that `parts` visits only.
+  HRESULT DescribeParts(BSTR name, VARIANT* value, const std::function<void(PartVisitor&)>& parts);
 
   // For a class that writes `prefix` bytes of its own before the base part and its own fields after it:
   // equal when `other` is of the same class and its stream form holds this value's base part at that place.

@@ -36,6 +36,9 @@ class PartVisitor {
   virtual void Guid(const PartKey& key, GUID& value) = 0;
   // A held object of any interface; it carries its class in every form.
   virtual void Object(const PartKey& key, ComPtr<IUnknown>& value) = 0;
+  // A held object whose own stream form is missing or keeps less than its XML form: the stream carries its XML
+  // document instead; every other form carries it as an Object.
+  virtual void Document(const PartKey& key, ComPtr<IUnknown>& value) { Object(key, value); }
 
   // Enumerations travel as their 32-bit values.
   template <class E>

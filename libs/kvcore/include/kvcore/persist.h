@@ -25,6 +25,13 @@ HRESULT SaveObject(IUnknown* object, IStream* stream, BOOL clear_dirty);
 // does not read to its end is skipped; one it reads past, or a length beyond the stream, is E_FAIL.
 HRESULT LoadObject(void** out, REFIID iid, IStream* stream, IUnknown* outer);
 
+// LoadObject in two steps, for a reader that decides by the class what follows: the header (the CLSID and the
+// length of the form) and then the object that the header announces.
+HRESULT ReadObjectHeader(IStream* stream, CLSID* clsid, uint32_t* length);
+HRESULT WriteObjectHeader(IStream* stream, const CLSID& clsid, uint32_t length);
+HRESULT LoadAnnouncedObject(const CLSID& clsid, uint32_t length, void** out, REFIID iid, IStream* stream,
+                            IUnknown* outer);
+
 template <class I>
 HRESULT LoadObject(I** out, IStream* stream) {
   return LoadObject(reinterpret_cast<void**>(out), iid_of<I>, stream, nullptr);
