@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "client_stream.h"
 #include "com_client.h"
+#include "growing_stream.h"
 #include "host/geodatabase/model/builder.h"
 #include "kvcore/create.h"
 #include "kvcore/utf.h"
@@ -186,9 +186,9 @@ struct Scene {
         geodatabase(GeodatabaseOf(plain)),
         workspace(QueryOf<IWorkspace>(geodatabase.Open().get())) {
     if (!workspace) Check(E_NOINTERFACE, "open the workspace");
-    auto stream = test::NewClientStream();
+    auto stream = NewGrowingStream();
     Check(QueryOf<IPersistStream>(elements.get())->Save(stream.get(), FALSE), "stream save");
-    stream_form = static_cast<test::ClientStream*>(stream.get())->data();
+    stream_form = static_cast<GrowingStream*>(stream.get())->bytes();
     BString text;
     Check(Create<IXMLWriter>(CLSID_XMLWriter)->WriteObject(elements.get(), &text), "XML write");
     xml = text.str();
@@ -323,7 +323,7 @@ void PlainCopy(benchmark::State& state, Scene& scene) {
 
 void OursSave(benchmark::State& state, Scene& scene) {
   for (auto _ : state) {
-    auto stream = test::NewClientStream();
+    auto stream = NewGrowingStream();
     Check(QueryOf<IPersistStream>(scene.elements.get())->Save(stream.get(), FALSE), "stream save");
     benchmark::DoNotOptimize(stream.get());
   }
@@ -341,7 +341,7 @@ void CerealSave(benchmark::State& state, Scene& scene) {
 
 void OursLoad(benchmark::State& state, Scene& scene) {
   for (auto _ : state) {
-    auto stream = test::NewClientStream(scene.stream_form);
+    auto stream = NewGrowingStream(scene.stream_form);
     auto loaded = Create<IPersistStream>(CLSID_DEWorkspace);
     Check(loaded->Load(stream.get()), "stream load");
     benchmark::DoNotOptimize(loaded.get());

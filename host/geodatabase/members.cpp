@@ -1,6 +1,8 @@
 #include "host/geodatabase/members.h"
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "kvcore/create.h"
 #include "kvcore/persist.h"
@@ -31,37 +33,56 @@ HRESULT Require(const ComPtr<IUnknown>& item, const IID& iid) {
 
 // ---- Stream ---------------------------------------------------------------------------------------------------
 
+// Numbers and flags that follow each other go out in one write: the bytes are the same, the calls fewer.
 class StreamOut final : public MemberVisitor {
  public:
   StreamOut(IStream* stream, BOOL clear_dirty) : stream_(stream), clear_dirty_(clear_dirty) {}
 
   void Text(MemberKey, BString& value) override {
+    Flush();
     if (Going()) Fail(WriteString(stream_, value.get()));
   }
   void Integer(MemberKey, LONG& value) override { Scalar(value); }
   void Flag(MemberKey, VARIANT_BOOL& value) override { Scalar(value); }
   void Real(MemberKey, double& value) override { Scalar(value); }
   void Value(MemberKey, Variant& value) override {
+    Flush();
     if (Going()) Fail(value.Write(stream_));
   }
   void Object(MemberKey, ComPtr<IUnknown>& value) override {
+    Flush();
     if (Going()) Fail(SaveObject(value.get(), stream_, clear_dirty_));
   }
   void List(MemberKey, const IID&, std::vector<ComPtr<IUnknown>>& items) override {
     Scalar(static_cast<int32_t>(items.size()));
+    Flush();
     for (const ComPtr<IUnknown>& item : items) {
       if (Going()) Fail(SaveObject(item.get(), stream_, clear_dirty_));
     }
   }
 
+  // Writes the numbers and flags still held.
+  void Flush() {
+    const ULONG bytes = std::exchange(pending_, 0);
+    if (!bytes || !Going()) return;
+    ULONG written = 0;
+    const HRESULT hr = stream_->Write(buffer_, bytes, &written);
+    Fail(FAILED(hr) ? hr : written == bytes ? S_OK : E_FAIL);
+  }
+
  private:
   template <class T>
   void Scalar(T value) {
-    if (Going()) Fail(KvStreamWrite(stream_, value));
+    if (!Going()) return;
+    if (pending_ + sizeof(T) > sizeof buffer_) Flush();
+    std::memcpy(buffer_ + pending_, &value, sizeof(T));
+    pending_ += sizeof(T);
   }
 
   IStream* stream_;
   BOOL clear_dirty_;
+  uint8_t buffer_[64];
+  ULONG pending_ = 0;
 };
 
 class StreamIn final : public MemberVisitor {
@@ -98,6 +119,7 @@ class StreamIn final : public MemberVisitor {
     int32_t count = 0;
     Fail(ReadCount(stream_, kSmallestSavedObject, count));
     std::vector<ComPtr<IUnknown>> read;
+    if (Going()) read.reserve(static_cast<size_t>(count));  // the stream holds at least that many objects
     for (int32_t i = 0; i < count && Going(); ++i) {
       ComPtr<IUnknown> item;
       Fail(LoadObject(item.put(), stream_));
@@ -357,7 +379,10 @@ HRESULT SaveMembers(IStream* stream, uint16_t version, BOOL clear_dirty,
                     const std::function<void(MemberVisitor&)>& members) {
   return Barrier([&] {
     RETURN_IF_FAILED(KvStreamWrite(stream, version));
-    return Run(StreamOut(stream, clear_dirty), members);
+    StreamOut out(stream, clear_dirty);
+    members(out);
+    out.Flush();
+    return out.Result();
   });
 }
 

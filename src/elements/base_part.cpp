@@ -22,12 +22,15 @@ HRESULT StreamFormOf(IPersistStream* object, std::vector<uint8_t>& bytes) {
   return StreamBytes(stream.get(), bytes);
 }
 
-HRESULT FormAfterVersion(const std::vector<uint8_t>& form, ComPtr<IObjectStream>& stream) {
-  if (form.size() < 2) return E_FAIL;
+HRESULT SavedFormAfterVersion(IPersistStream* object, ComPtr<IObjectStream>& stream) {
   RETURN_IF_FAILED(CreateMemoryStream(nullptr, stream.put(), TRUE));
-  RETURN_IF_FAILED(stream->Write(form.data() + 2, static_cast<ULONG>(form.size() - 2), nullptr));
-  LARGE_INTEGER start{};
-  return stream->Seek(start, STREAM_SEEK_SET, nullptr);
+  RETURN_IF_FAILED(object->Save(stream.get(), FALSE));
+  STATSTG stat{};
+  RETURN_IF_FAILED(stream->Stat(&stat, STATFLAG_NONAME));
+  if (stat.cbSize.QuadPart < 2) return E_FAIL;
+  LARGE_INTEGER after_version{};
+  after_version.QuadPart = 2;
+  return stream->Seek(after_version, STREAM_SEEK_SET, nullptr);
 }
 
 bool HoldsBasePart(const std::vector<uint8_t>& form, const std::vector<uint8_t>& base) {

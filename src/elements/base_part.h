@@ -16,8 +16,8 @@ namespace tald {
 HRESULT StreamBytes(IObjectStream* stream, std::vector<uint8_t>& bytes);
 // The whole stream form of an object, saved at the current document version.
 HRESULT StreamFormOf(IPersistStream* object, std::vector<uint8_t>& bytes);
-// A memory stream holding `form` without its first 16-bit version, at its start.
-HRESULT FormAfterVersion(const std::vector<uint8_t>& form, ComPtr<IObjectStream>& stream);
+// A memory stream holding the whole stream form of an object, standing just after its first 16-bit version.
+HRESULT SavedFormAfterVersion(IPersistStream* object, ComPtr<IObjectStream>& stream);
 // Whether `form` holds, after its version, the base part `base`. A base part reads to its own end, so a
 // form that begins with it holds exactly it.
 bool HoldsBasePart(const std::vector<uint8_t>& form, const std::vector<uint8_t>& base);

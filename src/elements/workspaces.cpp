@@ -421,10 +421,8 @@ HRESULT DEWorkspace::Assign(IClone* source) {
     // The data element part: the source's form after its version, read by the base alone.
     ComPtr<IPersistStream> persist;
     if (!SameClass(source, value_clsid_, persist)) return E_INVALIDARG;
-    std::vector<uint8_t> form;
-    RETURN_IF_FAILED(StreamFormOf(persist.get(), form));
     ComPtr<IObjectStream> stream;
-    RETURN_IF_FAILED(FormAfterVersion(form, stream));
+    RETURN_IF_FAILED(SavedFormAfterVersion(persist.get(), stream));
     RETURN_IF_FAILED(DataElement::Load(stream.get()));
     SetModified();
     return S_OK;

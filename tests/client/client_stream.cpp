@@ -18,12 +18,16 @@ HRESULT ClientStream::Read(void* buffer, ULONG size, ULONG* read) {
 HRESULT ClientStream::Write(const void* buffer, ULONG size, ULONG* written) {
   if (written) *written = 0;
   if (position_ + size > write_limit || writes_++ >= writes_before_failure) return STG_E_MEDIUMFULL;
+  // Within the bytes a write overwrites; past their end it appends (after zeros for a gap left by a seek).
+  const auto* from = static_cast<const uint8_t*>(buffer);
+  const size_t inside = position_ < bytes_.size() ? std::min<size_t>(size, bytes_.size() - position_) : 0;
   try {
-    if (bytes_.size() < position_ + size) bytes_.resize(position_ + size);
+    if (position_ > bytes_.size()) bytes_.resize(position_);
+    bytes_.insert(bytes_.end(), from + inside, from + size);
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }
-  if (size) std::memcpy(bytes_.data() + position_, buffer, size);
+  if (inside) std::memcpy(bytes_.data() + position_, from, inside);
   position_ += size;
   if (written) *written = size;
   return S_OK;

@@ -48,9 +48,10 @@ class KeptFactories {
   alignas(std::vector<KeptFactory>) static inline std::byte left_at_exit[sizeof(std::vector<KeptFactory>)];
 
   ComPtr<IClassFactory> Find(REFCLSID clsid) {
+    const std::thread::id thread = std::this_thread::get_id();
     std::lock_guard guard(lock_);
     for (const KeptFactory& kept : kept_) {
-      if (kept.thread == std::this_thread::get_id() && SameGuid(kept.clsid, clsid)) return kept.factory;
+      if (kept.thread == thread && SameGuid(kept.clsid, clsid)) return kept.factory;
     }
     return nullptr;
   }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "kvcore/com_ptr.h"
 
@@ -15,6 +15,39 @@ namespace {
 
 // What a memory stream may hold: a 32-bit byte count, as the stream lengths that SaveObject records.
 constexpr uint64_t kMaxMemoryStream = 0xFFFFFFFFu;
+
+// The stream's bytes in one block that grows by doubling through realloc, which can move a large block
+// without copying it or touching its pages again.
+class Bytes {
+ public:
+  Bytes() = default;
+  Bytes(const Bytes&) = delete;
+  Bytes& operator=(const Bytes&) = delete;
+  ~Bytes() { std::free(data_); }
+
+  uint8_t* data() const { return data_; }
+  size_t size() const { return size_; }
+
+  // Makes the bytes `size` long, false when memory runs out. Bytes added are zeros unless `zeros` is false,
+  // for a caller that writes them at once.
+  bool Resize(size_t size, bool zeros = true) {
+    if (size > capacity_) {
+      const size_t capacity = std::max({size, capacity_ * 2, size_t{256}});
+      void* grown = std::realloc(data_, capacity);
+      if (!grown) return false;
+      data_ = static_cast<uint8_t*>(grown);
+      capacity_ = capacity;
+    }
+    if (zeros && size > size_) std::memset(data_ + size_, 0, size - size_);
+    size_ = size;
+    return true;
+  }
+
+ private:
+  uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
 
 class MemoryStream final : public IObjectStream, public IDocumentVersion {
  public:
@@ -58,10 +91,11 @@ class MemoryStream final : public IObjectStream, public IDocumentVersion {
     if (size == 0) return S_OK;
     const uint64_t end = position_ + size;
     if (end > kMaxMemoryStream || (!growable_ && end > bytes_.size())) return STG_E_MEDIUMFULL;
-    try {
-      if (end > bytes_.size()) bytes_.resize(static_cast<size_t>(end));
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
+    if (end > bytes_.size()) {
+      const size_t old = bytes_.size();
+      if (!bytes_.Resize(static_cast<size_t>(end), false)) return E_OUTOFMEMORY;
+      // A gap left by a seek past the end reads as zeros.
+      if (position_ > old) std::memset(bytes_.data() + old, 0, static_cast<size_t>(position_) - old);
     }
     std::memcpy(bytes_.data() + position_, buffer, size);
     position_ = end;
@@ -94,12 +128,7 @@ class MemoryStream final : public IObjectStream, public IDocumentVersion {
 
   HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override {
     if (size.QuadPart > kMaxMemoryStream) return STG_E_MEDIUMFULL;
-    try {
-      bytes_.resize(static_cast<size_t>(size.QuadPart));
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
-    }
-    return S_OK;
+    return bytes_.Resize(static_cast<size_t>(size.QuadPart)) ? S_OK : E_OUTOFMEMORY;
   }
 
   HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER size, ULARGE_INTEGER* read,
@@ -158,7 +187,7 @@ class MemoryStream final : public IObjectStream, public IDocumentVersion {
  private:
   std::atomic<ULONG> refs_{1};
   bool growable_;
-  std::vector<uint8_t> bytes_;
+  Bytes bytes_;
   uint64_t position_ = 0;
   taldMorvelVersion version_ = taldMorvelVersionCurrent;
 };

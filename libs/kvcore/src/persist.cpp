@@ -1,6 +1,8 @@
 // Objects in streams.
 #include "kvcore/persist.h"
 
+#include <cstring>
+
 #include "kvcore/com_ptr.h"
 #include "kvcore/create.h"
 #include "kvcore/memory_stream.h"
@@ -22,18 +24,32 @@ std::optional<uint64_t> Position(IStream* stream) {
   return position.QuadPart;
 }
 
+// The bytes behind `position` (where the stream stands), when the stream can tell its size.
+std::optional<uint64_t> Remaining(IStream* stream, std::optional<uint64_t> position) {
+  const std::optional<uint64_t> size = position ? KvStreamSize(stream) : std::nullopt;
+  if (!size) return std::nullopt;
+  return *size < *position ? 0 : *size - *position;
+}
+
 HRESULT SeekTo(IStream* stream, uint64_t position) {
   LARGE_INTEGER target{};
   target.QuadPart = static_cast<LONGLONG>(position);
   return stream->Seek(target, STREAM_SEEK_SET, nullptr);
 }
 
+// The header in one write: the class identifier and the length, as two little-endian values in a row.
 HRESULT WriteHeader(IStream* stream, const CLSID& clsid, uint32_t length) {
-  if (const HRESULT hr = KvStreamWrite(stream, clsid); FAILED(hr)) return hr;
-  return KvStreamWrite(stream, length);
+  uint8_t header[kHeaderBytes];
+  std::memcpy(header, &clsid, sizeof clsid);
+  std::memcpy(header + sizeof clsid, &length, sizeof length);
+  ULONG written = 0;
+  const HRESULT hr = stream->Write(header, sizeof header, &written);
+  if (FAILED(hr)) return hr;
+  return written == sizeof header ? S_OK : E_FAIL;
 }
 
-// Saves in place: a length placeholder, the object's form, then the length patched in.
+// Saves in place: a length placeholder, the object's form, then the length patched in (with the class
+// identifier too when the object wrote nothing).
 HRESULT SaveInPlace(IPersistStream* persist, const CLSID& clsid, IStream* stream, uint64_t start, BOOL clear_dirty) {
   if (const HRESULT hr = WriteHeader(stream, clsid, 0); FAILED(hr)) return hr;
   const HRESULT saved = persist->Save(stream, clear_dirty);
@@ -41,10 +57,12 @@ HRESULT SaveInPlace(IPersistStream* persist, const CLSID& clsid, IStream* stream
   const std::optional<uint64_t> end = Position(stream);
   if (!end || *end < start + kHeaderBytes || *end - start - kHeaderBytes > UINT32_MAX) return E_FAIL;
   const uint64_t length = *end - start - kHeaderBytes;
-  const bool nothing = saved == S_FALSE && length == 0;
-  if (const HRESULT hr = SeekTo(stream, start); FAILED(hr)) return hr;
-  if (const HRESULT hr = WriteHeader(stream, nothing ? kNoClass : clsid, static_cast<uint32_t>(length)); FAILED(hr)) {
-    return hr;
+  if (saved == S_FALSE && length == 0) {
+    if (const HRESULT hr = SeekTo(stream, start); FAILED(hr)) return hr;
+    if (const HRESULT hr = WriteHeader(stream, kNoClass, 0); FAILED(hr)) return hr;
+  } else {
+    if (const HRESULT hr = SeekTo(stream, start + sizeof(CLSID)); FAILED(hr)) return hr;
+    if (const HRESULT hr = KvStreamWrite(stream, static_cast<uint32_t>(length)); FAILED(hr)) return hr;
   }
   if (const HRESULT hr = SeekTo(stream, *end); FAILED(hr)) return hr;
   return saved;
@@ -111,8 +129,11 @@ HRESULT WriteObjectHeader(IStream* stream, const CLSID& clsid, uint32_t length) 
 
 HRESULT ReadObjectHeader(IStream* stream, CLSID* clsid, uint32_t* length) {
   if (!stream || !clsid || !length) return E_POINTER;
-  if (const HRESULT hr = KvStreamRead(stream, clsid); FAILED(hr)) return hr;
-  return KvStreamRead(stream, length);
+  uint8_t header[kHeaderBytes];  // in one read
+  if (const HRESULT hr = KvStreamReadExactly(stream, header, sizeof header); FAILED(hr)) return hr;
+  std::memcpy(clsid, header, sizeof *clsid);
+  std::memcpy(length, header + sizeof *clsid, sizeof *length);
+  return S_OK;
 }
 
 HRESULT LoadAnnouncedObject(const CLSID& clsid, uint32_t length, void** out, REFIID iid, IStream* stream,
@@ -121,7 +142,8 @@ HRESULT LoadAnnouncedObject(const CLSID& clsid, uint32_t length, void** out, REF
   *out = nullptr;
   if (!stream) return E_POINTER;
   if (SameGuid(clsid, kNoClass)) return length == 0 ? S_FALSE : E_FAIL;
-  if (const std::optional<uint64_t> left = KvStreamRemaining(stream); left && length > *left) return E_FAIL;
+  const std::optional<uint64_t> start = Position(stream);
+  if (const std::optional<uint64_t> left = Remaining(stream, start); left && length > *left) return E_FAIL;
 
   NestingGuard nesting;
   if (nesting.TooDeep()) return E_FAIL;
@@ -131,7 +153,6 @@ HRESULT LoadAnnouncedObject(const CLSID& clsid, uint32_t length, void** out, REF
   }
   ComPtr<IPersistStream> persist = object.Query<IPersistStream>();
   if (!persist) return E_NOINTERFACE;
-  const std::optional<uint64_t> start = Position(stream);
   if (const HRESULT hr = persist->Load(stream); FAILED(hr)) return hr;
   if (start) {
     const std::optional<uint64_t> end = Position(stream);

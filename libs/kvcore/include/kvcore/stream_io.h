@@ -3,12 +3,14 @@
 // A read that gets fewer bytes than it asked for fails with E_FAIL, also when the stream answered
 // S_OK. A length read from a stream is checked against the bytes the stream still holds (when it can
 // tell) before anything is allocated; otherwise the data is read in bounded steps, so memory grows
-// only with bytes that really arrived. A failure of the stream itself is passed on as it comes.
+// only with bytes that really arrived. A text of a few hundred code units at most is read into its
+// place at once. A failure of the stream itself is passed on as it comes.
 #pragma once
 
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,15 +25,34 @@ namespace tald {
 HRESULT KvStreamRead(IStream* stream, void* value, ULONG bytes, ULONG* done);
 HRESULT KvStreamWrite(IStream* stream, const void* value, ULONG bytes, ULONG* done);
 
+namespace detail {
 template <class T>
-requires std::is_trivially_copyable_v<T> &&(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 ||
-                                            sizeof(T) == 16) HRESULT KvStreamRead(IStream* stream, T* value) {
-  return KvStreamRead(stream, value, sizeof(T), nullptr);
+concept StreamValue = std::is_trivially_copyable_v<T> &&
+    (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 || sizeof(T) == 16);
+// The rest of a value read whose first Read answered `hr` with `got` of its `bytes` in `buffer`.
+HRESULT FinishValueRead(IStream* stream, void* value, uint8_t* buffer, ULONG bytes, ULONG got, HRESULT hr, ULONG* done);
+}  // namespace detail
+
+// The typed forms, inline: a value nearly always arrives in one piece, and then costs one call.
+template <detail::StreamValue T>
+HRESULT KvStreamRead(IStream* stream, T* value) {
+  if (!stream || !value) return E_POINTER;
+  uint8_t buffer[sizeof(T)];  // `value` changes only once the whole value has arrived
+  ULONG got = 0;
+  const HRESULT hr = stream->Read(buffer, sizeof(T), &got);
+  if (SUCCEEDED(hr) && got == sizeof(T)) {
+    std::memcpy(value, buffer, sizeof(T));
+    return S_OK;
+  }
+  return detail::FinishValueRead(stream, value, buffer, sizeof(T), got, hr, nullptr);
 }
-template <class T>
-requires std::is_trivially_copyable_v<T> &&(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8 ||
-                                            sizeof(T) == 16) HRESULT KvStreamWrite(IStream* stream, const T& value) {
-  return KvStreamWrite(stream, &value, sizeof(T), nullptr);
+template <detail::StreamValue T>
+HRESULT KvStreamWrite(IStream* stream, const T& value) {
+  if (!stream) return E_POINTER;
+  ULONG written = 0;
+  const HRESULT hr = stream->Write(&value, sizeof(T), &written);
+  if (FAILED(hr)) return hr;
+  return written == sizeof(T) ? S_OK : E_FAIL;
 }
 
 // Texts: a 32-bit little-endian count of UTF-16 code units, then the code units (little-endian), no
@@ -45,6 +66,8 @@ HRESULT WriteText(IStream* stream, std::u16string_view text);
 
 // The bytes behind the stream's position, when it can tell (Seek and Stat both work).
 std::optional<uint64_t> KvStreamRemaining(IStream* stream);
+// The stream's size in bytes, when it can tell (Stat works).
+std::optional<uint64_t> KvStreamSize(IStream* stream);
 
 // Reads exactly `bytes` bytes; fewer is E_FAIL.
 HRESULT KvStreamReadExactly(IStream* stream, void* buffer, size_t bytes);
