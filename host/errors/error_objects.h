@@ -25,6 +25,7 @@ struct ErrorEntry {
 
 class ErrorObject : public IErrorInfo, public ErrorInfoTexts {
  public:
+  static constexpr const char16_t* kClassName = u"ErrorObject";
   using Interfaces = Answers<IErrorInfo, ErrorInfoTexts>;
 
   explicit ErrorObject(std::vector<ErrorEntry> entries) : entries_(std::move(entries)) {}

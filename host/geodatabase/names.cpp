@@ -10,6 +10,7 @@ namespace {
 // The subset names of an opened dataset, handed out one after the other.
 class NameList : public GdbEnumDatasetName {
  public:
+  static constexpr const char16_t* kClassName = u"DatasetNameList";
   using Interfaces = Answers<GdbEnumDatasetName>;
 
   explicit NameList(std::vector<ComPtr<GdbDatasetName>> names) : names_(std::move(names)) {}

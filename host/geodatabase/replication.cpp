@@ -59,6 +59,7 @@ HRESULT MakeView(I** out, Args&&... args) {
 
 class OIDEnumerationView : public ReplicaPart, public GdbOIDEnumeration {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryOIDEnumeration";
   using Interfaces = Answers<GdbOIDEnumeration>;
   OIDEnumerationView(std::shared_ptr<Workspace> workspace, Replica replica, Text object, std::vector<int64_t> ids)
       : ReplicaPart(std::move(workspace), std::move(replica), std::move(object)), ids_(std::move(ids)) {}
@@ -83,6 +84,7 @@ class OIDEnumerationView : public ReplicaPart, public GdbOIDEnumeration {
 
 class SelectionSetView : public ReplicaPart, public GdbSelectionSet {
  public:
+  static constexpr const char16_t* kClassName = u"InMemorySelectionSet";
   using Interfaces = Answers<GdbSelectionSet>;
   SelectionSetView(std::shared_ptr<Workspace> workspace, Replica replica, Text object, std::vector<int64_t> ids)
       : ReplicaPart(std::move(workspace), std::move(replica), std::move(object)), ids_(std::move(ids)) {}
@@ -103,6 +105,7 @@ class SelectionSetView : public ReplicaPart, public GdbSelectionSet {
 
 class DatasetNameView : public ReplicaPart, public GdbReplicaDatasetName, public GdbReplicaDatasetAttachments {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryReplicaDatasetName";
   using Interfaces = Answers<GdbReplicaDatasetName, GdbReplicaDatasetAttachments>;
   DatasetNameView(std::shared_ptr<Workspace> workspace, const Replica& replica, size_t index)
       : ReplicaPart(std::move(workspace), replica, replica->datasets.at(index).full_name), index_(index) {}
@@ -153,6 +156,7 @@ class DescriptionView : public ReplicaPart,
                         public GdbReplicaLayers,
                         public ISyncDataOptionsImpl {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryReplicaDescription";
   using Interfaces = Answers<GdbReplicaDescription, GdbReplicaDescriptionDetail, GdbReplicaFilter,
                              GdbReplicaSpatialFilter, GdbReplicaLayers, ISyncDataOptionsImpl>;
   using ReplicaPart::ReplicaPart;
@@ -287,6 +291,7 @@ class ReplicaView : public ReplicaPart,
                     public GdbReplicaArchiving,
                     public ISyncDataOptionsImpl {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryReplica";
   using Interfaces = Answers<GdbReplica, GdbReplica2, GdbReplicaArchiving, ISyncDataOptionsImpl>;
   ReplicaView(std::shared_ptr<Workspace> workspace, const Replica& replica)
       : ReplicaPart(std::move(workspace), replica, replica->name) {}

@@ -19,6 +19,7 @@ namespace tald::host::xml {
 class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, public ISupportErrorInfo {
  public:
   using Interfaces = Answers<IXMLSerializeData, IXMLSerializeData64, IXMLDocumentNamespace, ISupportErrorInfo>;
+  static constexpr const char16_t* kClassName = u"XMLSerializeData";
 
   SerializeData(std::shared_ptr<Document> document, pugi::xml_node element, size_t depth, std::u16string type_namespace,
                 std::u16string type_name);

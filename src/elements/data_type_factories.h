@@ -90,6 +90,7 @@ class DEServerDataTypeFactory : public DataTypeFactory {
 class GPNameEnumerator : public IEnumGPName {
  public:
   using Interfaces = Answers<IEnumGPName>;
+  static constexpr const char16_t* kClassName = u"ENUM_TYPE_STORAGE";
 
   explicit GPNameEnumerator(std::vector<ComPtr<IGPName>> names) : names_(std::move(names)) {}
 

@@ -53,7 +53,9 @@ class ClassIdTearOff final : public IClassID {
 
 }  // namespace
 
-Unknown::Unknown(IUnknown* outer) : outer_(outer) { ModuleLockCount.fetch_add(1, std::memory_order_acq_rel); }
+Unknown::Unknown(IUnknown* outer) : outer_(outer), controlling_(outer ? outer : &inner_) {
+  ModuleLockCount.fetch_add(1, std::memory_order_acq_rel);
+}
 
 Unknown::~Unknown() { ModuleLockCount.fetch_sub(1, std::memory_order_acq_rel); }
 

@@ -19,6 +19,7 @@ class Names : public IStringArray,
  public:
   static constexpr const CLSID& kClsid = CLSID_Names;
   static constexpr const char16_t* kClassName = u"Names";
+  static constexpr const char16_t* kRootName = u"Strings";
   using Interfaces = Answers<IStringArray, IXMLSerialize, IJSONObjectSerialize, IClone, IPersist, IPersistStream>;
   static constexpr uint16_t kStreamVersion = 1;
 

@@ -19,6 +19,7 @@ template <const CLSID& kId, uint16_t kVersion>
 class Value : public PersistStream<Value<kId, kVersion>>, public KVClone<Value<kId, kVersion>> {
  public:
   static constexpr const CLSID& kClsid = kId;
+  static constexpr const char16_t* kClassName = u"Value";
   static constexpr uint16_t kStreamVersion = kVersion;
   using Interfaces = Answers<IPersist, IPersistStream, IClone>;
   HRESULT Fields(auto&& stream) { return stream.Field(number).Result(); }

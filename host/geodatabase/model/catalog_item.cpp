@@ -9,6 +9,7 @@ namespace {
 
 class CatalogItemView : public GdbCatalogItem {
  public:
+  static constexpr const char16_t* kClassName = u"CatalogItem";
   using Interfaces = Answers<GdbCatalogItem>;
 
   explicit CatalogItemView(CatalogItem item) : item_(std::move(item)) {}

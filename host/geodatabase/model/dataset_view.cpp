@@ -89,6 +89,7 @@ const Text* Lookup(const Pairs& pairs, std::u16string_view key) {
 
 class SubtypeList : public ModelView, public GdbEnumSubtype {
  public:
+  static constexpr const char16_t* kClassName = u"InMemorySubtypeEnumeration";
   using Interfaces = Answers<GdbEnumSubtype>;
 
   SubtypeList(std::shared_ptr<Workspace> workspace, Dataset* dataset)
@@ -154,6 +155,7 @@ class DatasetView : public ModelView,
                     public GdbRasterDatasetInfo,
                     public GdbRasterBandInfo {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryDataset";
   using Interfaces =
       Answers<GdbDataset, GdbGeoDataset, ExtentlessDataset, GdbVersionedObject, GdbVersioningModelMarker,
               GdbChangeTracking, GdbDatasetIdentity, DataElementSource, IMetadata, GdbFeatureDataset, GdbObjectClass,

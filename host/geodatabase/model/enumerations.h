@@ -28,6 +28,7 @@ struct EnumItem<GdbEnumObject> {
 template <class I>
 class Enumeration : public ModelView, public I, public ObjectList {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryEnumeration";
   using Interfaces = Answers<I>;
   using Item = typename EnumItem<I>::Type;
 

@@ -38,6 +38,7 @@ class DatasetNameView : public ModelView,
                         public DatasetNamePermissions,
                         public IMetadata {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryDatasetName";
   using Interfaces =
       Answers<IName, GdbDatasetName, GdbFeatureClassName, GdbRelationshipClassName, GdbGeometricNetworkName,
               GdbTopologyName, GdbRasterBandName, DatasetNamePermissions, IMetadata>;
@@ -154,6 +155,7 @@ class DatasetNameView : public ModelView,
 
 class WorkspaceNameView : public ModelView, public IName, public GdbWorkspaceName2 {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryWorkspaceName";
   using Interfaces = Answers<IName, GdbWorkspaceName, GdbWorkspaceName2>;
 
   explicit WorkspaceNameView(const std::shared_ptr<Workspace>& workspace) : ModelView(workspace, workspace->path) {}

@@ -256,6 +256,7 @@ class ExtensionView : public ModelView,
                       public ExtensionDatasetContainer,
                       public ExcludedExtension {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryWorkspaceExtension";
   using Interfaces = Answers<DataElementProvider, ExtensionDatasetContainer, ExcludedExtension>;
 
   ExtensionView(std::shared_ptr<Workspace> workspace, Extension* extension)
@@ -315,6 +316,7 @@ class ExtensionView : public ModelView,
 // known by their object class ids.
 class LogicalNetworkView : public ModelView, public GdbLogicalNetworkSchema, public GdbLogicalNetworkIdentity {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryLogicalNetwork";
   using Interfaces = Answers<GdbLogicalNetworkSchema, GdbLogicalNetworkIdentity>;
 
   LogicalNetworkView(std::shared_ptr<Workspace> workspace, Dataset* network)

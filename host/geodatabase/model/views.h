@@ -31,6 +31,7 @@ class WorkspaceView : public ModelView,
                       public GdbDatasetsByID,
                       public IMetadata {
  public:
+  static constexpr const char16_t* kClassName = u"InMemoryWorkspace";
   using Interfaces =
       Answers<GdbWorkspace, GdbDataset, GdbDatasetOpener, GdbReleaseInfo, GdbWorkspaceDomains, GdbSQLSyntax,
               WorkspaceMetadataSource, WorkspaceExtensionManager, WorkspaceExtensionFinder, GdbDatasetsByID, IMetadata>;

@@ -2,8 +2,8 @@
 //
 // A class lists the interfaces it answers, in the order QueryInterface tests them:
 //   using Interfaces = Answers<IGPSequence, IXMLSerialize, IClone>;
-// It may inherit more than it answers. A class in a class table gives its identifier as kClsid and the class
-// part of its ProgID as kClassName.
+// It may inherit more than it answers. It names itself with kClassName and, when it is in a class table, gives
+// its identifier as kClsid; there its name is also the class part of its ProgID.
 #pragma once
 
 #include <concepts>
@@ -41,6 +41,15 @@ class Object final : public Unknown, public T {
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ForwardAddRef(); }
   ULONG STDMETHODCALLTYPE Release() override { return ForwardRelease(); }
+
+  // A class whose root answers another name than its ProgID's gives it as kRootName.
+  const char16_t* ClassName() const override {
+    if constexpr (requires { T::kRootName; }) {
+      return T::kRootName;
+    } else {
+      return T::kClassName;
+    }
+  }
 
   HRESULT GetClassCLSID(CLSID* clsid) const override {
     if constexpr (detail::HasClsid<T>) {

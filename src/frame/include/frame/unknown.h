@@ -23,8 +23,10 @@ class Unknown {
   Unknown& operator=(const Unknown&) = delete;
 
   IUnknown* InnerUnknown() { return &inner_; }
+  IUnknown* ControllingUnknown() const { return controlling_; }
   ULONG RefCount() const { return refs_.load(std::memory_order_acquire); }
 
+  virtual const char16_t* ClassName() const { return u"Unknown"; }
   // The root writes nothing: only classes with an identifier override it.
   virtual HRESULT GetClassCLSID(CLSID* clsid) const;
   virtual void FinalRelease() {}
@@ -56,6 +58,7 @@ class Unknown {
 
   Inner inner_{this};
   IUnknown* outer_;
+  IUnknown* controlling_;
   std::atomic<ULONG> refs_{1};
 };
 
