@@ -129,7 +129,8 @@ HRESULT ReadString(IStream* stream, BSTR* text) {
   // the read as the check against the bytes left would have.
   BString read = BString::Adopt(::SysAllocStringLen(nullptr, count));
   if (!read.get()) return E_OUTOFMEMORY;
-  if (const HRESULT hr = KvStreamReadExactly(stream, read.get(), count * 2); FAILED(hr)) return hr;
+  if (const HRESULT hr = KvStreamReadExactly(stream, read.get(), size_t{count} * sizeof(char16_t)); FAILED(hr))
+    return hr;
   *text = read.Detach();
   return S_OK;
 }
