@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client_stream.h"
 #include "com_client.h"
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
@@ -26,7 +27,7 @@ inline constexpr CLSID kGeometryJsonConverterClass = "{AD041A31-21A7-4FB7-9309-3
 inline constexpr CLSID kCodedValueClass = "{D92DD225-463F-4383-937D-B314486FD817}"_guid;
 
 // A growable stream in memory: what was written can be compared byte for byte.
-class MemoryStream : public Stub<IStream> {
+class MemoryStream : public StreamOfClient {
  public:
   MemoryStream() = default;
   explicit MemoryStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
@@ -35,15 +36,7 @@ class MemoryStream : public Stub<IStream> {
   HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG size, ULONG* written) override;
   HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override;
   HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override;
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Revert() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override;
-  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   void Rewind() { at_ = 0; }

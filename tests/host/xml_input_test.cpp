@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "client_stream.h"
 #include "xml_probe.h"
 
 namespace tald::test {
@@ -10,7 +11,7 @@ namespace {
 constexpr char16_t kXsi[] = u" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
 
 // A stream over bytes in memory, enough for writing a document and reading it back.
-class MemoryStream final : public Stub<IStream> {
+class MemoryStream final : public StreamOfClient {
  public:
   explicit MemoryStream(std::string bytes = {}) : bytes_(std::move(bytes)) {}
   HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override {
@@ -28,16 +29,7 @@ class MemoryStream final : public Stub<IStream> {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
   std::string& bytes() { return bytes_; }
   void Rewind() { position_ = 0; }

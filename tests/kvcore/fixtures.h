@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client_stream.h"
 #include "com.h"
 #include "kvcore/com_ptr.h"
 #include "varnholt/identity.h"
@@ -22,7 +23,7 @@ std::vector<uint8_t> Bytes(const char* hex);
 
 // A stream over a byte buffer that hands out at most `chunk` bytes per Read (answering S_OK all the
 // same) and, unless seekable, can neither seek nor tell its size.
-class TestStream final : public IStream {
+class TestStream final : public StreamOfClient {
  public:
   explicit TestStream(std::vector<uint8_t> bytes = {}, ULONG chunk = 0xFFFFFFFF, bool seekable = true)
       : bytes_(std::move(bytes)), chunk_(chunk), seekable_(seekable) {}
@@ -33,16 +34,7 @@ class TestStream final : public IStream {
   HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override;
   HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG size, ULONG* written) override;
   HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override;
-  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD flags) override;
-  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   size_t position() const { return position_; }
