@@ -21,6 +21,15 @@ std::u16string Decimal(int64_t value) {
 
 SerializeData* Implementation(IXMLSerializeData* data) { return static_cast<SerializeData*>(data); }
 
+// Whether a local name of the document is the name asked for, both ASCII: unit for byte.
+bool SameAscii(std::string_view local, std::u16string_view name) {
+  if (local.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] >= 0x80 || static_cast<unsigned char>(local[i]) != name[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SerializeData::SerializeData(std::shared_ptr<Document> document, pugi::xml_node element, size_t depth,
@@ -69,6 +78,12 @@ void SerializeData::Index() {
 }
 
 LONG SerializeData::FirstNamed(std::u16string_view name) {
+  // An object reads its members mostly in the order it wrote them: the child after the last one found is tried
+  // first, and is the answer when no earlier sibling has its name.
+  MarkRepeats();
+  if (next_ < children_.size() && !children_[next_].repeated && SameAscii(children_[next_].local_name, name)) {
+    return static_cast<LONG>(next_++);
+  }
   // Names are ASCII nearly always: those compare unit for byte with the document's, others as UTF-8.
   const bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
   if ((!ascii || children_.size() > kScanned) && ToUtf8(name, name_utf8_)) return -1;
@@ -78,9 +93,8 @@ LONG SerializeData::FirstNamed(std::u16string_view name) {
                       [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
   };
   if (children_.size() <= kScanned) {
-    // An object reads its members mostly in the order it wrote them: the search starts after the last one
-    // found. A child found there is the first of its name unless an earlier sibling has the name too.
-    MarkRepeats();
+    // The search goes on after the cursor; a child found there is the first of its name unless an earlier
+    // sibling has the name too.
     const size_t count = children_.size();
     bool repeated = false;
     for (size_t k = 0; k < count && !repeated; ++k) {
@@ -97,21 +111,29 @@ LONG SerializeData::FirstNamed(std::u16string_view name) {
     }
     return -1;
   }
-  if (by_name_.empty()) {
-    by_name_.reserve(children_.size());
-    for (size_t i = 0; i < children_.size(); ++i) by_name_.emplace_back(children_[i].local_name, static_cast<LONG>(i));
-    std::sort(by_name_.begin(), by_name_.end());  // by name, then by place: the first of a name leads
-  }
   const auto found =
       std::lower_bound(by_name_.begin(), by_name_.end(), std::pair<std::string_view, LONG>(name_utf8_, -1));
-  return found == by_name_.end() || found->first != name_utf8_ ? -1 : found->second;
+  if (found == by_name_.end() || found->first != name_utf8_) return -1;
+  next_ = static_cast<size_t>(found->second) + 1;
+  return found->second;
 }
 
 void SerializeData::MarkRepeats() {
   if (repeats_marked_) return;
-  for (size_t i = 1; i < children_.size(); ++i) {
-    for (size_t j = 0; j < i && !children_[i].repeated; ++j) {
-      children_[i].repeated = children_[j].local_name == children_[i].local_name;
+  if (children_.size() <= kScanned) {
+    for (size_t i = 1; i < children_.size(); ++i) {
+      for (size_t j = 0; j < i && !children_[i].repeated; ++j) {
+        children_[i].repeated = children_[j].local_name == children_[i].local_name;
+      }
+    }
+  } else {
+    // Many children are sorted by name, then by place: the first of each name leads its run, the rest repeat it.
+    by_name_.reserve(children_.size());
+    for (size_t i = 0; i < children_.size(); ++i) by_name_.emplace_back(children_[i].local_name, static_cast<LONG>(i));
+    std::sort(by_name_.begin(), by_name_.end());
+    for (size_t k = 1; k < by_name_.size(); ++k) {
+      if (by_name_[k].first == by_name_[k - 1].first)
+        children_[static_cast<size_t>(by_name_[k].second)].repeated = true;
     }
   }
   repeats_marked_ = true;

@@ -83,7 +83,7 @@ class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, 
   // The first child with a local name, or -1.
   LONG FirstNamed(std::u16string_view name);
 
-  // Of an element with few children: notes which repeat the name of an earlier sibling.
+  // Notes which children repeat the name of an earlier sibling.
   void MarkRepeats();
 
   struct IndexedChild {
@@ -96,8 +96,8 @@ class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, 
   bool indexed_ = false;
   std::vector<IndexedChild> children_;
   bool repeats_marked_ = false;
-  size_t next_ = 0;  // where the next search among few children starts
-  // Of an element with many children: the local names with their indexes, in order, made on first use.
+  size_t next_ = 0;  // the child after the last one found: where the next search starts
+  // Of an element with many children: the local names with their indexes, in order, made with the repeats.
   std::vector<std::pair<std::string_view, LONG>> by_name_;
   // A name and a text as UTF-8, their storage kept between calls.
   std::string name_utf8_;

@@ -354,6 +354,25 @@ TEST_F(XmlTest, ManyChildrenAreFoundAndReadByIndex) {
             S_OK);
 }
 
+// Found after the child before it, a repeated name still gives its first child, among few children and many.
+TEST_F(XmlTest, ARepeatedNameGivesItsFirstChildWhereverTheSearchStands) {
+  for (const int fillers : {2, 40}) {
+    std::u16string text = u"<Probe><A>first</A><B/><A>second</A>";
+    for (int i = 0; i < fillers; ++i) text += u"<E" + Digits(i) + u"/>";
+    text += u"</Probe>";
+    EXPECT_EQ(Read(text,
+                   [&](IXMLSerializeData* data) {
+                     LONG index = -1;
+                     if (data->Find(BString(u"B").get(), &index) != S_OK || index != 1) return E_FAIL;
+                     if (data->Find(BString(u"A").get(), &index) != S_OK || index != 0) return E_FAIL;
+                     if (data->Find(BString(u"E1").get(), &index) != S_OK || index != 4) return E_FAIL;
+                     return data->Find(BString(u"A").get(), &index) == S_OK && index == 0 ? S_OK : E_FAIL;
+                   }),
+              S_OK)
+        << fillers;
+  }
+}
+
 // Documents of many megabytes are written in pieces: characters of every width and carriage returns that fall
 // on the seams come back whole, as a text and through a stream.
 TEST_F(XmlTest, LongDocumentsComeBackWhole) {
