@@ -178,10 +178,12 @@ TEST_F(XmlTest, TheDocumentsTypeWinsOverTheOneAskedFor) {
   const std::u16string root = std::u16string(u"<Abstract xsi:type=\"Probe\"") + kXsi + u"/>";
   EXPECT_EQ(Read(root, Script(), u"Abstract"), S_OK);
   EXPECT_EQ(factory().created, 1);
-  // Nested: the asked name is an alias, the element's type (by another prefix and release) decides.
+  // Nested: the asked name is an alias, the element's type (by another prefix and release) decides. Attributes
+  // of the same local names in another namespace, before or after, count for nothing.
   int created = 0;
-  const std::u16string nested = std::u16string(u"<Probe") + kXsi + u" xmlns:p=\"urn:varnholt:schema:9.3\">" +
-                                u"<Child xsi:type=\"p:Probe\"/><Gone xsi:nil=\"true\"/></Probe>";
+  const std::u16string nested =
+      std::u16string(u"<Probe") + kXsi + u" xmlns:p=\"urn:varnholt:schema:9.3\" xmlns:o=\"urn:other\">" +
+      u"<Child o:type=\"Nope\" xsi:type=\"p:Probe\" o:nil=\"true\"/><Gone xsi:nil=\"true\" o:nil=\"false\"/></Probe>";
   EXPECT_EQ(Read(nested,
                  [&](IXMLSerializeData* data) {
                    LONG count = 0;
