@@ -23,16 +23,16 @@ DataElement::DataElement(const CLSID& value_clsid, const CLSID& type_clsid, cons
     : GPValue(value_clsid, type_clsid), type_(type_text) {}
 
 void DataElement::OwnParts(PartVisitor& v) {
-  v.Text({u"Type"_bstr, c_type, u"Type"}, type_);
-  v.Text({u"Name"_bstr, c_name, u"Name"}, name_);
-  v.Text({u"CatalogPath"_bstr, c_catalogPath, u"CatalogPath"}, catalog_path_);
-  v.Object({u"Children"_bstr, c_children, u"Children"}, children_);
-  v.Flag({u"ChildrenExpanded"_bstr, c_childrenExpanded, u"ChildrenExpanded"}, children_expanded_);
-  v.Flag({u"MetadataRetrieved"_bstr, c_metadataRetrieved, u"MetadataRetrieved"}, metadata_retrieved_);
-  v.Flag({u"FullPropsRetrieved"_bstr, c_fullPropsRetrieved, u"FullPropsRetrieved"}, full_props_retrieved_);
-  v.Object({u"FullName"_bstr, c_fullName, u"FullName"}, full_name_);
-  v.Object({u"FullParentName"_bstr, c_fullParentName, u"FullParentName"}, full_parent_name_);
-  v.Object({u"Metadata"_bstr, c_metadata, u"Metadata"}, metadata_);
+  v.Text({u"Type", c_type, u"Type"}, type_);
+  v.Text({u"Name", c_name, u"Name"}, name_);
+  v.Text({u"CatalogPath", c_catalogPath, u"CatalogPath"}, catalog_path_);
+  v.Object({u"Children", c_children, u"Children"}, children_);
+  v.Flag({u"ChildrenExpanded", c_childrenExpanded, u"ChildrenExpanded"}, children_expanded_);
+  v.Flag({u"MetadataRetrieved", c_metadataRetrieved, u"MetadataRetrieved"}, metadata_retrieved_);
+  v.Flag({u"FullPropsRetrieved", c_fullPropsRetrieved, u"FullPropsRetrieved"}, full_props_retrieved_);
+  v.Object({u"FullName", c_fullName, u"FullName"}, full_name_);
+  v.Object({u"FullParentName", c_fullParentName, u"FullParentName"}, full_parent_name_);
+  v.Object({u"Metadata", c_metadata, u"Metadata"}, metadata_);
 }
 
 void DataElement::Parts(PartVisitor& v) {

@@ -14,15 +14,15 @@ DEDataset::DEDataset(const CLSID& value_clsid, const CLSID& type_clsid, const ch
     : DataElement(value_clsid, type_clsid, type_text), dataset_type_(dataset_type) {}
 
 void DEDataset::OwnParts(PartVisitor& v) {
-  v.Enum({u"DatasetType"_bstr, c_datasetType, u"DatasetType"}, dataset_type_);
-  v.Integer({u"DSID"_bstr, c_dsid, u"DSID"}, dsid_);
-  v.Flag({u"Versioned"_bstr, c_versioned, u"Versioned"}, versioned_);
-  v.Flag({u"CanVersion"_bstr, c_canVersion, u"CanVersion"}, can_version_);
-  v.Text({u"ConfigurationKeyword"_bstr, c_configurationKeyword, u"ConfigurationKeyword"}, configuration_keyword_);
+  v.Enum({u"DatasetType", c_datasetType, u"DatasetType"}, dataset_type_);
+  v.Integer({u"DSID", c_dsid, u"DSID"}, dsid_);
+  v.Flag({u"Versioned", c_versioned, u"Versioned"}, versioned_);
+  v.Flag({u"CanVersion", c_canVersion, u"CanVersion"}, can_version_);
+  v.Text({u"ConfigurationKeyword", c_configurationKeyword, u"ConfigurationKeyword"}, configuration_keyword_);
   v.Flag({nullptr, c_changeTracked, u"ChangeTracked"}, change_tracked_);
-  v.Enum({u"VersioningModel"_bstr, c_versioningModel, u"VersioningModel"}, versioning_model_);
+  v.Enum({u"VersioningModel", c_versioningModel, u"VersioningModel"}, versioning_model_);
   v.Flag({nullptr, c_replicaTracked, u"ReplicaTracked"}, replica_tracked_);
-  v.Enum({u"RequiredGeodatabaseVersion"_bstr, c_requiredGeodatabaseVersion, u"RequiredGeodatabaseVersion"},
+  v.Enum({u"RequiredGeodatabaseVersion", c_requiredGeodatabaseVersion, u"RequiredGeodatabaseVersion"},
          required_version_);
 }
 
@@ -78,8 +78,8 @@ HRESULT DEDataset::get_RequiredGeodatabaseVersion(taldGeodatabaseVersion* versio
 
 void DEGeoDataset::Parts(PartVisitor& v) {
   DEDataset::Parts(v);
-  v.Object({u"Extent"_bstr, nullptr, u"Extent"}, extent_);
-  v.Object({u"SpatialReference"_bstr, nullptr, u"SpatialReference"}, spatial_reference_);
+  v.Object({u"Extent", nullptr, u"Extent"}, extent_);
+  v.Object({u"SpatialReference", nullptr, u"SpatialReference"}, spatial_reference_);
 }
 
 HRESULT DEGeoDataset::get_Extent(IEnvelope** extent) { return Get(extent_, extent); }

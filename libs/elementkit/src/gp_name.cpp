@@ -17,11 +17,11 @@ using property::Get;
 using property::Set;
 
 void GPName::Parts(PartVisitor& v) {
-  v.Text({u"Name"_bstr, nullptr, nullptr}, name_);
-  v.Text({u"DisplayName"_bstr, nullptr, nullptr}, display_name_);
-  v.Text({u"Description"_bstr, nullptr, nullptr}, description_);
-  v.Text({u"Category"_bstr, nullptr, nullptr}, category_);
-  v.Guid({u"FactoryCLSID"_bstr, nullptr, nullptr}, factory_clsid_);
+  v.Text({u"Name", nullptr, nullptr}, name_);
+  v.Text({u"DisplayName", nullptr, nullptr}, display_name_);
+  v.Text({u"Description", nullptr, nullptr}, description_);
+  v.Text({u"Category", nullptr, nullptr}, category_);
+  v.Guid({u"FactoryCLSID", nullptr, nullptr}, factory_clsid_);
 }
 
 HRESULT GPName::put_NameString(BSTR name_string) { return Set(name_string, name_, dirty_); }

@@ -37,7 +37,7 @@ HRESULT CopyOut(const Variant& value, VARIANT* out) {
 }
 }  // namespace
 
-void GPValue::OwnParts(PartVisitor& v) { v.Flag({u"Empty"_bstr, nullptr, nullptr}, empty_); }
+void GPValue::OwnParts(PartVisitor& v) { v.Flag({u"Empty", nullptr, nullptr}, empty_); }
 
 void GPValue::Parts(PartVisitor& v) { OwnParts(v); }
 

@@ -141,29 +141,29 @@ void StreamIn::Document(const PartKey&, ComPtr<IUnknown>& value) {
 // ---- XML ------------------------------------------------------------------------------------------------------
 
 void XmlOut::Text(const PartKey& key, BString& value) {
-  if (key.xml && Going()) Fail(data_->AddString(key.xml, value.get()));
+  if (key.xml && Going()) Fail(data_->AddString(BString(key.xml).get(), value.get()));
 }
 void XmlOut::Flag(const PartKey& key, VARIANT_BOOL& value) {
-  if (key.xml && Going()) Fail(data_->AddBoolean(key.xml, value));
+  if (key.xml && Going()) Fail(data_->AddBoolean(BString(key.xml).get(), value));
 }
 void XmlOut::Integer(const PartKey& key, LONG& value) {
-  if (key.xml && Going()) Fail(data_->AddInteger(key.xml, value));
+  if (key.xml && Going()) Fail(data_->AddInteger(BString(key.xml).get(), value));
 }
 void XmlOut::Real(const PartKey& key, double& value) {
-  if (key.xml && Going()) Fail(data_->AddDouble(key.xml, value));
+  if (key.xml && Going()) Fail(data_->AddDouble(BString(key.xml).get(), value));
 }
 void XmlOut::Guid(const PartKey& key, GUID& value) {
-  if (key.xml && Going()) Fail(data_->AddString(key.xml, GuidText(value).get()));
+  if (key.xml && Going()) Fail(data_->AddString(BString(key.xml).get(), GuidText(value).get()));
 }
 void XmlOut::Object(const PartKey& key, ComPtr<IUnknown>& value) {
-  if (key.xml && Going()) Fail(data_->AddObject(key.xml, value.get()));
+  if (key.xml && Going()) Fail(data_->AddObject(BString(key.xml).get(), value.get()));
 }
 
 // Whether the element is there; a search that fails is the reader's failure, never an absent element.
 bool XmlIn::Find(const PartKey& key, LONG* index) {
   *index = 0;
   if (!key.xml || !Going()) return false;
-  const HRESULT found = data_->Find(key.xml, index);
+  const HRESULT found = data_->Find(BString(key.xml).get(), index);
   Fail(found);
   return found == S_OK;
 }

@@ -9,8 +9,8 @@ using property::Get;
 using property::Set;
 
 void DEServerObjectBase::OwnParts(PartVisitor& v) {
-  v.Text({u"ServerObjectType"_bstr, c_serverObjectType, u"ServerObjectType"}, server_object_type_);
-  v.Text({u"URL"_bstr, c_url, u"URL"}, url_);
+  v.Text({u"ServerObjectType", c_serverObjectType, u"ServerObjectType"}, server_object_type_);
+  v.Text({u"URL", c_url, u"URL"}, url_);
 }
 
 void DEServerObjectBase::Parts(PartVisitor& v) {

@@ -84,44 +84,43 @@ DETableBase::DETableBase(const CLSID& value_clsid, const CLSID& type_clsid, cons
       field_info_mode_(field_info_mode) {}
 
 void DETableBase::OwnParts(PartVisitor& v) {
-  v.Flag({u"HasOID"_bstr, c_hasOID, u"HasOID"}, has_oid_);
-  v.Text({u"OIDFieldName"_bstr, c_oidFieldName, u"OIDFieldName"}, oid_field_name_);
-  v.Object({u"Indexes"_bstr, c_indexes, u"Indexes"}, indexes_);
-  v.Object({u"Fields"_bstr, c_fields, u"Fields"}, fields_);
-  v.Text({u"CLSID"_bstr, c_clsid, u"CLSID"}, clsid_);
-  v.Text({u"EXTCLSID"_bstr, c_extclsid, u"EXTCLSID"}, extclsid_);
-  v.Object({u"ExtensionProperties"_bstr, c_extensionProperties, u"ExtensionProperties"}, extension_properties_);
-  v.Text({u"SubtypeFieldName"_bstr, c_subtypeFieldName, u"SubtypeFieldName"}, subtype_field_name_);
-  v.Integer({u"DefaultSubtypeCode"_bstr, c_defaultSubtypeCode, u"DefaultSubtypeCode"}, default_subtype_code_);
-  v.Object({u"Subtypes"_bstr, c_subtypes, u"Subtypes"}, subtypes_);
-  v.Text({u"AliasName"_bstr, c_aliasName, u"AliasName"}, alias_name_);
-  v.Text({u"ModelName"_bstr, c_modelName, u"ModelName"}, model_name_);
-  v.Object({u"RelationshipClassNames"_bstr, c_relationshipClassNames, u"RelationshipClassNames"},
-           relationship_class_names_);
-  v.Object({u"ControllerMemberships"_bstr, c_controllerMemberships, u"ControllerMemberships"}, controller_memberships_);
-  v.Flag({u"HasGlobalID"_bstr, c_hasGlobalID, u"HasGlobalID"}, has_global_id_);
-  v.Text({u"GlobalIDFieldName"_bstr, c_globalIDFieldName, u"GlobalIDFieldName"}, global_id_field_name_);
-  v.Text({u"RasterFieldName"_bstr, c_rasterFieldName, u"RasterFieldName"}, raster_field_name_);
-  v.Text({u"VersionedViewName"_bstr, c_versionedViewName, u"VersionedViewName"}, versioned_view_name_);
+  v.Flag({u"HasOID", c_hasOID, u"HasOID"}, has_oid_);
+  v.Text({u"OIDFieldName", c_oidFieldName, u"OIDFieldName"}, oid_field_name_);
+  v.Object({u"Indexes", c_indexes, u"Indexes"}, indexes_);
+  v.Object({u"Fields", c_fields, u"Fields"}, fields_);
+  v.Text({u"CLSID", c_clsid, u"CLSID"}, clsid_);
+  v.Text({u"EXTCLSID", c_extclsid, u"EXTCLSID"}, extclsid_);
+  v.Object({u"ExtensionProperties", c_extensionProperties, u"ExtensionProperties"}, extension_properties_);
+  v.Text({u"SubtypeFieldName", c_subtypeFieldName, u"SubtypeFieldName"}, subtype_field_name_);
+  v.Integer({u"DefaultSubtypeCode", c_defaultSubtypeCode, u"DefaultSubtypeCode"}, default_subtype_code_);
+  v.Object({u"Subtypes", c_subtypes, u"Subtypes"}, subtypes_);
+  v.Text({u"AliasName", c_aliasName, u"AliasName"}, alias_name_);
+  v.Text({u"ModelName", c_modelName, u"ModelName"}, model_name_);
+  v.Object({u"RelationshipClassNames", c_relationshipClassNames, u"RelationshipClassNames"}, relationship_class_names_);
+  v.Object({u"ControllerMemberships", c_controllerMemberships, u"ControllerMemberships"}, controller_memberships_);
+  v.Flag({u"HasGlobalID", c_hasGlobalID, u"HasGlobalID"}, has_global_id_);
+  v.Text({u"GlobalIDFieldName", c_globalIDFieldName, u"GlobalIDFieldName"}, global_id_field_name_);
+  v.Text({u"RasterFieldName", c_rasterFieldName, u"RasterFieldName"}, raster_field_name_);
+  v.Text({u"VersionedViewName", c_versionedViewName, u"VersionedViewName"}, versioned_view_name_);
   v.Document({nullptr, c_attributeRules, u"AttributeRules"}, attribute_rules_);
-  v.Guid({u"CatalogID"_bstr, c_catalogID, u"CatalogID"}, catalog_id_);
+  v.Guid({u"CatalogID", c_catalogID, u"CatalogID"}, catalog_id_);
   v.Document({nullptr, c_fieldGroups, u"FieldGroups"}, field_groups_);
-  v.Flag({u"IsEnhancedAttachmentsTable"_bstr, c_isEnhancedAttachmentsTable, u"IsEnhancedAttachmentsTable"},
+  v.Flag({u"IsEnhancedAttachmentsTable", c_isEnhancedAttachmentsTable, u"IsEnhancedAttachmentsTable"},
          is_enhanced_attachments_table_);
   v.Flag({nullptr, c_hasOID64, u"HasOID64"}, has_oid64_);
   v.Object({nullptr, c_activationExtensionIDs, u"ActivationExtensionIDs"}, activation_extension_ids_);
-  v.Document({u"FieldInfos"_bstr, c_fieldInfos, u"FieldInfos"}, field_infos_);
-  v.Flag({u"EditorTrackingEnabled"_bstr, c_editorTrackingEnabled, u"EditorTrackingEnabled"}, editor_tracking_enabled_);
-  v.Text({u"CreatorFieldName"_bstr, c_creatorFieldName, u"CreatorFieldName"}, creator_field_name_);
-  v.Text({u"CreatedAtFieldName"_bstr, c_createdAtFieldName, u"CreatedAtFieldName"}, created_at_field_name_);
-  v.Text({u"EditorFieldName"_bstr, c_editorFieldName, u"EditorFieldName"}, editor_field_name_);
-  v.Text({u"EditedAtFieldName"_bstr, c_editedAtFieldName, u"EditedAtFieldName"}, edited_at_field_name_);
-  v.Flag({u"IsTimeInUTC"_bstr, c_isTimeInUTC, u"IsTimeInUTC"}, is_time_in_utc_);
+  v.Document({u"FieldInfos", c_fieldInfos, u"FieldInfos"}, field_infos_);
+  v.Flag({u"EditorTrackingEnabled", c_editorTrackingEnabled, u"EditorTrackingEnabled"}, editor_tracking_enabled_);
+  v.Text({u"CreatorFieldName", c_creatorFieldName, u"CreatorFieldName"}, creator_field_name_);
+  v.Text({u"CreatedAtFieldName", c_createdAtFieldName, u"CreatedAtFieldName"}, created_at_field_name_);
+  v.Text({u"EditorFieldName", c_editorFieldName, u"EditorFieldName"}, editor_field_name_);
+  v.Text({u"EditedAtFieldName", c_editedAtFieldName, u"EditedAtFieldName"}, edited_at_field_name_);
+  v.Flag({u"IsTimeInUTC", c_isTimeInUTC, u"IsTimeInUTC"}, is_time_in_utc_);
   v.Flag({nullptr, c_fieldFilteringEnabled, u"FieldFilteringEnabled"}, field_filtering_enabled_);
   v.Object({nullptr, c_filteredFieldNames, u"FilteredFieldNames"}, filtered_field_names_);
   v.Object({nullptr, c_contingentValues, u"ContingentValues"}, contingent_values_);
-  v.Object({u"DelayedIndexTable"_bstr, nullptr, nullptr}, delayed_index_table_);
-  v.Flag({u"IndexesLoaded"_bstr, c_indexesLoaded, u"IndexesLoaded"}, indexes_loaded_);
+  v.Object({u"DelayedIndexTable", nullptr, nullptr}, delayed_index_table_);
+  v.Flag({u"IndexesLoaded", c_indexesLoaded, u"IndexesLoaded"}, indexes_loaded_);
 }
 
 void DETableBase::Parts(PartVisitor& v) {
@@ -360,18 +359,18 @@ DEFeatureClassBase::DEFeatureClassBase(const CLSID& value_clsid, const CLSID& ty
     : DETableBase(value_clsid, type_clsid, type_text, taldDTFeatureClass, 1, field_info_mode) {}
 
 void DEFeatureClassBase::OwnParts(PartVisitor& v) {
-  v.Enum({u"ShapeType"_bstr, c_shapeType, u"ShapeType"}, shape_type_);
-  v.Enum({u"FeatureType"_bstr, c_featureType, u"FeatureType"}, feature_type_);
-  v.Text({u"ShapeFieldName"_bstr, c_shapeFieldName, u"ShapeFieldName"}, shape_field_name_);
-  v.Flag({u"HasSpatialIndex"_bstr, c_hasSpatialIndex, u"HasSpatialIndex"}, has_spatial_index_);
-  v.Flag({u"HasZ"_bstr, c_hasZ, u"HasZ"}, has_z_);
-  v.Flag({u"HasM"_bstr, c_hasM, u"HasM"}, has_m_);
-  v.Text({u"AreaFieldName"_bstr, c_areaFieldName, u"AreaFieldName"}, area_field_name_);
-  v.Text({u"LengthFieldName"_bstr, c_lengthFieldName, u"LengthFieldName"}, length_field_name_);
-  v.Flag({u"IsCOGOEnabled"_bstr, c_isCOGOEnabled, u"IsCOGOEnabled"}, is_cogo_enabled_);
+  v.Enum({u"ShapeType", c_shapeType, u"ShapeType"}, shape_type_);
+  v.Enum({u"FeatureType", c_featureType, u"FeatureType"}, feature_type_);
+  v.Text({u"ShapeFieldName", c_shapeFieldName, u"ShapeFieldName"}, shape_field_name_);
+  v.Flag({u"HasSpatialIndex", c_hasSpatialIndex, u"HasSpatialIndex"}, has_spatial_index_);
+  v.Flag({u"HasZ", c_hasZ, u"HasZ"}, has_z_);
+  v.Flag({u"HasM", c_hasM, u"HasM"}, has_m_);
+  v.Text({u"AreaFieldName", c_areaFieldName, u"AreaFieldName"}, area_field_name_);
+  v.Text({u"LengthFieldName", c_lengthFieldName, u"LengthFieldName"}, length_field_name_);
+  v.Flag({u"IsCOGOEnabled", c_isCOGOEnabled, u"IsCOGOEnabled"}, is_cogo_enabled_);
   v.Enum({nullptr, nullptr, nullptr}, split_model_);
-  v.Object({u"Extent"_bstr, nullptr, u"Extent"}, extent_);
-  v.Object({u"SpatialReference"_bstr, nullptr, u"SpatialReference"}, spatial_reference_);
+  v.Object({u"Extent", nullptr, u"Extent"}, extent_);
+  v.Object({u"SpatialReference", nullptr, u"SpatialReference"}, spatial_reference_);
 }
 
 void DEFeatureClassBase::Parts(PartVisitor& v) {

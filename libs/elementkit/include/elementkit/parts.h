@@ -22,7 +22,7 @@ namespace tald {
 // How a property is known in each form: its XML element, its JSON key and its described name. A null name
 // leaves the property out of that form (the element classes write some of them themselves).
 struct PartKey {
-  BSTR xml = nullptr;
+  const char16_t* xml = nullptr;
   BSTR json = nullptr;
   const char16_t* describe = nullptr;
 };
