@@ -21,6 +21,15 @@ std::u16string Decimal(int64_t value) {
 
 SerializeData* Implementation(IXMLSerializeData* data) { return static_cast<SerializeData*>(data); }
 
+// Whether a local name of the document is the name asked for, both ASCII: unit for byte.
+bool SameAscii(std::string_view local, std::u16string_view name) {
+  if (local.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] >= 0x80 || static_cast<unsigned char>(local[i]) != name[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SerializeData::SerializeData(std::shared_ptr<Document> document, pugi::xml_node element, size_t depth,
@@ -63,12 +72,39 @@ void SerializeData::Index() {
   repeats_marked_ = false;
   next_ = 0;
   for (pugi::xml_node child = element_.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) children_.push_back({child, LocalName(child.name())});
+    if (child.type() == pugi::node_element) children_.push_back(Indexed(child));
   }
   indexed_ = true;
 }
 
+SerializeData::IndexedChild SerializeData::Indexed(pugi::xml_node child) {
+  // The local name follows the first colon; its fingerprint (FNV-1a) is taken in the same pass over the name.
+  constexpr uint64_t kBasis = 14695981039346656037u;
+  constexpr uint64_t kPrime = 1099511628211u;
+  const char* const name = child.name();
+  const char* local = name;
+  bool prefixed = false;
+  uint64_t print = kBasis;
+  const char* at = name;
+  for (; *at != '\0'; ++at) {
+    if (*at == ':' && !prefixed) {
+      prefixed = true;
+      local = at + 1;
+      print = kBasis;
+      continue;
+    }
+    print = (print ^ static_cast<unsigned char>(*at)) * kPrime;
+  }
+  return {child, std::string_view(local, static_cast<size_t>(at - local)), print};
+}
+
 LONG SerializeData::FirstNamed(std::u16string_view name) {
+  // An object reads its members mostly in the order it wrote them: the child after the last one found is tried
+  // first, and is the answer when no earlier sibling has its name.
+  MarkRepeats();
+  if (next_ < children_.size() && !children_[next_].repeated && SameAscii(children_[next_].local_name, name)) {
+    return static_cast<LONG>(next_++);
+  }
   // Names are ASCII nearly always: those compare unit for byte with the document's, others as UTF-8.
   const bool ascii = std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
   if ((!ascii || children_.size() > kScanned) && ToUtf8(name, name_utf8_)) return -1;
@@ -78,9 +114,8 @@ LONG SerializeData::FirstNamed(std::u16string_view name) {
                       [](char a, char16_t b) { return static_cast<unsigned char>(a) == b; });
   };
   if (children_.size() <= kScanned) {
-    // An object reads its members mostly in the order it wrote them: the search starts after the last one
-    // found. A child found there is the first of its name unless an earlier sibling has the name too.
-    MarkRepeats();
+    // The search goes on after the cursor; a child found there is the first of its name unless an earlier
+    // sibling has the name too.
     const size_t count = children_.size();
     bool repeated = false;
     for (size_t k = 0; k < count && !repeated; ++k) {
@@ -97,24 +132,53 @@ LONG SerializeData::FirstNamed(std::u16string_view name) {
     }
     return -1;
   }
-  if (by_name_.empty()) {
-    by_name_.reserve(children_.size());
-    for (size_t i = 0; i < children_.size(); ++i) by_name_.emplace_back(children_[i].local_name, static_cast<LONG>(i));
-    std::sort(by_name_.begin(), by_name_.end());  // by name, then by place: the first of a name leads
-  }
+  SortByName();
   const auto found =
       std::lower_bound(by_name_.begin(), by_name_.end(), std::pair<std::string_view, LONG>(name_utf8_, -1));
-  return found == by_name_.end() || found->first != name_utf8_ ? -1 : found->second;
+  if (found == by_name_.end() || found->first != name_utf8_) return -1;
+  next_ = static_cast<size_t>(found->second) + 1;
+  return found->second;
 }
 
 void SerializeData::MarkRepeats() {
   if (repeats_marked_) return;
-  for (size_t i = 1; i < children_.size(); ++i) {
-    for (size_t j = 0; j < i && !children_[i].repeated; ++j) {
-      children_[i].repeated = children_[j].local_name == children_[i].local_name;
+  repeats_marked_ = true;
+  const auto same = [&](size_t i, size_t j) {
+    return children_[i].print == children_[j].print && children_[i].local_name == children_[j].local_name;
+  };
+  if (children_.size() <= kScanned) {
+    for (size_t i = 1; i < children_.size(); ++i) {
+      for (size_t j = 0; j < i && !children_[i].repeated; ++j) children_[i].repeated = same(i, j);
+    }
+    return;
+  }
+  // Many children are sorted by fingerprint, then by place: the first of each name leads its run, the rest
+  // repeat it. Names that share a fingerprint without being the same are left to the sort by name.
+  std::vector<std::pair<uint64_t, size_t>> prints;
+  prints.reserve(children_.size());
+  for (size_t i = 0; i < children_.size(); ++i) prints.emplace_back(children_[i].print, i);
+  std::sort(prints.begin(), prints.end());
+  size_t head = 0;
+  for (size_t k = 1; k < prints.size(); ++k) {
+    if (prints[k].first != prints[head].first) {
+      head = k;
+    } else if (same(prints[k].second, prints[head].second)) {
+      children_[prints[k].second].repeated = true;
+    } else {
+      SortByName();
+      for (size_t n = 1; n < by_name_.size(); ++n) {
+        children_[static_cast<size_t>(by_name_[n].second)].repeated = by_name_[n].first == by_name_[n - 1].first;
+      }
+      return;
     }
   }
-  repeats_marked_ = true;
+}
+
+void SerializeData::SortByName() {
+  if (!by_name_.empty()) return;
+  by_name_.reserve(children_.size());
+  for (size_t i = 0; i < children_.size(); ++i) by_name_.emplace_back(children_[i].local_name, static_cast<LONG>(i));
+  std::sort(by_name_.begin(), by_name_.end());  // by name, then by place: the first of a name leads
 }
 
 HRESULT SerializeData::Child(LONG index, pugi::xml_node& child) {
@@ -440,9 +504,14 @@ HRESULT WriteObjectElement(const std::shared_ptr<Document>& document, pugi::xml_
 HRESULT ReadObjectElement(const std::shared_ptr<Document>& document, pugi::xml_node element, size_t depth,
                           std::u16string_view type_namespace, std::u16string_view type_name, IUnknown** object) {
   *object = nullptr;
-  if (IsNil(*document, element)) return S_OK;
-  TypeName type{std::u16string(type_namespace), std::u16string(type_name)};
-  RETURN_IF_FAILED(TypeOf(*document, element, type));
+  const XsiMarks marks = XsiOf(*document, element);
+  if (marks.nil) return S_OK;
+  TypeName type;
+  if (marks.type) {
+    RETURN_IF_FAILED(ResolveName(*document, element, marks.type, type));
+  } else {
+    type = {std::u16string(type_namespace), std::u16string(type_name)};
+  }
   if (type.name.empty()) {
     return document->Fail(E_FAIL, element, u"The element names no type (xsi:type), and none was asked for.");
   }

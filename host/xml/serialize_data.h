@@ -2,6 +2,7 @@
 // IXMLSerialize. Children are indexed once, so reading n of them by position costs time linear in n.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,21 +84,24 @@ class SerializeData : public IXMLSerializeData64, public IXMLDocumentNamespace, 
   // The first child with a local name, or -1.
   LONG FirstNamed(std::u16string_view name);
 
-  // Of an element with few children: notes which repeat the name of an earlier sibling.
+  // Notes which children repeat the name of an earlier sibling.
   void MarkRepeats();
 
   struct IndexedChild {
     pugi::xml_node node;
     std::string_view local_name;  // in the document's own storage
+    uint64_t print = 0;           // a fingerprint of the local name: names that differ mostly differ here
     bool repeated = false;        // an earlier sibling has the same local name
   };
+  static IndexedChild Indexed(pugi::xml_node child);
+  // Of an element with many children: the local names with their indexes, in order, made on first need.
+  void SortByName();
   // Up to this many children are searched one after the other; more are sorted by name.
   static constexpr size_t kScanned = 32;
   bool indexed_ = false;
   std::vector<IndexedChild> children_;
   bool repeats_marked_ = false;
-  size_t next_ = 0;  // where the next search among few children starts
-  // Of an element with many children: the local names with their indexes, in order, made on first use.
+  size_t next_ = 0;  // the child after the last one found: where the next search starts
   std::vector<std::pair<std::string_view, LONG>> by_name_;
   // A name and a text as UTF-8, their storage kept between calls.
   std::string name_utf8_;

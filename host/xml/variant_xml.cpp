@@ -448,16 +448,16 @@ HRESULT WriteVariant(const std::shared_ptr<Document>& document, pugi::xml_node e
 HRESULT ReadVariant(const std::shared_ptr<Document>& document, pugi::xml_node element, size_t depth, VARIANT* value) {
   Document& doc = *document;
   RETURN_IF_FAILED(::VariantClear(value));
-  if (IsNil(doc, element)) {
+  const XsiMarks marks = XsiOf(doc, element);
+  if (marks.nil) {
     value->vt = VT_NULL;
     return S_OK;
   }
   TypeName type;
-  const HRESULT typed = TypeOf(doc, element, type);
-  RETURN_IF_FAILED(typed);
+  if (marks.type) RETURN_IF_FAILED(ResolveName(doc, element, marks.type, type));
   std::string storage;
   std::string_view text;
-  if (typed == S_FALSE) {  // untyped: a text, or nothing at all
+  if (!marks.type) {  // untyped: a text, or nothing at all
     RETURN_IF_FAILED(TextOf(doc, element, storage, text));
     if (text.empty()) return S_OK;
     VariantOwner read;

@@ -55,8 +55,11 @@ ptrdiff_t StartOf(pugi::xml_node node) {
 
 bool IsDeclaration(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
 
-// Checks the depth of the elements, and notes whether any below the root declares a namespace.
+// Checks the depth of the elements, and notes whether any below the root declares a namespace; that is looked
+// for only where the text may hold a declaration.
 struct DepthCheck : pugi::xml_tree_walker {
+  explicit DepthCheck(bool may_declare) : look_for_declarations(may_declare) {}
+
   bool for_each(pugi::xml_node& node) override {
     if (node.type() != pugi::node_element) return true;
     // The walker puts the root element at depth 0; the root is the first of the levels allowed.
@@ -64,15 +67,27 @@ struct DepthCheck : pugi::xml_tree_walker {
       too_deep = node;
       return false;
     }
-    if (depth() == 0) return true;
+    if (depth() == 0 || !look_for_declarations) return true;
     for (pugi::xml_attribute a = node.first_attribute(); a && !declares_below_root; a = a.next_attribute()) {
       declares_below_root = IsDeclaration(a.name());
     }
+    look_for_declarations = !declares_below_root;
     return true;
   }
+  bool look_for_declarations;
   pugi::xml_node too_deep;
   bool declares_below_root = false;
 };
+
+// Whether the text below the root's start tag says "xmlns" anywhere: where it doesn't, no element there declares
+// a namespace. Parsing leaves names where they stood.
+bool MayDeclareBelowRoot(std::string_view source, pugi::xml_node root) {
+  const pugi::xml_node first = root.first_child();
+  if (!first) return false;
+  const ptrdiff_t start = first.offset_debug();
+  if (start < 0 || static_cast<size_t>(start) > source.size()) return true;
+  return source.find("xmlns", static_cast<size_t>(start)) != std::string_view::npos;
+}
 
 // Collects pugixml's output in pieces of about a megabyte.
 struct PieceWriter : pugi::xml_writer {
@@ -168,7 +183,7 @@ HRESULT Document::Parse(std::string text) {
     return Fail(E_FAIL, roots == 0 ? u"The XML document has no root element."
                                    : u"The XML document has more than one root element.");
   }
-  DepthCheck depth;
+  DepthCheck depth(MayDeclareBelowRoot(source_, root()));
   dom_.traverse(depth);
   if (depth.too_deep) {
     return Fail(E_FAIL, u"The XML document nests elements deeper than " + Number(kMaxDepth) + u" at " +

@@ -133,10 +133,47 @@ pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std:
   return {};
 }
 
-bool IsNil(Document& document, pugi::xml_node element) {
-  const pugi::xml_attribute nil = AttributeIn(document, element, kXsiNamespace, "nil");
-  std::string_view value = nil ? Trim(nil.value()) : std::string_view();
+namespace {
+
+bool IsTrue(pugi::xml_attribute nil) {
+  const std::string_view value = nil ? Trim(nil.value()) : std::string_view();
   return value == "true" || value == "1";
+}
+
+}  // namespace
+
+bool IsNil(Document& document, pugi::xml_node element) {
+  return IsTrue(AttributeIn(document, element, kXsiNamespace, "nil"));
+}
+
+XsiMarks XsiOf(Document& document, pugi::xml_node element) {
+  // One pass finds the attributes that may be xsi:nil and xsi:type by their local names. Where either name
+  // comes twice, each is resolved in turn by AttributeIn; where it comes once, its prefix is resolved alone, in
+  // the same order, so that the answers are the same.
+  pugi::xml_attribute nil;
+  pugi::xml_attribute type;
+  bool more = false;
+  for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+    const std::string_view name = attribute.name();
+    const size_t colon = name.find(':');
+    if (colon == std::string_view::npos || name.substr(0, colon) == "xmlns") continue;
+    const std::string_view local = name.substr(colon + 1);
+    pugi::xml_attribute* slot = local == "nil" ? &nil : local == "type" ? &type : nullptr;
+    if (!slot) continue;
+    more = more || *slot;
+    *slot = attribute;
+  }
+  const auto in_xsi = [&](pugi::xml_attribute attribute) {
+    const std::string_view name = attribute.name();
+    return NamespaceOf(document, element, name.substr(0, name.find(':'))) == kXsiNamespace;
+  };
+  XsiMarks marks;
+  marks.nil = more ? IsNil(document, element) : nil && in_xsi(nil) && IsTrue(nil);
+  if (!marks.nil)
+    marks.type = more                   ? AttributeIn(document, element, kXsiNamespace, "type")
+                 : type && in_xsi(type) ? type
+                                        : pugi::xml_attribute();
+  return marks;
 }
 
 HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attribute attribute, TypeName& type) {
@@ -161,12 +198,6 @@ HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attrib
   type.type_namespace = *name_space;
   type.name = std::move(name);
   return S_OK;
-}
-
-HRESULT TypeOf(Document& document, pugi::xml_node element, TypeName& type) {
-  const pugi::xml_attribute attribute = AttributeIn(document, element, kXsiNamespace, "type");
-  if (!attribute) return S_FALSE;
-  return ResolveName(document, element, attribute, type);
 }
 
 void SetType(Document& document, pugi::xml_node element, std::u16string_view type_namespace, std::u16string_view name) {

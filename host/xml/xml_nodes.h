@@ -39,6 +39,13 @@ pugi::xml_attribute AttributeIn(Document& document, pugi::xml_node element, std:
 
 bool IsNil(Document& document, pugi::xml_node element);
 
+// An element's xsi:nil, and its xsi:type attribute when it is not nil, found in one pass over its attributes.
+struct XsiMarks {
+  bool nil = false;
+  pugi::xml_attribute type;
+};
+XsiMarks XsiOf(Document& document, pugi::xml_node element);
+
 struct TypeName {
   std::u16string type_namespace;
   std::u16string name;
@@ -46,8 +53,6 @@ struct TypeName {
 
 // A qualified name in an attribute's value, its prefix resolved at the element.
 HRESULT ResolveName(Document& document, pugi::xml_node element, pugi::xml_attribute attribute, TypeName& type);
-// The element's xsi:type: S_FALSE when it names none.
-HRESULT TypeOf(Document& document, pugi::xml_node element, TypeName& type);
 
 // Marks a written element with xsi:type: unprefixed in the document's namespace, else with a prefix declared on
 // the element.

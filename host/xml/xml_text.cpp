@@ -127,16 +127,19 @@ namespace {
 // The characters below 0x80 that XML holds: most of every document, taken one unit at a time.
 constexpr bool IsPlainAscii(char32_t c) { return c < 0x80 && (c >= 0x20 || c == 0x9 || c == 0xA || c == 0xD); }
 
-// Most texts are printable ASCII throughout: checked, then copied unit for unit, in two loops that the compiler
-// turns into vector instructions. False, with nothing copied, when the text holds anything else.
+// Most texts are printable ASCII throughout: copied unit for unit and checked in the same pass, a loop that the
+// compiler turns into vector instructions. False when the text holds anything else; what was copied is then to
+// be written over.
 template <class From, class To>
 bool CopyPrintable(std::basic_string_view<From> text, To* out) {
   using Unit = std::make_unsigned_t<From>;
   unsigned other = 0;
-  for (const From c : text) other |= static_cast<Unit>(c - 0x20) >= 0x60 ? 1u : 0u;
-  if (other != 0) return false;
-  for (size_t i = 0; i < text.size(); ++i) out[i] = static_cast<To>(static_cast<Unit>(text[i]));
-  return true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<Unit>(text[i]);
+    other |= static_cast<Unit>(c - 0x20) >= 0x60 ? 1u : 0u;
+    out[i] = static_cast<To>(c);
+  }
+  return other == 0;
 }
 
 // Where the run of plain characters from i ends.

@@ -170,10 +170,12 @@ TEST_F(XmlTest, TheDocumentsTypeWinsOverTheOneAskedFor) {
   const std::u16string root = std::u16string(u"<Abstract xsi:type=\"Probe\"") + kXsi + u"/>";
   EXPECT_EQ(Read(root, Script(), u"Abstract"), S_OK);
   EXPECT_EQ(factory().created, 1);
-  // Nested: the asked name is an alias, the element's type (by another prefix and release) decides.
+  // Nested: the asked name is an alias, the element's type (by another prefix and release) decides. Attributes
+  // of the same local names in another namespace, before or after, count for nothing.
   int created = 0;
-  const std::u16string nested = std::u16string(u"<Probe") + kXsi + u" xmlns:p=\"urn:varnholt:schema:9.3\">" +
-                                u"<Child xsi:type=\"p:Probe\"/><Gone xsi:nil=\"true\"/></Probe>";
+  const std::u16string nested =
+      std::u16string(u"<Probe") + kXsi + u" xmlns:p=\"urn:varnholt:schema:9.3\" xmlns:o=\"urn:other\">" +
+      u"<Child o:type=\"Nope\" xsi:type=\"p:Probe\" o:nil=\"true\"/><Gone xsi:nil=\"true\" o:nil=\"false\"/></Probe>";
   EXPECT_EQ(Read(nested,
                  [&](IXMLSerializeData* data) {
                    LONG count = 0;
@@ -344,6 +346,25 @@ TEST_F(XmlTest, ManyChildrenAreFoundAndReadByIndex) {
                    return S_OK;
                  }),
             S_OK);
+}
+
+// Found after the child before it, a repeated name still gives its first child, among few children and many.
+TEST_F(XmlTest, ARepeatedNameGivesItsFirstChildWhereverTheSearchStands) {
+  for (const int fillers : {2, 40}) {
+    std::u16string text = u"<Probe><A>first</A><B/><A>second</A>";
+    for (int i = 0; i < fillers; ++i) text += u"<E" + Digits(i) + u"/>";
+    text += u"</Probe>";
+    EXPECT_EQ(Read(text,
+                   [&](IXMLSerializeData* data) {
+                     LONG index = -1;
+                     if (data->Find(BString(u"B").get(), &index) != S_OK || index != 1) return E_FAIL;
+                     if (data->Find(BString(u"A").get(), &index) != S_OK || index != 0) return E_FAIL;
+                     if (data->Find(BString(u"E1").get(), &index) != S_OK || index != 4) return E_FAIL;
+                     return data->Find(BString(u"A").get(), &index) == S_OK && index == 0 ? S_OK : E_FAIL;
+                   }),
+              S_OK)
+        << fillers;
+  }
 }
 
 // Documents of many megabytes are written in pieces: characters of every width and carriage returns that fall
