@@ -146,6 +146,16 @@ TEST_F(Markers, ExtensionMarksItsPutsAndStreamsTheBasePart) {
   ASSERT_EQ(reader.Query<IPersistStream>()->Load(NewClientStream(image).get()), S_OK);
   EXPECT_EQ(reader.Query<IPersistStream>()->IsDirty(), S_FALSE);
   EXPECT_TRUE(Same(reader.get(), extension.get()));
+
+  // Assign and Clone copy without marking: a clean target and a clone of a marked source stay clean.
+  auto marked = Extension(u"Other", CLSID_GPSequence);
+  ASSERT_EQ(reader.Query<IClone>()->Assign(marked.Query<IClone>().get()), S_OK);
+  EXPECT_EQ(reader.Query<IPersistStream>()->IsDirty(), S_FALSE);
+  EXPECT_TRUE(Same(reader.get(), marked.get()));
+  ComPtr<IClone> copy;
+  ASSERT_EQ(marked.Query<IClone>()->Clone(copy.put()), S_OK);
+  EXPECT_EQ(QueryOf<IPersistStream>(copy.get())->IsDirty(), S_FALSE);
+  EXPECT_TRUE(Same(copy.get(), marked.get()));
 }
 
 TEST_F(Markers, ExtensionXmlCarriesTheIdentifierAsText) {

@@ -21,6 +21,15 @@ inline constexpr CloneAnswers kOwnValueCloneAnswers{.not_created = E_OUTOFMEMORY
 
 template <class T, class I>
 class OwnValue : public PropertyClone<T, I, ValueRoot<T>>, public DocumentVersionSupportGEN<taldMorvelVersion10> {
+ public:
+  // The copy goes through the marking puts, so the mark is put back as it was.
+  HRESULT STDMETHODCALLTYPE Assign(IClone* source) override {
+    const bool dirty = this->dirty_;
+    const HRESULT hr = PropertyClone<T, I, ValueRoot<T>>::Assign(source);
+    this->dirty_ = dirty;
+    return hr;
+  }
+
  protected:
   // The base part as a stream field: GPValue's own stream form.
   struct BasePart {
