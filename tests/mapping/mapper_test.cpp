@@ -318,6 +318,71 @@ TEST(Mapper, LiveTableWithAndWithoutExtendedProperties) {
   }
 }
 
+// Stands in for the provider class of text files: it makes a table element and remembers each code asked for.
+class TextFileProviderDouble : public Stub<DataElementProvider> {
+ public:
+  explicit TextFileProviderDouble(std::vector<taldDatasetType>* asked) : asked_(asked) {}
+  HRESULT STDMETHODCALLTYPE CreateDataElement(taldDatasetType type, IDataElement** element) override {
+    asked_->push_back(type);
+    return Create<IDataElement>(CLSID_DETable).CopyTo(element);
+  }
+  HRESULT STDMETHODCALLTYPE RetrieveFullProperties(taldDatasetType, IUnknown*, IDataElement*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SupportsDatasetType(taldDatasetType, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  TALD_DOUBLE_RESERVED(6)
+  TALD_DOUBLE_RESERVED(7)
+  HRESULT STDMETHODCALLTYPE MakeDatasetName(IDataElement*, IName**) override { return E_NOTIMPL; }
+
+ private:
+  std::vector<taldDatasetType>* asked_;
+};
+
+class TextFileProviderClass : public Stub<IClassFactory> {
+ public:
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
+    if (outer) return CLASS_E_NOAGGREGATION;
+    return MakeStub<TextFileProviderDouble, DataElementProvider>(&asked)->QueryInterface(riid, out);
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+  std::vector<taldDatasetType> asked;
+};
+
+TEST(Mapper, ATableNamedAsATextFileIsMadeByTheTextFileProvider) {
+  auto factory = MakeStub<TextFileProviderClass, IClassFactory>();
+  auto* provider = static_cast<TextFileProviderClass*>(factory.get());
+  DWORD cookie = 0;
+  ASSERT_EQ(::CoRegisterClassObject("{f0c2aa3e-b2f1-4208-9843-6a3c70a4680a}"_guid, factory.get(), CLSCTX_INPROC_SERVER,
+                                    REGCLS_MULTIPLEUSE, &cookie),
+            S_OK);
+  const struct Revoke {
+    DWORD cookie;
+    ~Revoke() { ::CoRevokeClassObject(cookie); }
+  } revoke{cookie};
+  auto live = MakeStub<WorkspaceDouble, GdbWorkspace>();
+  static_cast<WorkspaceDouble*>(live.get())->connection_ = Connection({});
+  auto mapper = Mapper();
+  // The extension decides, in any case; a name without one, or one that only looks like one, stays a table.
+  const std::pair<const char16_t*, bool> tables[] = {
+      {u"points.CSV", true},  {u"grid.asc", true}, {u"notes.Txt", true}, {u"cells.tab", true},
+      {u"points.dbf", false}, {u"points", false},  {u"csv", false},
+  };
+  for (size_t i = 0; i < std::size(tables); ++i) {
+    const auto& [name, text_file] = tables[i];
+    SCOPED_TRACE(i);
+    provider->asked.clear();
+    TableDouble* table = new TableDouble(name, live.get());
+    auto held = ComPtr<GdbDataset>::Adopt(table);
+    table->fields_ = Create<IFields>(CLSID_Fields);
+    ComPtr<IDataElement> element;
+    ASSERT_EQ(mapper->MapDataset(held.get(), Options(taldDEExpandNone, true).get(), element.put()), S_OK);
+    EXPECT_EQ(provider->asked, text_file ? std::vector{taldDTText} : std::vector<taldDatasetType>{});
+    EXPECT_TRUE(IsEqualGUID(ClassOf(element.get()), CLSID_DETable));
+    EXPECT_EQ(NameOf(element.get()), name);
+  }
+}
+
 TEST(Mapper, AFailingReadIsTheAnswerAndTheMapperServesTheNextCall) {
   auto live = MakeStub<WorkspaceDouble, GdbWorkspace>();
   static_cast<WorkspaceDouble*>(live.get())->connection_ = Connection({});
