@@ -37,7 +37,7 @@ std::u16string FeatureClassTypeName(const fs::path& file) {
   HMODULE module = ::LoadLibraryW(ole(FromFsPath(file).c_str()));
   if (!module) return u"(not loaded)";
   using Entry = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-  auto* get = reinterpret_cast<Entry>(::GetProcAddress(module, "DllGetClassObject"));
+  auto* get = reinterpret_cast<Entry>(reinterpret_cast<void*>(::GetProcAddress(module, "DllGetClassObject")));
   BString text(u"(not made)");
   {
     ComPtr<IClassFactory> factory;
