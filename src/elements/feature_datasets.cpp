@@ -15,9 +15,8 @@ HRESULT DEFeatureDataset::Serialize(IXMLSerializeData* data) {
   RETURN_IF_FAILED(data->put_TypeName(u"DEFeatureDataset"_bstr));
   RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
   RETURN_IF_FAILED(DEGeoDataset::Serialize(data));
-  WriteBoolElement(data, u"ChangeTracked", change_tracked_);
-  WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
-  return S_OK;
+  RETURN_IF_FAILED(WriteBoolElement(data, u"ChangeTracked", change_tracked_));
+  return WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
 }
 
 HRESULT DEFeatureDataset::Deserialize(IXMLSerializeData* data) {

@@ -297,30 +297,25 @@ HRESULT DEGeometricNetwork::Serialize(IXMLSerializeData* data) {
   RETURN_IF_FAILED(data->put_TypeName(u"DEGeometricNetwork"_bstr));
   RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
   RETURN_IF_FAILED(DEGeoDataset::Serialize(data));
-  if (ExtendedElementsOpen()) {
-    return Barrier([&] {
-      SerializeOwn(data);
-      return S_OK;
-    });
-  }
-  return S_OK;
+  if (!ExtendedElementsOpen()) return S_OK;
+  return Barrier([&] { return SerializeOwn(data); });
 }
 
-void DEGeometricNetwork::SerializeOwn(IXMLSerializeData* data) {
-  data->AddString(u"NetworkType"_bstr, NetworkTypeText(network_type_).get());
-  data->AddString(u"OrphanJunctionFeatureClassName"_bstr, orphan_junction_feature_class_name_.get());
-  WriteObjectElement(data, u"FeatureClassNames", feature_class_names_.get());
-  WriteArrayElement(data, u"ConnectivityRules", u"ConnectivityRule", connectivity_rules_);
-  WriteArrayElement(data, u"NetworkWeights", u"NetWeight", network_weights_);
-  WriteArrayElement(data, u"WeightAssociations", u"NetWeightAssociation", weight_associations_);
+HRESULT DEGeometricNetwork::SerializeOwn(IXMLSerializeData* data) {
+  RETURN_IF_FAILED(data->AddString(u"NetworkType"_bstr, NetworkTypeText(network_type_).get()));
+  RETURN_IF_FAILED(data->AddString(u"OrphanJunctionFeatureClassName"_bstr, orphan_junction_feature_class_name_.get()));
+  RETURN_IF_FAILED(WriteObjectElement(data, u"FeatureClassNames", feature_class_names_.get()));
+  RETURN_IF_FAILED(WriteArrayElement(data, u"ConnectivityRules", u"ConnectivityRule", connectivity_rules_));
+  RETURN_IF_FAILED(WriteArrayElement(data, u"NetworkWeights", u"NetWeight", network_weights_));
+  RETURN_IF_FAILED(WriteArrayElement(data, u"WeightAssociations", u"NetWeightAssociation", weight_associations_));
   // The 9.3 schema ends the network here.
-  if (CompareNoCase(XmlNamespaceUtil::GetDocumentNamespace(data).view(), c_xml_ns_tald_93) == 0) return;
-  WriteBoolElement(data, u"UseZsForConnectivity", use_zs_for_connectivity_);
-  data->AddDouble(u"XYSnapTolerance"_bstr, xy_snap_tolerance_);
-  data->AddDouble(u"ZSnapTolerance"_bstr, z_snap_tolerance_);
-  data->AddInteger(u"LogicalNetworkID"_bstr, logical_network_id_);
-  data->AddInteger(u"FormatNumber"_bstr, format_number_);
-  WriteBoolElement(data, u"ReduceNetworkConflicts", reduce_network_conflicts_);
+  if (CompareNoCase(XmlNamespaceUtil::GetDocumentNamespace(data).view(), c_xml_ns_tald_93) == 0) return S_OK;
+  RETURN_IF_FAILED(WriteBoolElement(data, u"UseZsForConnectivity", use_zs_for_connectivity_));
+  RETURN_IF_FAILED(data->AddDouble(u"XYSnapTolerance"_bstr, xy_snap_tolerance_));
+  RETURN_IF_FAILED(data->AddDouble(u"ZSnapTolerance"_bstr, z_snap_tolerance_));
+  RETURN_IF_FAILED(data->AddInteger(u"LogicalNetworkID"_bstr, logical_network_id_));
+  RETURN_IF_FAILED(data->AddInteger(u"FormatNumber"_bstr, format_number_));
+  return WriteBoolElement(data, u"ReduceNetworkConflicts", reduce_network_conflicts_);
 }
 
 HRESULT DEGeometricNetwork::Deserialize(IXMLSerializeData* data) {

@@ -93,7 +93,7 @@ class DEGeometricNetwork : public DEGeoDataset,
   HRESULT PutLogicalName(BSTR name) override;
   HRESULT SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty);
   HRESULT LoadOwn(IStream* stream, uint16_t version);
-  void SerializeOwn(IXMLSerializeData* data);
+  HRESULT SerializeOwn(IXMLSerializeData* data);
   HRESULT DeserializeOwn(IXMLSerializeData* data);
 
   LONG logical_network_id_ = -1;

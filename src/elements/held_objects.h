@@ -102,20 +102,20 @@ HRESULT LoadItems(IStream* stream, std::vector<ComPtr<I>>& items) {
   return S_OK;
 }
 
-// The array element: a host array whose items carry the item name in the module's namespace. Its failures are
-// not reported.
+// The array element: a host array whose items carry the item name in the module's namespace. An array that
+// can't be made or filled, or an add that fails, is answered, so that a document never lacks it unnoticed.
 template <class I>
-
-void WriteArrayElement(IXMLSerializeData* data, const char16_t* name, const char16_t* item_name,
-                       const std::vector<ComPtr<I>>& items) {
+HRESULT WriteArrayElement(IXMLSerializeData* data, const char16_t* name, const char16_t* item_name,
+                          const std::vector<ComPtr<I>>& items) {
   ComPtr<IArray> array;
-  if (FAILED(KvCreateInstance(CLSID_ObjectArray, array)) || !array) return;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_ObjectArray, array));
+  RETURN_IF_NULL(array, E_FAIL);
   if (const auto naming = array.Query<IXMLArrayItemType>()) {
-    naming->put_ItemTypeName(BString(item_name).get());
-    naming->put_ItemNamespace(c_bstr_xml_ns_tald);
+    RETURN_IF_FAILED(naming->put_ItemTypeName(BString(item_name).get()));
+    RETURN_IF_FAILED(naming->put_ItemNamespace(c_bstr_xml_ns_tald));
   }
-  for (const auto& item : items) array->Add(item.get());
-  data->AddObject(BString(name).get(), array.get());
+  for (const auto& item : items) RETURN_IF_FAILED(array->Add(item.get()));
+  return data->AddObject(BString(name).get(), array.get());
 }
 
 // Reads the element `name` as an "ArrayOf" + item name in the module's namespace and takes its elements, each

@@ -54,16 +54,16 @@ HRESULT TableKind<kInfo>::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   RETURN_IF_FAILED(BeginElement(data, kInfo ? u"DETableInfo"_bstr : u"DETable"_bstr));
   RETURN_IF_FAILED(DETableBase::Serialize(data));
-  WriteBoolElement(data, u"ChangeTracked", change_tracked_);
-  WriteBoolElement(data, u"FieldFilteringEnabled", field_filtering_enabled_);
-  WriteObjectElement(data, u"FilteredFieldNames", filtered_field_names_.get());
+  RETURN_IF_FAILED(WriteBoolElement(data, u"ChangeTracked", change_tracked_));
+  RETURN_IF_FAILED(WriteBoolElement(data, u"FieldFilteringEnabled", field_filtering_enabled_));
+  RETURN_IF_FAILED(WriteObjectElement(data, u"FilteredFieldNames", filtered_field_names_.get()));
   RETURN_IF_FAILED(SerializeAttributeRules(data));
   RETURN_IF_FAILED(SerializeFieldGroups(data));
   if constexpr (!kInfo) RETURN_IF_FAILED(SerializeContingentValues(data));
-  WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
-  if (has_oid64_) WriteBoolElement(data, u"HasOID64", has_oid64_);
+  RETURN_IF_FAILED(WriteBoolElement(data, u"ReplicaTracked", replica_tracked_));
+  if (has_oid64_) RETURN_IF_FAILED(WriteBoolElement(data, u"HasOID64", has_oid64_));
   if (CountOf(activation_extension_ids_) > 0)
-    WriteObjectElement(data, u"ActivationExtensions", activation_extension_ids_.get());
+    RETURN_IF_FAILED(WriteObjectElement(data, u"ActivationExtensions", activation_extension_ids_.get()));
   return S_OK;
 }
 

@@ -445,30 +445,27 @@ HRESULT DETopology::Serialize(IXMLSerializeData* data) {
   RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
   RETURN_IF_FAILED(DEGeoDataset::Serialize(data));
   if (!ExtendedElementsOpen()) return S_OK;
-  return Barrier([&] {
-    SerializeOwn(data);
-    return S_OK;
-  });
+  return Barrier([&] { return SerializeOwn(data); });
 }
 
-void DETopology::SerializeOwn(IXMLSerializeData* data) {
-  data->AddDouble(u"ClusterTolerance"_bstr, cluster_tolerance_);
-  data->AddDouble(u"ZClusterTolerance"_bstr, z_cluster_tolerance_);
-  data->AddInteger(u"MaxGeneratedErrorCount"_bstr, max_generated_error_count_);
-  WriteObjectElement(data, u"FeatureClassNames", feature_class_names_.get());
-  WriteArrayElement(data, u"TopologyRules", u"TopologyRule", topology_rules_);
+HRESULT DETopology::SerializeOwn(IXMLSerializeData* data) {
+  RETURN_IF_FAILED(data->AddDouble(u"ClusterTolerance"_bstr, cluster_tolerance_));
+  RETURN_IF_FAILED(data->AddDouble(u"ZClusterTolerance"_bstr, z_cluster_tolerance_));
+  RETURN_IF_FAILED(data->AddInteger(u"MaxGeneratedErrorCount"_bstr, max_generated_error_count_));
+  RETURN_IF_FAILED(WriteObjectElement(data, u"FeatureClassNames", feature_class_names_.get()));
+  RETURN_IF_FAILED(WriteArrayElement(data, u"TopologyRules", u"TopologyRule", topology_rules_));
   const BString document = XmlNamespaceUtil::GetDocumentNamespace(data);
   if (XmlNamespaceUtil::MapNamespaceToVersion(document.view()) >= taldMorvelVersion10)
-    data->AddInteger(u"TopologyID"_bstr, topology_id_);
-  if (parcel_dataset_id_ != -1) data->AddInteger(u"ParcelDatasetID"_bstr, parcel_dataset_id_);
-  WriteBoolElement(data, u"EditorTrackingEnabled", editor_tracking_enabled_);
-  data->AddString(u"CreatorFieldName"_bstr, creator_field_name_.get());
-  data->AddString(u"CreatedAtFieldName"_bstr, created_at_field_name_.get());
-  data->AddString(u"EditorFieldName"_bstr, editor_field_name_.get());
-  data->AddString(u"EditedAtFieldName"_bstr, edited_at_field_name_.get());
-  WriteBoolElement(data, u"IsTimeInUTC", is_time_in_utc_);
+    RETURN_IF_FAILED(data->AddInteger(u"TopologyID"_bstr, topology_id_));
+  if (parcel_dataset_id_ != -1) RETURN_IF_FAILED(data->AddInteger(u"ParcelDatasetID"_bstr, parcel_dataset_id_));
+  RETURN_IF_FAILED(WriteBoolElement(data, u"EditorTrackingEnabled", editor_tracking_enabled_));
+  RETURN_IF_FAILED(data->AddString(u"CreatorFieldName"_bstr, creator_field_name_.get()));
+  RETURN_IF_FAILED(data->AddString(u"CreatedAtFieldName"_bstr, created_at_field_name_.get()));
+  RETURN_IF_FAILED(data->AddString(u"EditorFieldName"_bstr, editor_field_name_.get()));
+  RETURN_IF_FAILED(data->AddString(u"EditedAtFieldName"_bstr, edited_at_field_name_.get()));
+  RETURN_IF_FAILED(WriteBoolElement(data, u"IsTimeInUTC", is_time_in_utc_));
   DropEmptyProperties();
-  WriteObjectElement(data, u"Properties", properties_.get());
+  return WriteObjectElement(data, u"Properties", properties_.get());
 }
 
 HRESULT DETopology::Deserialize(IXMLSerializeData* data) {

@@ -90,7 +90,7 @@ class DETopology : public DEGeoDataset,
  private:
   HRESULT SaveOwn(IStream* stream, BOOL clear_dirty);
   HRESULT LoadOwn(IStream* stream, uint16_t version);
-  void SerializeOwn(IXMLSerializeData* data);
+  HRESULT SerializeOwn(IXMLSerializeData* data);
   HRESULT DeserializeOwn(IXMLSerializeData* data);
   HRESULT ReadLayers(IPropertySet* options, IJSONObjectEx* json);
   HRESULT ReadRules(IPropertySet* options, IJSONObjectEx* json);

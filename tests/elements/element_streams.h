@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client_xml.h"
 #include "com_client.h"
 #include "kvcore/memory_stream.h"
 #include "kvcore/stream_io.h"
@@ -44,6 +45,20 @@ inline std::u16string WrittenDocument(IUnknown* element, const char16_t* name_sp
   BString text;
   EXPECT_EQ(writer->WriteObject(element, &text), S_OK);
   return std::u16string(text.view());
+}
+
+// Each of the named elements that a document refuses to add fails the element's write with the document's
+// answer, so that no document is taken for whole with the element missing.
+inline void ExpectEachRefusalAnswered(IUnknown* element, const std::vector<std::u16string>& names) {
+  ASSERT_FALSE(names.empty());
+  for (const std::u16string& name : names) {
+    SCOPED_TRACE(std::string(name.begin(), name.end()));
+    auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
+    auto* doc = static_cast<ClientXmlData*>(data.get());
+    doc->fail_add = E_ACCESSDENIED;
+    doc->fail_add_of = name;
+    EXPECT_EQ(QueryOf<IXMLSerialize>(element)->Serialize(data.get()), E_ACCESSDENIED);
+  }
 }
 
 }  // namespace tald::test

@@ -198,6 +198,7 @@ TEST_F(GeometricNetworks, WriteTheirElementsAndRequireTheirArrays) {
                                               u"ConnectivityRules", u"NetworkWeights", u"WeightAssociations",
                                               u"UseZsForConnectivity", u"XYSnapTolerance", u"ZSnapTolerance",
                                               u"LogicalNetworkID", u"FormatNumber", u"ReduceNetworkConflicts"}));
+  ExpectEachRefusalAnswered(network.get(), own);
 
   auto read = Create<IDEGeometricNetwork2>(kNetwork);
   ASSERT_EQ(read.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);

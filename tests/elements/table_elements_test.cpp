@@ -8,6 +8,7 @@
 #include "client_stream.h"
 #include "client_xml.h"
 #include "com_client.h"
+#include "element_streams.h"
 #include "varnholt/classes.h"
 #include "varnholt/collections.h"
 #include "varnholt/data_elements.h"
@@ -111,6 +112,22 @@ TEST_F(TableElements, WriteTheirOwnElementsInTheirOrder) {
     std::vector<std::u16string> expected = c.plain;
     expected.insert(expected.end(), {u"HasOID64", u"ActivationExtensions"});
     EXPECT_EQ(OwnElements(*static_cast<ClientXmlData*>(full.get()), c.last_base), expected);
+  }
+}
+
+TEST_F(TableElements, AnswerAnOwnElementTheDocumentRefuses) {
+  const std::pair<GUID, const char16_t*> cases[] = {
+      {kTable, u"IndexesLoaded"}, {kTableInfo, u"IndexesLoaded"}, {kFeatureDataset, u"SpatialReference"}};
+  for (const auto& [clsid, last_base] : cases) {
+    auto element = Create<IDataElement>(clsid);
+    ASSERT_TRUE(element);
+    if (const auto table = element.Query<IDEGdbTable7>()) {
+      ASSERT_EQ(table->put_HasOID64(VARIANT_TRUE), S_OK);
+      ASSERT_EQ(table->putref_ActivationExtensionIDs(NamesOf({u"{1}"}).get()), S_OK);
+    }
+    auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
+    ASSERT_EQ(element.Query<IXMLSerialize>()->Serialize(data.get()), S_OK);
+    ExpectEachRefusalAnswered(element.get(), OwnElements(*static_cast<ClientXmlData*>(data.get()), last_base));
   }
 }
 

@@ -154,6 +154,9 @@ TEST_F(Topologies, WriteAParcelDatasetOnlyWhenTheyHaveOne) {
   ASSERT_EQ(topology->put_ParcelDatasetID(12), S_OK);
   auto [with, parcels] = names_of();
   EXPECT_TRUE(has(with, u"ParcelDatasetID"));
+  const auto own = std::find(with.begin(), with.end(), u"ClusterTolerance");
+  ASSERT_NE(own, with.end());
+  ExpectEachRefusalAnswered(topology.get(), std::vector<std::u16string>(own, with.end()));
 
   auto read = Create<IDETopologyImpl>(kTopology);
   ASSERT_EQ(read->put_ParcelDatasetID(5), S_OK);
