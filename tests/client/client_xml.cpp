@@ -89,7 +89,7 @@ HRESULT ClientXmlData::GetVariant(LONG index, VARIANT* value) {
 }
 
 HRESULT ClientXmlData::Add(BSTR name, Variant value, bool is_variant) {
-  if (FAILED(fail_add)) return fail_add;
+  if (FAILED(fail_add) && (fail_add_of.empty() || fail_add_of == View(name))) return fail_add;
   elements.push_back({std::u16string(View(name)), std::move(value), is_variant});
   return S_OK;
 }

@@ -33,7 +33,8 @@ class ClientXmlData final : public Stub<IXMLSerializeData64> {
   std::u16string type_name;
   std::u16string type_namespace;
   std::vector<XmlElement> elements;
-  HRESULT fail_add = S_OK;  // when set, every add answers it
+  HRESULT fail_add = S_OK;     // when set, every add answers it
+  std::u16string fail_add_of;  // when set too, only the adds of this element answer it
 
   HRESULT STDMETHODCALLTYPE get_TypeName(BSTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE get_TypeNamespace(BSTR*) override { return E_NOTIMPL; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "client_stream.h"
@@ -46,6 +48,17 @@ std::vector<std::u16string> OwnElements(const ClientXmlData& doc, const std::u16
     if (element.name == last_base) after = true;
   }
   return names;
+}
+
+// The JSON object an element writes of itself through IJSONObjectSerialize.
+ComPtr<IJSONObjectEx> JsonOf(IUnknown* element) {
+  auto json = Create<IJSONObjectEx>(kJsonObject);
+  if (!json) {
+    ADD_FAILURE() << "no JSON object";
+    return json;
+  }
+  EXPECT_EQ(QueryOf<IJSONObjectSerialize>(element)->SerializeJSONObject(nullptr, json.get()), S_OK);
+  return json;
 }
 
 bool Equal(IUnknown* a, IUnknown* b) {
@@ -112,6 +125,56 @@ TEST_F(TableElements, WriteTheirOwnElementsInTheirOrder) {
     expected.insert(expected.end(), {u"HasOID64", u"ActivationExtensions"});
     EXPECT_EQ(OwnElements(*static_cast<ClientXmlData*>(full.get()), c.last_base), expected);
   }
+}
+
+TEST_F(TableElements, FeatureClassesFailAWriteWhoseOwnElementTheDocumentRefuses) {
+  for (const GUID& clsid : {kFeatureClass, kFeatureClassInfo}) {
+    auto table = Create<IDEGdbTable7>(clsid);
+    ASSERT_EQ(table->put_HasOID64(VARIANT_TRUE), S_OK);
+    ASSERT_EQ(table->putref_ActivationExtensionIDs(NamesOf({u"{1}"}).get()), S_OK);
+    for (const char16_t* refused : {u"ChangeTracked", u"FieldFilteringEnabled", u"FilteredFieldNames",
+                                    u"ReplicaTracked", u"HasOID64", u"ActivationExtensions"}) {
+      const std::u16string_view name(refused);
+      SCOPED_TRACE(std::string(name.begin(), name.end()));
+      auto data = MakeStub<ClientXmlData, IXMLSerializeData>();
+      auto* doc = static_cast<ClientXmlData*>(data.get());
+      doc->fail_add = E_OUTOFMEMORY;
+      doc->fail_add_of = refused;
+      EXPECT_EQ(table.Query<IXMLSerialize>()->Serialize(data.get()), E_OUTOFMEMORY);
+    }
+  }
+}
+
+TEST_F(TableElements, OnlyTheFullFeatureClassCarriesItsSplitModelInJson) {
+  auto fc = Create<IDEGdbFeatureClass3>(kFeatureClass);
+  ASSERT_EQ(fc->put_SplitModel(taldSMDeleteInsertInsert), S_OK);
+  auto json = JsonOf(fc.get());
+  ASSERT_TRUE(json);
+  BString text;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  EXPECT_EQ(json->ReadString(BString(u"splitModel").get(), &text, &found), S_OK);
+  EXPECT_EQ(found, VARIANT_TRUE);
+  EXPECT_EQ(text, u"taldSMDeleteInsertInsert");
+
+  auto read = Create<IDEGdbFeatureClass3>(kFeatureClass);
+  ASSERT_EQ(read.Query<IGPValue>()->DeserializeJSONObject(nullptr, json.get()), S_OK);
+  taldSplitModel model = taldSMUpdateInsert;
+  EXPECT_EQ(read->get_SplitModel(&model), S_OK);
+  EXPECT_EQ(model, taldSMDeleteInsertInsert);
+
+  // A text it doesn't know is refused and reads as the first model.
+  auto unknown = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(unknown->AddString(BString(u"splitModel").get(), BString(u"taldSMInsertOnly").get()), S_OK);
+  EXPECT_EQ(read.Query<IGPValue>()->DeserializeJSONObject(nullptr, unknown.get()), E_INVALIDARG);
+  EXPECT_EQ(read->get_SplitModel(&model), S_OK);
+  EXPECT_EQ(model, taldSMUpdateInsert);
+
+  auto info = Create<IDEGdbFeatureClass3>(kFeatureClassInfo);
+  ASSERT_EQ(info->put_SplitModel(taldSMDeleteInsertInsert), S_OK);
+  auto info_json = JsonOf(info.get());
+  ASSERT_TRUE(info_json);
+  EXPECT_EQ(info_json->HasMember(BString(u"splitModel").get(), &found), S_OK);
+  EXPECT_EQ(found, VARIANT_FALSE);
 }
 
 TEST_F(TableElements, ReadsResetTheirFlagsAndTakeFilteredNamesAsEachKindSays) {
@@ -358,9 +421,8 @@ TEST_F(TableElements, DataTypesCreateAndValidateTheirKind) {
 TEST_F(TableElements, FeatureDatasetWritesJsonButDoesNotReadIt) {
   auto dataset = Create<IDataElement>(kFeatureDataset);
   ASSERT_EQ(dataset->put_Name(BString(u"transport").get()), S_OK);
-  auto json = Create<IJSONObjectEx>(kJsonObject);
+  auto json = JsonOf(dataset.get());
   ASSERT_TRUE(json);
-  ASSERT_EQ(dataset.Query<IJSONObjectSerialize>()->SerializeJSONObject(nullptr, json.get()), S_OK);
   BString text;
   VARIANT_BOOL found = VARIANT_FALSE;
   EXPECT_EQ(json->ReadString(BString(u"datasetType").get(), &text, &found), S_OK);
