@@ -105,23 +105,24 @@ HRESULT FeatureClassKind<kInfo>::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   RETURN_IF_FAILED(BeginElement(data, kInfo ? u"DEFeatureClassInfo"_bstr : u"DEFeatureClass"_bstr));
   RETURN_IF_FAILED(DEFeatureClassBase::Serialize(data));
-  WriteBoolElement(data, u"ChangeTracked", change_tracked_);
+  // A flag or list the document could not take fails the write rather than leaving a hole in it.
+  RETURN_IF_FAILED(WriteBoolElement(data, u"ChangeTracked", change_tracked_));
   if constexpr (kInfo) {
-    WriteBoolElement(data, u"FieldFilteringEnabled", field_filtering_enabled_);
-    WriteObjectElement(data, u"FilteredFieldNames", filtered_field_names_.get());
+    RETURN_IF_FAILED(WriteBoolElement(data, u"FieldFilteringEnabled", field_filtering_enabled_));
+    RETURN_IF_FAILED(WriteObjectElement(data, u"FilteredFieldNames", filtered_field_names_.get()));
   }
   RETURN_IF_FAILED(SerializeAttributeRules(data));
   RETURN_IF_FAILED(SerializeFieldGroups(data));
   if constexpr (!kInfo) RETURN_IF_FAILED(SerializeContingentValues(data));
-  WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
+  RETURN_IF_FAILED(WriteBoolElement(data, u"ReplicaTracked", replica_tracked_));
   RETURN_IF_FAILED(SerializeSplitModel(data));
   if constexpr (!kInfo) {
-    WriteBoolElement(data, u"FieldFilteringEnabled", field_filtering_enabled_);
-    WriteObjectElement(data, u"FilteredFieldNames", filtered_field_names_.get());
+    RETURN_IF_FAILED(WriteBoolElement(data, u"FieldFilteringEnabled", field_filtering_enabled_));
+    RETURN_IF_FAILED(WriteObjectElement(data, u"FilteredFieldNames", filtered_field_names_.get()));
   }
-  if (has_oid64_) WriteBoolElement(data, u"HasOID64", has_oid64_);
+  if (has_oid64_) RETURN_IF_FAILED(WriteBoolElement(data, u"HasOID64", has_oid64_));
   if (CountOf(activation_extension_ids_) > 0)
-    WriteObjectElement(data, u"ActivationExtensions", activation_extension_ids_.get());
+    RETURN_IF_FAILED(WriteObjectElement(data, u"ActivationExtensions", activation_extension_ids_.get()));
   return S_OK;
 }
 
@@ -165,7 +166,7 @@ HRESULT DEFeatureClass::SerializeJSONObject(IPropertySet* options, IJSONObjectEx
   BString text;
   if (ComPtr<IDEGdbUtilities3> utilities; SUCCEEDED(KvCreateInstance(CLSID_DEGdbUtilities, utilities)) && utilities)
     if (FAILED(utilities->SplitModelToString(split_model_, &text))) text.Clear();
-  json->AddString(c_splitModel, text.get());
+  RETURN_IF_FAILED(json->AddString(c_splitModel, text.get()));
   return S_OK;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "client_stream.h"
@@ -47,6 +49,17 @@ std::vector<std::u16string> OwnElements(const ClientXmlData& doc, const std::u16
     if (element.name == last_base) after = true;
   }
   return names;
+}
+
+// The JSON object an element writes of itself through IJSONObjectSerialize.
+ComPtr<IJSONObjectEx> JsonOf(IUnknown* element) {
+  auto json = Create<IJSONObjectEx>(kJsonObject);
+  if (!json) {
+    ADD_FAILURE() << "no JSON object";
+    return json;
+  }
+  EXPECT_EQ(QueryOf<IJSONObjectSerialize>(element)->SerializeJSONObject(nullptr, json.get()), S_OK);
+  return json;
 }
 
 bool Equal(IUnknown* a, IUnknown* b) {
@@ -116,8 +129,11 @@ TEST_F(TableElements, WriteTheirOwnElementsInTheirOrder) {
 }
 
 TEST_F(TableElements, AnswerAnOwnElementTheDocumentRefuses) {
-  const std::pair<GUID, const char16_t*> cases[] = {
-      {kTable, u"IndexesLoaded"}, {kTableInfo, u"IndexesLoaded"}, {kFeatureDataset, u"SpatialReference"}};
+  const std::pair<GUID, const char16_t*> cases[] = {{kTable, u"IndexesLoaded"},
+                                                    {kTableInfo, u"IndexesLoaded"},
+                                                    {kFeatureClass, u"SpatialReference"},
+                                                    {kFeatureClassInfo, u"SpatialReference"},
+                                                    {kFeatureDataset, u"SpatialReference"}};
   for (const auto& [clsid, last_base] : cases) {
     auto element = Create<IDataElement>(clsid);
     ASSERT_TRUE(element);
@@ -129,6 +145,38 @@ TEST_F(TableElements, AnswerAnOwnElementTheDocumentRefuses) {
     ASSERT_EQ(element.Query<IXMLSerialize>()->Serialize(data.get()), S_OK);
     ExpectEachRefusalAnswered(element.get(), OwnElements(*static_cast<ClientXmlData*>(data.get()), last_base));
   }
+}
+
+TEST_F(TableElements, OnlyTheFullFeatureClassCarriesItsSplitModelInJson) {
+  auto fc = Create<IDEGdbFeatureClass3>(kFeatureClass);
+  ASSERT_EQ(fc->put_SplitModel(taldSMDeleteInsertInsert), S_OK);
+  auto json = JsonOf(fc.get());
+  ASSERT_TRUE(json);
+  BString text;
+  VARIANT_BOOL found = VARIANT_FALSE;
+  EXPECT_EQ(json->ReadString(BString(u"splitModel").get(), &text, &found), S_OK);
+  EXPECT_EQ(found, VARIANT_TRUE);
+  EXPECT_EQ(text, u"taldSMDeleteInsertInsert");
+
+  auto read = Create<IDEGdbFeatureClass3>(kFeatureClass);
+  ASSERT_EQ(read.Query<IGPValue>()->DeserializeJSONObject(nullptr, json.get()), S_OK);
+  taldSplitModel model = taldSMUpdateInsert;
+  EXPECT_EQ(read->get_SplitModel(&model), S_OK);
+  EXPECT_EQ(model, taldSMDeleteInsertInsert);
+
+  // A text it doesn't know is refused and reads as the first model.
+  auto unknown = Create<IJSONObjectEx>(kJsonObject);
+  ASSERT_EQ(unknown->AddString(BString(u"splitModel").get(), BString(u"taldSMInsertOnly").get()), S_OK);
+  EXPECT_EQ(read.Query<IGPValue>()->DeserializeJSONObject(nullptr, unknown.get()), E_INVALIDARG);
+  EXPECT_EQ(read->get_SplitModel(&model), S_OK);
+  EXPECT_EQ(model, taldSMUpdateInsert);
+
+  auto info = Create<IDEGdbFeatureClass3>(kFeatureClassInfo);
+  ASSERT_EQ(info->put_SplitModel(taldSMDeleteInsertInsert), S_OK);
+  auto info_json = JsonOf(info.get());
+  ASSERT_TRUE(info_json);
+  EXPECT_EQ(info_json->HasMember(BString(u"splitModel").get(), &found), S_OK);
+  EXPECT_EQ(found, VARIANT_FALSE);
 }
 
 TEST_F(TableElements, ReadsResetTheirFlagsAndTakeFilteredNamesAsEachKindSays) {
@@ -375,9 +423,8 @@ TEST_F(TableElements, DataTypesCreateAndValidateTheirKind) {
 TEST_F(TableElements, FeatureDatasetWritesJsonButDoesNotReadIt) {
   auto dataset = Create<IDataElement>(kFeatureDataset);
   ASSERT_EQ(dataset->put_Name(BString(u"transport").get()), S_OK);
-  auto json = Create<IJSONObjectEx>(kJsonObject);
+  auto json = JsonOf(dataset.get());
   ASSERT_TRUE(json);
-  ASSERT_EQ(dataset.Query<IJSONObjectSerialize>()->SerializeJSONObject(nullptr, json.get()), S_OK);
   BString text;
   VARIANT_BOOL found = VARIANT_FALSE;
   EXPECT_EQ(json->ReadString(BString(u"datasetType").get(), &text, &found), S_OK);

@@ -144,6 +144,48 @@ TEST(QualifierWalk, StripsEveryNameOfTheTree) {
   EXPECT_EQ(text, u"ID");
 }
 
+ComPtr<IUnknown> WeightAssociation(const char16_t* table, const char16_t* field) {
+  ComPtr<GdbWeightAssociationNames> association = Create<GdbWeightAssociationNames>(CLSID_WeightAssociation);
+  association->put_TableName(BString(table).get());
+  association->put_FieldName(BString(field).get());
+  return association.Query<IUnknown>();
+}
+
+std::u16string Names(GdbWeightAssociationNames* association) {
+  BString table, field;
+  association->get_TableName(&table);
+  association->get_FieldName(&field);
+  return table.str() + u"|" + field.str();
+}
+
+TEST(QualifierWalk, StripKeepsTheLengthFieldOfAWeightAndPassesKindsItDoesNotKnow) {
+  Town town;
+  town.mains.Query<IDEGdbFeatureClass>()->put_LengthFieldName(BString(u"O.MAINS.LEN").get());
+
+  // A kind no rule names goes to the workspace's extensions; with none the walk goes on past it.
+  ComPtr<IDataElement> other = Element(CLSID_DETable, u"o.streets_nd", u"/V=o.v/OC=o.streets_nd", taldDTTable);
+  other.Query<IDEDataset>()->put_DatasetType(taldDTNetworkDataset);
+  ComPtr<IDataElement> network =
+      Element(CLSID_DEGeometricNetwork, u"o.net", u"/V=o.v/FD=o.water/GN=o.net", taldDTGeometricNetwork);
+  ComPtr<IArray> associations = Create<IArray>(CLSID_ObjectArray);
+  associations->Add(WeightAssociation(u"o.mains", u"o.mains.len").get());
+  associations->Add(WeightAssociation(u"o.valves", u"o.valves.len").get());
+  network.Query<IDEGeometricNetwork>()->put_WeightAssociations(associations.get());
+  Adopt(town.water.get(), {town.mains.get(), town.link.get(), other.get(), network.get()});
+
+  ASSERT_EQ(Qualifier()->UnqualifyDataElement(nullptr, town.root.get()), S_OK);
+  EXPECT_EQ(Get(other.get(), &IDataElement::get_Name), u"streets_nd");
+  EXPECT_EQ(Get(network.get(), &IDataElement::get_Name), u"net");
+  ComPtr<IArray> stripped;
+  network.Query<IDEGeometricNetwork>()->get_WeightAssociations(stripped.put());
+  const char16_t* expected[] = {u"mains|o.mains.len", u"valves|len"};  // the length field of mains keeps its name
+  for (LONG i = 0; i < 2; ++i) {
+    ComPtr<IUnknown> association;
+    stripped->get_Element(i, association.put());
+    EXPECT_EQ(Names(QueryOf<GdbWeightAssociationNames>(association.get()).get()), expected[i]) << i;
+  }
+}
+
 TEST(QualifierWalk, StopsAtAChildThatIsNoDataset) {
   Town town;
   ComPtr<IStringArray> stranger = Create<IStringArray>(CLSID_Names);
