@@ -617,5 +617,97 @@ TEST(MappedTree, FeatureClassesCarryZMAndTheSpatialIndex) {
   }
 }
 
+// The editor tracking of an element in one line: creator, created-at, editor and edited-at field names, then
+// whether tracking is on and whether times are in UTC.
+std::u16string TrackingOf(IDataElement* element) {
+  ComPtr<IDEEditorTracking> editor = QueryOf<IDEEditorTracking>(element);
+  if (!editor) return u"no editor tracking";
+  BString names[4];
+  editor->get_CreatorFieldName(&names[0]);
+  editor->get_CreatedAtFieldName(&names[1]);
+  editor->get_EditorFieldName(&names[2]);
+  editor->get_EditedAtFieldName(&names[3]);
+  VARIANT_BOOL enabled = VARIANT_FALSE, in_utc = VARIANT_FALSE;
+  editor->get_EditorTrackingEnabled(&enabled);
+  editor->get_IsTimeInUTC(&in_utc);
+  return names[0].str() + u"," + names[1].str() + u"," + names[2].str() + u"," + names[3].str() +
+         (enabled ? u" on" : u" off") + (in_utc ? u" utc" : u" local");
+}
+
+// A class's JSON definition gives the element its editor tracking, its field groups and, for a feature class, its
+// COGO flag; the time reference counts only beside "editFieldsInfo", and a field group missing a part is dropped.
+TEST(MappedTree, JsonDefinitionsGiveEditorTrackingFieldGroupsAndCogo) {
+  const struct Case {
+    const char16_t* definition;
+    const char16_t* tracking;
+    LONG groups;  // -1: none given to the element
+    VARIANT_BOOL cogo;
+  } cases[] = {
+      {uR"({"editFieldsInfo":{"editorField":"Editor"}})", u",,Editor, on utc", -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{"creatorField":"c","creationDateField":"d","editDateField":"e",
+           "dateFieldsTimeReference":{"timeZone":"utc"}}})",
+       u"c,d,,e on utc", -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{"creatorField":"c","dateFieldsTimeReference":{"timeZone":"Pacific"}}})", u"c,,, on local",
+       -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{"creatorField":"c","dateFieldsTimeReference":{}}})", u"c,,, on local", -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{},"dateFieldsTimeReference":{"timeZone":"Pacific"}})", u",,, off local", -1,
+       VARIANT_FALSE},
+      // Without "editFieldsInfo" the top-level time reference is not read: the element keeps UTC.
+      {uR"({"dateFieldsTimeReference":{"timeZone":"Pacific"},"isCOGOEnabled":true})", u",,, off utc", -1, VARIANT_TRUE},
+      {uR"({"fieldGroups":[{"name":"pipes","isEditingRestrictive":true,"fieldNames":{"names":["material","diameter"]}},
+           {"name":"no_flag","fieldNames":{"names":["age"]}}, 5]})",
+       u",,, off utc", 1, VARIANT_FALSE},
+      {uR"({"fieldGroups":[]})", u",,, off utc", 0, VARIANT_FALSE},
+  };
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  for (const Case& c : cases) {
+    gdb::WorkspaceBuilder town;
+    town.Table(u"inspections").table.json_definition = c.definition;
+    town.FeatureClass(u"mains").table.json_definition = c.definition;
+    ComPtr<IDataElement> tree;
+    ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+    for (const char16_t* name : {u"inspections", u"mains"}) {
+      ComPtr<IDataElement> element = ChildNamed(tree.get(), name);
+      ASSERT_TRUE(element);
+      EXPECT_EQ(Narrow(TrackingOf(element.get())), Narrow(c.tracking)) << Narrow(c.definition) << " " << Narrow(name);
+      ComPtr<IArray> groups;
+      element.Query<IDEGdbTable4>()->get_FieldGroups(groups.put());
+      LONG count = -1;
+      if (groups) groups->get_Count(&count);
+      EXPECT_EQ(count, c.groups) << Narrow(c.definition);
+      if (count != 1) continue;
+      ComPtr<IUnknown> group;
+      groups->get_Element(0, group.put());
+      ComPtr<GdbFieldGroupDefinition> pipes = QueryOf<GdbFieldGroupDefinition>(group.get());
+      ASSERT_TRUE(pipes);
+      BString text;
+      VARIANT_BOOL restrictive = VARIANT_FALSE;
+      ComPtr<IStringArray> fields;
+      LONG field_count = 0;
+      pipes->get_Name(&text);
+      EXPECT_EQ(text, u"pipes");
+      pipes->get_IsEditingRestrictive(&restrictive);
+      EXPECT_EQ(restrictive, VARIANT_TRUE);
+      ASSERT_EQ(pipes->get_FieldNames(fields.put()), S_OK);
+      fields->get_Count(&field_count);
+      ASSERT_EQ(field_count, 2);
+      fields->get_Element(1, &text);
+      EXPECT_EQ(text, u"diameter");
+    }
+    VARIANT_BOOL cogo = VARIANT_FALSE;
+    ChildNamed(tree.get(), u"mains").Query<IDEGdbFeatureClass2>()->get_IsCOGOEnabled(&cogo);
+    EXPECT_EQ(cogo, c.cogo) << Narrow(c.definition);
+  }
+
+  // A field name that is no text fails the whole map.
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections").table.json_definition =
+      uR"({"fieldGroups":[{"name":"g","isEditingRestrictive":false,"fieldNames":{"names":["material",1]}}]})";
+  ComPtr<IDataElement> tree;
+  EXPECT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()),
+            static_cast<HRESULT>(0x8004326B));
+  EXPECT_FALSE(tree);
+}
+
 }  // namespace
 }  // namespace tald::test
