@@ -709,5 +709,67 @@ TEST(MappedTree, JsonDefinitionsGiveEditorTrackingFieldGroupsAndCogo) {
   EXPECT_FALSE(tree);
 }
 
+// A network's weights and all their associations, weight after weight; its logical network's identifiers only when
+// it has one; and the ancillary role of a member class only when the class is a simple junction.
+TEST(MappedTree, NetworksCarryWeightsTheirLogicalNetworkAndMemberFields) {
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> fresh;
+  ASSERT_EQ(mapper->CreateDataElement(taldDTGeometricNetwork, fresh.put()), S_OK);
+  LONG fresh_id = 0, fresh_format = 0;
+  fresh.Query<IGPLogicalNetworkImpl>()->get_LogicalNetworkID(&fresh_id);
+  fresh.Query<IGPLogicalNetworkImpl>()->get_FormatNumber(&fresh_format);
+  for (const bool logical : {true, false}) {
+    gdb::WorkspaceBuilder town;
+    gdb::Dataset& water = town.FeatureDataset(u"water");
+    town.FeatureClass(u"mains", &water);
+    town.FeatureClass(u"valves", &water, taldGeometryPoint).feature.feature_type = taldFTSimpleJunction;
+    gdb::NetworkPart& network = town.GeometricNetwork(u"water_net", water, {u"mains", u"valves"}).network;
+    for (gdb::NetworkClass& member : network.classes) {
+      member.ancillary_role = taldNCARSourceSink;
+      member.ancillary_field = member.name + u"_role";
+    }
+    network.weights = {{u"length", 1, {{u"mains", u"a"}, {u"valves", u"b"}}}, {u"cost", 2, {{u"mains", u"c"}}}};
+    network.has_logical_network = logical;
+    network.logical_network_id = fresh_id + 7;
+    network.format_number = fresh_format + 3;
+    ComPtr<IDataElement> tree;
+    ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandDescendants, true).get(), tree.put()), S_OK);
+    ComPtr<IDataElement> water_element = ChildNamed(tree.get(), u"water");
+    ComPtr<IDataElement> net = ChildNamed(water_element.get(), u"water_net");
+    ASSERT_TRUE(net);
+    ComPtr<IArray> weights, associations;
+    net.Query<IDEGeometricNetwork>()->get_NetworkWeights(weights.put());
+    net.Query<IDEGeometricNetwork>()->get_WeightAssociations(associations.put());
+    LONG weight_count = 0, association_count = 0, id = 0, format = 0;
+    if (weights) weights->get_Count(&weight_count);
+    if (associations) associations->get_Count(&association_count);
+    EXPECT_EQ(weight_count, logical ? 2 : 0);
+    EXPECT_EQ(association_count, logical ? 3 : 0);
+    net.Query<IGPLogicalNetworkImpl>()->get_LogicalNetworkID(&id);
+    net.Query<IGPLogicalNetworkImpl>()->get_FormatNumber(&format);
+    EXPECT_EQ(id, logical ? fresh_id + 7 : fresh_id);
+    EXPECT_EQ(format, logical ? fresh_format + 3 : fresh_format);
+
+    for (const char16_t* name : {u"mains", u"valves"}) {
+      ComPtr<IArray> memberships;
+      ChildNamed(water_element.get(), name).Query<IDEGdbTable2>()->get_ControllerMemberships(memberships.put());
+      ASSERT_TRUE(memberships);
+      ComPtr<IUnknown> first;
+      memberships->get_Element(0, first.put());
+      ComPtr<IGPGeometricNetworkMembership> membership = QueryOf<IGPGeometricNetworkMembership>(first.get());
+      ASSERT_TRUE(membership);
+      BString enabled, role_field;
+      taldNCAR role = taldNCARNone;
+      membership->get_EnabledFieldName(&enabled);
+      membership->get_NetworkClassAncillaryRole(&role);
+      membership->get_AncillaryRoleFieldName(&role_field);
+      const bool junction = std::u16string_view(name) == u"valves";
+      EXPECT_EQ(enabled, logical ? u"Enabled" : u"") << Narrow(name);
+      EXPECT_EQ(role, logical && junction ? taldNCARSourceSink : taldNCARNone) << Narrow(name);
+      EXPECT_EQ(role_field, logical && junction ? u"valves_role" : u"") << Narrow(name);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tald::test
