@@ -771,5 +771,53 @@ TEST(MappedTree, NetworksCarryWeightsTheirLogicalNetworkAndMemberFields) {
   }
 }
 
+// Destination keys only for a relationship class that is an object class too (here, an attributed one), roles
+// 1 and 3 in that order; the attachment flag and the split policy as the class gives them.
+TEST(MappedTree, RelationshipClassesGetDestinationKeysOnlyAsObjectClasses) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections");
+  town.Table(u"valves");
+  town.RelationshipClass(u"plain", u"valves", u"inspections");
+  gdb::RelationshipPart& attributed = town.RelationshipClass(u"attributed", u"valves", u"inspections").relationship;
+  attributed.attributed = true;
+  attributed.attachment = true;
+  attributed.split_policy = taldRSPPreserveOnAll;
+  attributed.destination_primary_key = u"GUID";
+  attributed.destination_foreign_key = u"VALVE_GUID";
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+
+  ComPtr<IArray> keys;
+  LONG count = -1;
+  ChildNamed(tree.get(), u"plain").Query<IDERelationshipClassEx>()->get_DestinationClassKeys(keys.put());
+  if (keys) keys->get_Count(&count);
+  EXPECT_EQ(count, 0);
+  ComPtr<IDataElement> element = ChildNamed(tree.get(), u"attributed");
+  ASSERT_TRUE(element);
+  element.Query<IDERelationshipClassEx>()->get_DestinationClassKeys(keys.put());
+  ASSERT_TRUE(keys);
+  keys->get_Count(&count);
+  ASSERT_EQ(count, 2);
+  const std::pair<taldRelKeyRole, const char16_t*> expected[] = {{taldRelKeyRoleDestinationPrimary, u"GUID"},
+                                                                 {taldRelKeyRoleDestinationForeign, u"VALVE_GUID"}};
+  for (LONG i = 0; i < 2; ++i) {
+    ComPtr<IUnknown> key;
+    keys->get_Element(i, key.put());
+    taldRelKeyRole role{};
+    BString name;
+    QueryOf<IGPRelationshipClassKey>(key.get())->get_KeyRole(&role);
+    QueryOf<IGPRelationshipClassKey>(key.get())->get_ObjectKeyName(&name);
+    EXPECT_EQ(role, expected[i].first);
+    EXPECT_EQ(name, expected[i].second);
+  }
+  VARIANT_BOOL attachment = VARIANT_FALSE;
+  element.Query<IDERelationshipClassEx2>()->get_IsAttachmentRelationship(&attachment);
+  EXPECT_EQ(attachment, VARIANT_TRUE);
+  taldRSP policy{};
+  element.Query<IDERelationshipClassEx3>()->get_SplitPolicy(&policy);
+  EXPECT_EQ(policy, taldRSPPreserveOnAll);
+}
+
 }  // namespace
 }  // namespace tald::test
