@@ -617,6 +617,20 @@ TEST(MappedTree, FeatureClassesCarryZMAndTheSpatialIndex) {
   }
 }
 
+// The count of a host array, -1 for none; and an element of it as an interface.
+LONG CountOf(IArray* array) {
+  LONG count = -1;
+  if (array) array->get_Count(&count);
+  return count;
+}
+
+template <class I>
+ComPtr<I> ElementAs(IArray* array, LONG index) {
+  ComPtr<IUnknown> element;
+  if (array) array->get_Element(index, element.put());
+  return QueryOf<I>(element.get());
+}
+
 // The editor tracking of an element in one line: creator, created-at, editor and edited-at field names, then
 // whether tracking is on and whether times are in UTC.
 std::u16string TrackingOf(IDataElement* element) {
@@ -817,6 +831,84 @@ TEST(MappedTree, RelationshipClassesGetDestinationKeysOnlyAsObjectClasses) {
   taldRSP policy{};
   element.Query<IDERelationshipClassEx3>()->get_SplitPolicy(&policy);
   EXPECT_EQ(policy, taldRSPPreserveOnAll);
+}
+
+// What a table tells of itself reaches its element: class ids, alias, model name, object class id, global id,
+// raster field, versioned view, the relationship classes it takes part in, and one subtype per subtype with the
+// default values and domains it gives each field.
+TEST(MappedTree, TablesCarryTheirClassInfoAndSubtypes) {
+  gdb::WorkspaceBuilder town;
+  town.CodedDomain(u"sizes", taldFieldTypeInteger, {{u"100", u"small"}, {u"200", u"large"}});
+  gdb::ObjectClass& valves = town.Table(u"valves").table;
+  valves.clsid = u"{7A5E1C30-6E2B-4C55-9D4B-3C1E2F00C0AA}";
+  valves.alias = u"Valves";
+  valves.model_name = u"VALVE";
+  valves.object_class_id = 42;
+  valves.has_global_id = true;
+  valves.global_id_field = u"GlobalID";
+  valves.raster_field = u"Photo";
+  valves.versioned_view = u"valves_evw";
+  valves.fields.push_back({.name = u"Size", .type = taldFieldTypeInteger});
+  valves.fields.push_back({.name = u"Kind", .type = taldFieldTypeInteger});
+  valves.subtype_field = u"Kind";
+  valves.default_subtype = 2;
+  valves.subtypes = {{.code = 1, .name = u"Gate", .defaults = {{u"Size", u"100"}}, .domains = {{u"Size", u"sizes"}}},
+                     {.code = 2, .name = u"Ball"}};
+  town.Table(u"inspections");
+  town.RelationshipClass(u"valve_inspections", u"valves", u"inspections");
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+  ComPtr<IDataElement> element = ChildNamed(tree.get(), u"valves");
+  ASSERT_TRUE(element);
+  ComPtr<IDEGdbTable2> table = element.Query<IDEGdbTable2>();
+  using TextGetter = HRESULT (STDMETHODCALLTYPE IDEGdbTable2::*)(BSTR*);
+  const std::pair<TextGetter, const char16_t*> texts[] = {
+      {&IDEGdbTable2::get_CLSID, u"{7A5E1C30-6E2B-4C55-9D4B-3C1E2F00C0AA}"},
+      {&IDEGdbTable2::get_AliasName, u"Valves"},
+      {&IDEGdbTable2::get_ModelName, u"VALVE"},
+      {&IDEGdbTable2::get_GlobalIDFieldName, u"GlobalID"},
+      {&IDEGdbTable2::get_RasterFieldName, u"Photo"},
+      {&IDEGdbTable2::get_VersionedViewName, u"valves_evw"},
+      {&IDEGdbTable2::get_SubtypeFieldName, u"Kind"},
+  };
+  BString text;
+  for (const auto& [get, expected] : texts) {
+    ASSERT_EQ((table.get()->*get)(&text), S_OK);
+    EXPECT_EQ(text, expected);
+  }
+  LONG id = 0, default_subtype = 0, count = 0;
+  element.Query<IDEDataset>()->get_DSID(&id);
+  EXPECT_EQ(id, 42);
+  table->get_DefaultSubtypeCode(&default_subtype);
+  EXPECT_EQ(default_subtype, 2);
+  ComPtr<IStringArray> relationships;
+  table->get_RelationshipClassNames(relationships.put());
+  ASSERT_TRUE(relationships);
+  relationships->get_Count(&count);
+  ASSERT_EQ(count, 1);
+  relationships->get_Element(0, &text);
+  EXPECT_EQ(text, u"valve_inspections");
+
+  ComPtr<IArray> subtypes;
+  table->get_Subtypes(subtypes.put());
+  ASSERT_EQ(CountOf(subtypes.get()), 2);
+  ComPtr<IGPSubtype> gate = ElementAs<IGPSubtype>(subtypes.get(), 0);
+  ComPtr<IGPSubtype> ball = ElementAs<IGPSubtype>(subtypes.get(), 1);
+  ASSERT_TRUE(gate && ball);
+  LONG code = 0;
+  gate->get_SubtypeCode(&code);
+  gate->get_SubtypeName(&text);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(text, u"Gate");
+  Variant size;
+  ASSERT_EQ(gate->GetDefaultValue(u"Size"_bstr, size.Out()), S_OK);
+  EXPECT_EQ(size, Variant(int32_t{100}));
+  ASSERT_EQ(gate->GetDomain(u"Size"_bstr, &text), S_OK);
+  EXPECT_EQ(text, u"sizes");
+  ball->get_SubtypeName(&text);
+  EXPECT_EQ(text, u"Ball");
+  EXPECT_NE(ball->GetDomain(u"Size"_bstr, &text), S_OK);
 }
 
 }  // namespace
