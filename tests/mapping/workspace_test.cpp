@@ -617,5 +617,299 @@ TEST(MappedTree, FeatureClassesCarryZMAndTheSpatialIndex) {
   }
 }
 
+// The count of a host array, -1 for none; and an element of it as an interface.
+LONG CountOf(IArray* array) {
+  LONG count = -1;
+  if (array) array->get_Count(&count);
+  return count;
+}
+
+template <class I>
+ComPtr<I> ElementAs(IArray* array, LONG index) {
+  ComPtr<IUnknown> element;
+  if (array) array->get_Element(index, element.put());
+  return QueryOf<I>(element.get());
+}
+
+// The editor tracking of an element in one line: creator, created-at, editor and edited-at field names, then
+// whether tracking is on and whether times are in UTC.
+std::u16string TrackingOf(IDataElement* element) {
+  ComPtr<IDEEditorTracking> editor = QueryOf<IDEEditorTracking>(element);
+  if (!editor) return u"no editor tracking";
+  BString names[4];
+  editor->get_CreatorFieldName(&names[0]);
+  editor->get_CreatedAtFieldName(&names[1]);
+  editor->get_EditorFieldName(&names[2]);
+  editor->get_EditedAtFieldName(&names[3]);
+  VARIANT_BOOL enabled = VARIANT_FALSE, in_utc = VARIANT_FALSE;
+  editor->get_EditorTrackingEnabled(&enabled);
+  editor->get_IsTimeInUTC(&in_utc);
+  return names[0].str() + u"," + names[1].str() + u"," + names[2].str() + u"," + names[3].str() +
+         (enabled ? u" on" : u" off") + (in_utc ? u" utc" : u" local");
+}
+
+// A class's JSON definition gives the element its editor tracking, its field groups and, for a feature class, its
+// COGO flag; the time reference counts only beside "editFieldsInfo", and a field group missing a part is dropped.
+TEST(MappedTree, JsonDefinitionsGiveEditorTrackingFieldGroupsAndCogo) {
+  const struct Case {
+    const char16_t* definition;
+    const char16_t* tracking;
+    LONG groups;  // -1: none given to the element
+    VARIANT_BOOL cogo;
+  } cases[] = {
+      {uR"({"editFieldsInfo":{"editorField":"Editor"}})", u",,Editor, on utc", -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{"creatorField":"c","creationDateField":"d","editDateField":"e",
+           "dateFieldsTimeReference":{"timeZone":"utc"}}})",
+       u"c,d,,e on utc", -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{"creatorField":"c","dateFieldsTimeReference":{"timeZone":"Pacific"}}})", u"c,,, on local",
+       -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{"creatorField":"c","dateFieldsTimeReference":{}}})", u"c,,, on local", -1, VARIANT_FALSE},
+      {uR"({"editFieldsInfo":{},"dateFieldsTimeReference":{"timeZone":"Pacific"}})", u",,, off local", -1,
+       VARIANT_FALSE},
+      // Without "editFieldsInfo" the top-level time reference is not read: the element keeps UTC.
+      {uR"({"dateFieldsTimeReference":{"timeZone":"Pacific"},"isCOGOEnabled":true})", u",,, off utc", -1, VARIANT_TRUE},
+      {uR"({"fieldGroups":[{"name":"pipes","isEditingRestrictive":true,"fieldNames":{"names":["material","diameter"]}},
+           {"name":"no_flag","fieldNames":{"names":["age"]}}, 5]})",
+       u",,, off utc", 1, VARIANT_FALSE},
+      {uR"({"fieldGroups":[]})", u",,, off utc", 0, VARIANT_FALSE},
+  };
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  for (const Case& c : cases) {
+    gdb::WorkspaceBuilder town;
+    town.Table(u"inspections").table.json_definition = c.definition;
+    town.FeatureClass(u"mains").table.json_definition = c.definition;
+    ComPtr<IDataElement> tree;
+    ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+    for (const char16_t* name : {u"inspections", u"mains"}) {
+      ComPtr<IDataElement> element = ChildNamed(tree.get(), name);
+      ASSERT_TRUE(element);
+      EXPECT_EQ(Narrow(TrackingOf(element.get())), Narrow(c.tracking)) << Narrow(c.definition) << " " << Narrow(name);
+      ComPtr<IArray> groups;
+      element.Query<IDEGdbTable4>()->get_FieldGroups(groups.put());
+      LONG count = -1;
+      if (groups) groups->get_Count(&count);
+      EXPECT_EQ(count, c.groups) << Narrow(c.definition);
+      if (count != 1) continue;
+      ComPtr<IUnknown> group;
+      groups->get_Element(0, group.put());
+      ComPtr<GdbFieldGroupDefinition> pipes = QueryOf<GdbFieldGroupDefinition>(group.get());
+      ASSERT_TRUE(pipes);
+      BString text;
+      VARIANT_BOOL restrictive = VARIANT_FALSE;
+      ComPtr<IStringArray> fields;
+      LONG field_count = 0;
+      pipes->get_Name(&text);
+      EXPECT_EQ(text, u"pipes");
+      pipes->get_IsEditingRestrictive(&restrictive);
+      EXPECT_EQ(restrictive, VARIANT_TRUE);
+      ASSERT_EQ(pipes->get_FieldNames(fields.put()), S_OK);
+      fields->get_Count(&field_count);
+      ASSERT_EQ(field_count, 2);
+      fields->get_Element(1, &text);
+      EXPECT_EQ(text, u"diameter");
+    }
+    VARIANT_BOOL cogo = VARIANT_FALSE;
+    ChildNamed(tree.get(), u"mains").Query<IDEGdbFeatureClass2>()->get_IsCOGOEnabled(&cogo);
+    EXPECT_EQ(cogo, c.cogo) << Narrow(c.definition);
+  }
+
+  // A field name that is no text fails the whole map.
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections").table.json_definition =
+      uR"({"fieldGroups":[{"name":"g","isEditingRestrictive":false,"fieldNames":{"names":["material",1]}}]})";
+  ComPtr<IDataElement> tree;
+  EXPECT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()),
+            static_cast<HRESULT>(0x8004326B));
+  EXPECT_FALSE(tree);
+}
+
+// A network's weights and all their associations, weight after weight; its logical network's identifiers only when
+// it has one; and the ancillary role of a member class only when the class is a simple junction.
+TEST(MappedTree, NetworksCarryWeightsTheirLogicalNetworkAndMemberFields) {
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> fresh;
+  ASSERT_EQ(mapper->CreateDataElement(taldDTGeometricNetwork, fresh.put()), S_OK);
+  LONG fresh_id = 0, fresh_format = 0;
+  fresh.Query<IGPLogicalNetworkImpl>()->get_LogicalNetworkID(&fresh_id);
+  fresh.Query<IGPLogicalNetworkImpl>()->get_FormatNumber(&fresh_format);
+  for (const bool logical : {true, false}) {
+    gdb::WorkspaceBuilder town;
+    gdb::Dataset& water = town.FeatureDataset(u"water");
+    town.FeatureClass(u"mains", &water);
+    town.FeatureClass(u"valves", &water, taldGeometryPoint).feature.feature_type = taldFTSimpleJunction;
+    gdb::NetworkPart& network = town.GeometricNetwork(u"water_net", water, {u"mains", u"valves"}).network;
+    for (gdb::NetworkClass& member : network.classes) {
+      member.ancillary_role = taldNCARSourceSink;
+      member.ancillary_field = member.name + u"_role";
+    }
+    network.weights = {{u"length", 1, {{u"mains", u"a"}, {u"valves", u"b"}}}, {u"cost", 2, {{u"mains", u"c"}}}};
+    network.has_logical_network = logical;
+    network.logical_network_id = fresh_id + 7;
+    network.format_number = fresh_format + 3;
+    ComPtr<IDataElement> tree;
+    ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandDescendants, true).get(), tree.put()), S_OK);
+    ComPtr<IDataElement> water_element = ChildNamed(tree.get(), u"water");
+    ComPtr<IDataElement> net = ChildNamed(water_element.get(), u"water_net");
+    ASSERT_TRUE(net);
+    ComPtr<IArray> weights, associations;
+    net.Query<IDEGeometricNetwork>()->get_NetworkWeights(weights.put());
+    net.Query<IDEGeometricNetwork>()->get_WeightAssociations(associations.put());
+    LONG weight_count = 0, association_count = 0, id = 0, format = 0;
+    if (weights) weights->get_Count(&weight_count);
+    if (associations) associations->get_Count(&association_count);
+    EXPECT_EQ(weight_count, logical ? 2 : 0);
+    EXPECT_EQ(association_count, logical ? 3 : 0);
+    net.Query<IGPLogicalNetworkImpl>()->get_LogicalNetworkID(&id);
+    net.Query<IGPLogicalNetworkImpl>()->get_FormatNumber(&format);
+    EXPECT_EQ(id, logical ? fresh_id + 7 : fresh_id);
+    EXPECT_EQ(format, logical ? fresh_format + 3 : fresh_format);
+
+    for (const char16_t* name : {u"mains", u"valves"}) {
+      ComPtr<IArray> memberships;
+      ChildNamed(water_element.get(), name).Query<IDEGdbTable2>()->get_ControllerMemberships(memberships.put());
+      ASSERT_TRUE(memberships);
+      ComPtr<IUnknown> first;
+      memberships->get_Element(0, first.put());
+      ComPtr<IGPGeometricNetworkMembership> membership = QueryOf<IGPGeometricNetworkMembership>(first.get());
+      ASSERT_TRUE(membership);
+      BString enabled, role_field;
+      taldNCAR role = taldNCARNone;
+      membership->get_EnabledFieldName(&enabled);
+      membership->get_NetworkClassAncillaryRole(&role);
+      membership->get_AncillaryRoleFieldName(&role_field);
+      const bool junction = std::u16string_view(name) == u"valves";
+      EXPECT_EQ(enabled, logical ? u"Enabled" : u"") << Narrow(name);
+      EXPECT_EQ(role, logical && junction ? taldNCARSourceSink : taldNCARNone) << Narrow(name);
+      EXPECT_EQ(role_field, logical && junction ? u"valves_role" : u"") << Narrow(name);
+    }
+  }
+}
+
+// Destination keys only for a relationship class that is an object class too (here, an attributed one), roles
+// 1 and 3 in that order; the attachment flag and the split policy as the class gives them.
+TEST(MappedTree, RelationshipClassesGetDestinationKeysOnlyAsObjectClasses) {
+  gdb::WorkspaceBuilder town;
+  town.Table(u"inspections");
+  town.Table(u"valves");
+  town.RelationshipClass(u"plain", u"valves", u"inspections");
+  gdb::RelationshipPart& attributed = town.RelationshipClass(u"attributed", u"valves", u"inspections").relationship;
+  attributed.attributed = true;
+  attributed.attachment = true;
+  attributed.split_policy = taldRSPPreserveOnAll;
+  attributed.destination_primary_key = u"GUID";
+  attributed.destination_foreign_key = u"VALVE_GUID";
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+
+  ComPtr<IArray> keys;
+  LONG count = -1;
+  ChildNamed(tree.get(), u"plain").Query<IDERelationshipClassEx>()->get_DestinationClassKeys(keys.put());
+  if (keys) keys->get_Count(&count);
+  EXPECT_EQ(count, 0);
+  ComPtr<IDataElement> element = ChildNamed(tree.get(), u"attributed");
+  ASSERT_TRUE(element);
+  element.Query<IDERelationshipClassEx>()->get_DestinationClassKeys(keys.put());
+  ASSERT_TRUE(keys);
+  keys->get_Count(&count);
+  ASSERT_EQ(count, 2);
+  const std::pair<taldRelKeyRole, const char16_t*> expected[] = {{taldRelKeyRoleDestinationPrimary, u"GUID"},
+                                                                 {taldRelKeyRoleDestinationForeign, u"VALVE_GUID"}};
+  for (LONG i = 0; i < 2; ++i) {
+    ComPtr<IUnknown> key;
+    keys->get_Element(i, key.put());
+    taldRelKeyRole role{};
+    BString name;
+    QueryOf<IGPRelationshipClassKey>(key.get())->get_KeyRole(&role);
+    QueryOf<IGPRelationshipClassKey>(key.get())->get_ObjectKeyName(&name);
+    EXPECT_EQ(role, expected[i].first);
+    EXPECT_EQ(name, expected[i].second);
+  }
+  VARIANT_BOOL attachment = VARIANT_FALSE;
+  element.Query<IDERelationshipClassEx2>()->get_IsAttachmentRelationship(&attachment);
+  EXPECT_EQ(attachment, VARIANT_TRUE);
+  taldRSP policy{};
+  element.Query<IDERelationshipClassEx3>()->get_SplitPolicy(&policy);
+  EXPECT_EQ(policy, taldRSPPreserveOnAll);
+}
+
+// What a table tells of itself reaches its element: class ids, alias, model name, object class id, global id,
+// raster field, versioned view, the relationship classes it takes part in, and one subtype per subtype with the
+// default values and domains it gives each field.
+TEST(MappedTree, TablesCarryTheirClassInfoAndSubtypes) {
+  gdb::WorkspaceBuilder town;
+  town.CodedDomain(u"sizes", taldFieldTypeInteger, {{u"100", u"small"}, {u"200", u"large"}});
+  gdb::ObjectClass& valves = town.Table(u"valves").table;
+  valves.clsid = u"{7A5E1C30-6E2B-4C55-9D4B-3C1E2F00C0AA}";
+  valves.alias = u"Valves";
+  valves.model_name = u"VALVE";
+  valves.object_class_id = 42;
+  valves.has_global_id = true;
+  valves.global_id_field = u"GlobalID";
+  valves.raster_field = u"Photo";
+  valves.versioned_view = u"valves_evw";
+  valves.fields.push_back({.name = u"Size", .type = taldFieldTypeInteger});
+  valves.fields.push_back({.name = u"Kind", .type = taldFieldTypeInteger});
+  valves.subtype_field = u"Kind";
+  valves.default_subtype = 2;
+  valves.subtypes = {{.code = 1, .name = u"Gate", .defaults = {{u"Size", u"100"}}, .domains = {{u"Size", u"sizes"}}},
+                     {.code = 2, .name = u"Ball"}};
+  town.Table(u"inspections");
+  town.RelationshipClass(u"valve_inspections", u"valves", u"inspections");
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<IDataElement> tree;
+  ASSERT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandChildren, true).get(), tree.put()), S_OK);
+  ComPtr<IDataElement> element = ChildNamed(tree.get(), u"valves");
+  ASSERT_TRUE(element);
+  ComPtr<IDEGdbTable2> table = element.Query<IDEGdbTable2>();
+  using TextGetter = HRESULT (STDMETHODCALLTYPE IDEGdbTable2::*)(BSTR*);
+  const std::pair<TextGetter, const char16_t*> texts[] = {
+      {&IDEGdbTable2::get_CLSID, u"{7A5E1C30-6E2B-4C55-9D4B-3C1E2F00C0AA}"},
+      {&IDEGdbTable2::get_AliasName, u"Valves"},
+      {&IDEGdbTable2::get_ModelName, u"VALVE"},
+      {&IDEGdbTable2::get_GlobalIDFieldName, u"GlobalID"},
+      {&IDEGdbTable2::get_RasterFieldName, u"Photo"},
+      {&IDEGdbTable2::get_VersionedViewName, u"valves_evw"},
+      {&IDEGdbTable2::get_SubtypeFieldName, u"Kind"},
+  };
+  BString text;
+  for (const auto& [get, expected] : texts) {
+    ASSERT_EQ((table.get()->*get)(&text), S_OK);
+    EXPECT_EQ(text, expected);
+  }
+  LONG id = 0, default_subtype = 0, count = 0;
+  element.Query<IDEDataset>()->get_DSID(&id);
+  EXPECT_EQ(id, 42);
+  table->get_DefaultSubtypeCode(&default_subtype);
+  EXPECT_EQ(default_subtype, 2);
+  ComPtr<IStringArray> relationships;
+  table->get_RelationshipClassNames(relationships.put());
+  ASSERT_TRUE(relationships);
+  relationships->get_Count(&count);
+  ASSERT_EQ(count, 1);
+  relationships->get_Element(0, &text);
+  EXPECT_EQ(text, u"valve_inspections");
+
+  ComPtr<IArray> subtypes;
+  table->get_Subtypes(subtypes.put());
+  ASSERT_EQ(CountOf(subtypes.get()), 2);
+  ComPtr<IGPSubtype> gate = ElementAs<IGPSubtype>(subtypes.get(), 0);
+  ComPtr<IGPSubtype> ball = ElementAs<IGPSubtype>(subtypes.get(), 1);
+  ASSERT_TRUE(gate && ball);
+  LONG code = 0;
+  gate->get_SubtypeCode(&code);
+  gate->get_SubtypeName(&text);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(text, u"Gate");
+  Variant size;
+  ASSERT_EQ(gate->GetDefaultValue(u"Size"_bstr, size.Out()), S_OK);
+  EXPECT_EQ(size, Variant(int32_t{100}));
+  ASSERT_EQ(gate->GetDomain(u"Size"_bstr, &text), S_OK);
+  EXPECT_EQ(text, u"sizes");
+  ball->get_SubtypeName(&text);
+  EXPECT_EQ(text, u"Ball");
+  EXPECT_NE(ball->GetDomain(u"Size"_bstr, &text), S_OK);
+}
+
 }  // namespace
 }  // namespace tald::test
