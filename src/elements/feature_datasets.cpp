@@ -33,7 +33,7 @@ HRESULT DEFeatureDataset::Deserialize(IXMLSerializeData* data) {
 HRESULT DEFeatureDataset::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
   RETURN_IF_NULL(json, E_POINTER);
   return Barrier([&] {
-    json->AddString(c_datasetType, u"DEFeatureDataset"_bstr);
+    RETURN_IF_FAILED(json->AddString(c_datasetType, u"DEFeatureDataset"_bstr));
     RETURN_IF_FAILED(DataElement::SerializeJSONObject(json, options));
     // Without the host's converter there is nothing more to write.
     ComPtr<IGeometryJSONConverter> converter;

@@ -195,11 +195,12 @@ HRESULT DETopology::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* js
     for (LONG i = 0; i < count; ++i) {
       BString name;
       ComPtr<IJSONObjectEx> layer;
-      if (FAILED(feature_class_names_->get_Element(i, &name)) || FAILED(AddObjectTo(layers.get(), layer))) continue;
+      if (FAILED(feature_class_names_->get_Element(i, &name))) continue;
+      RETURN_IF_FAILED(AddObjectTo(layers.get(), layer));
       if (objective == Objective::kSchemaReport) {
-        layer->AddString(c_layerId, name.get());
+        RETURN_IF_FAILED(layer->AddString(c_layerId, name.get()));
       } else if (LONG id = 0; StoreKitUtil::GetLayerIDByDatasetName(options, name.get(), &id) == S_OK) {
-        layer->AddInteger(c_layerId, id);
+        RETURN_IF_FAILED(layer->AddInteger(c_layerId, id));
       }
     }
 
@@ -215,12 +216,13 @@ HRESULT DETopology::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* js
       RETURN_IF_FAILED(self->SerializeJSONObject(options, written.get()));
     }
 
-    json->AddBoolean(c_editorTrackingEnabled, editor_tracking_enabled_);
-    json->AddString(c_creatorFieldNameForTopology, Unqualified(creator_field_name_).get());
-    json->AddString(c_createdAtFieldName, Unqualified(created_at_field_name_).get());
-    json->AddString(c_lastEditorFieldName, Unqualified(editor_field_name_).get());
-    json->AddString(c_editedAtFieldName, Unqualified(edited_at_field_name_).get());
-    return S_OK;
+    return JsonWriter(json)
+        .Member(c_editorTrackingEnabled, editor_tracking_enabled_)
+        .Member(c_creatorFieldNameForTopology, Unqualified(creator_field_name_))
+        .Member(c_createdAtFieldName, Unqualified(created_at_field_name_))
+        .Member(c_lastEditorFieldName, Unqualified(editor_field_name_))
+        .Member(c_editedAtFieldName, Unqualified(edited_at_field_name_))
+        .Result();
   });
 }
 

@@ -171,13 +171,16 @@ class TypedCollection : public Kind::Collection,
 
   HRESULT STDMETHODCALLTYPE Serialize(IXMLSerializeData* data) override {
     RETURN_IF_NULL(data, E_POINTER);
-    data->put_TypeName(type_name_.get());
-    data->put_TypeNamespace(c_bstr_xml_ns_tald);
-    const BString element(Kind::kElementName);
-    for (int32_t i = 0; i < items_.Count(); ++i) {
-      RETURN_IF_FAILED(data->AddObject(element.get(), QueryOf<IUnknown>(items_[i]).get()));
-    }
-    return S_OK;
+    return Barrier([&] {
+      // A document whose array lacks its type would not read back as this collection.
+      RETURN_IF_FAILED(data->put_TypeName(type_name_.get()));
+      RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+      const BString element(Kind::kElementName);
+      for (int32_t i = 0; i < items_.Count(); ++i) {
+        RETURN_IF_FAILED(data->AddObject(element.get(), QueryOf<IUnknown>(items_[i]).get()));
+      }
+      return S_OK;
+    });
   }
   // Elements are taken by position whatever their names; one that holds no object is skipped.
   HRESULT STDMETHODCALLTYPE Deserialize(IXMLSerializeData* data) override {

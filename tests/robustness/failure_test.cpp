@@ -11,10 +11,20 @@
 #include "com_client.h"
 #include "failing_allocation.h"
 #include "filled_objects.h"
+#include "varnholt/collections.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/persistence.h"
+#include "varnholt/xml.h"
 
 namespace tald::test {
 namespace {
+
+// A document's text as the failure message shows it: ASCII as it is, anything else as '?'.
+std::string Shown(const BString& text) {
+  std::string shown;
+  for (const char16_t c : text.view()) shown.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+  return shown;
+}
 
 std::vector<ExpectedClass> Persistable() {
   std::vector<ExpectedClass> classes;
@@ -133,6 +143,30 @@ TEST_P(UnderFailure, EachFailingAllocationFailsItsCallAndKeepsTheObject) {
     }
     StillWorks(reader.get(), &image_);
     if (!failed || HasFailure()) break;
+  }
+}
+
+// A write of the object's XML form answers a failure code or gives the whole document: an add that failed never
+// leaves a hole in a document taken for complete. (The JSON form is not swept this way: the host's JSON values
+// allocate while they are destroyed, where a failing allocation cannot be answered. Each JSON writer's refused
+// members are tested with the element.)
+TEST_P(UnderFailure, EachFailingAllocationFailsItsXmlOrWritesItWhole) {
+  if (ComPtr<IXMLSerialize> xml = object_.Query<IXMLSerialize>()) {
+    auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
+    ASSERT_TRUE(writer);
+    BString whole;
+    ASSERT_EQ(writer->WriteObject(object_.get(), &whole), S_OK);
+    for (size_t n = 0;; ++n) {
+      SCOPED_TRACE(testing::Message() << "allocation " << n << " of an XML write fails");
+      BString text;
+      FailAllocationAfter(n);
+      const HRESULT hr = writer->WriteObject(object_.get(), &text);
+      const bool failed = AllocationFailed();
+      if (SUCCEEDED(hr)) {
+        EXPECT_EQ(Shown(text), Shown(whole)) << "a write that succeeded left part of the document out";
+      }
+      if (!failed || HasFailure()) break;
+    }
   }
 }
 
