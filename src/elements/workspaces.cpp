@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "elementkit/property.h"
@@ -462,5 +463,24 @@ HRESULT DEWorkspace::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     return S_OK;
   });
 }
+
+// ---- DEWorkspaceType ----------------------------------------------------------------------------------------------
+
+HRESULT DEWorkspaceType::get_OpenGxObjectFilters(IArray** filters) {
+  RETURN_IF_NULL(filters, E_POINTER);
+  *filters = nullptr;
+  return Barrier([&] {
+    ComPtr<IArray> array;
+    RETURN_IF_FAILED(FilterArray(kWorkspaceFilters[0], array.put()));
+    if (!array) return S_OK;
+    for (const CLSID& clsid : std::span(kWorkspaceFilters).subspan(1)) {
+      ComPtr<IUnknown> filter;
+      if (SUCCEEDED(KvCreateInstance(clsid, filter)) && filter) RETURN_IF_FAILED(array->Add(filter.get()));
+    }
+    return array.CopyTo(filters);
+  });
+}
+
+HRESULT DEWorkspaceType::get_SaveGxObjectFilters(IArray** filters) { return get_OpenGxObjectFilters(filters); }
 
 }  // namespace tald
