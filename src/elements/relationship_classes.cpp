@@ -484,42 +484,46 @@ HRESULT DERelationshipClassBase::LoadOwn(IStream* stream, uint16_t version) {
 
 HRESULT DERelationshipClassBase::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
-  RETURN_IF_FAILED(data->put_TypeName(BString(xml_type_).get()));
-  RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+  XmlWriter xml(data, BString(xml_type_).get());
+  RETURN_IF_FAILED(xml.Result());
   RETURN_IF_FAILED(DETableBase::Serialize(data));
-  if (!empty_) RETURN_IF_FAILED(Barrier([&] { return SerializeOwn(data); }));
+  if (!empty_) RETURN_IF_FAILED(Barrier([&] { return SerializeOwn(xml); }));
   return SerializeFieldGroups(data);
 }
 
-HRESULT DERelationshipClassBase::SerializeOwn(IXMLSerializeData* data) {
+HRESULT DERelationshipClassBase::SerializeOwn(XmlWriter& xml) {
   const auto utilities = Utilities();
-  const auto add_text = [&](const char16_t* name, const BString& text) {
-    return data->AddString(BString(name).get(), text.get());
-  };
-  add_text(u"Cardinality", UtilityText(utilities.get(), &IDEGdbUtilities::CardinalityToString, cardinality_));
-  add_text(u"Notification", UtilityText(utilities.get(), &IDEGdbUtilities::NotificationToString, notification_));
-  WriteBoolElement(data, u"IsAttributed", is_attributed_);
-  WriteBoolElement(data, u"IsComposite", is_composite_);
-  if (!full_props_retrieved_) return S_OK;
-  WriteObjectElement(data, u"OriginClassNames", origin_class_names_.get());
-  WriteObjectElement(data, u"DestinationClassNames", destination_class_names_.get());
-  add_text(u"KeyType", UtilityText(utilities.get(), &IDEGdbUtilities::KeyTypeToString, key_type_));
-  add_text(u"ClassKey", UtilityText(utilities.get(), &IDEGdbUtilities::ClassKeyToString, class_key_));
-  add_text(u"ForwardPathLabel", forward_path_label_);
-  add_text(u"BackwardPathLabel", backward_path_label_);
-  WriteBoolElement(data, u"IsReflexive", is_reflexive_);
-  WriteArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_);
-  if (IsTable()) WriteArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_);
-  WriteArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_);
+  const auto text = [&](ToText to_text, LONG value) { return UtilityText(utilities.get(), to_text, value); };
+  xml.Optional(u"Cardinality"_bstr, text(&IDEGdbUtilities::CardinalityToString, cardinality_))
+      .Optional(u"Notification"_bstr, text(&IDEGdbUtilities::NotificationToString, notification_))
+      .Optional(u"IsAttributed"_bstr, is_attributed_)
+      .Optional(u"IsComposite"_bstr, is_composite_);
+  if (!full_props_retrieved_) return xml.Result();
+  xml.Optional(u"OriginClassNames"_bstr, XmlObject<IStringArray>{origin_class_names_, u"Names"_bstr})
+      .Optional(u"DestinationClassNames"_bstr, XmlObject<IStringArray>{destination_class_names_, u"Names"_bstr})
+      .Optional(u"KeyType"_bstr, text(&IDEGdbUtilities::KeyTypeToString, key_type_))
+      .Optional(u"ClassKey"_bstr, text(&IDEGdbUtilities::ClassKeyToString, class_key_))
+      .Optional(u"ForwardPathLabel"_bstr, forward_path_label_)
+      .Optional(u"BackwardPathLabel"_bstr, backward_path_label_)
+      .Optional(u"IsReflexive"_bstr, is_reflexive_);
+  RETURN_IF_FAILED(xml.Result());
+  IXMLSerializeData* data = xml.data();
+  RETURN_IF_FAILED(WriteArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_));
+  if (IsTable()) {
+    RETURN_IF_FAILED(
+        WriteArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_));
+  }
+  RETURN_IF_FAILED(WriteArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_));
   if (IsOlderNamespace(data)) return S_OK;
-  WriteBoolElement(data, u"IsAttachmentRelationship", is_attachment_relationship_);
-  WriteBoolElement(data, u"ChangeTracked", change_tracked_);
-  WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
+  xml.Optional(u"IsAttachmentRelationship"_bstr, is_attachment_relationship_)
+      .Optional(u"ChangeTracked"_bstr, change_tracked_)
+      .Optional(u"ReplicaTracked"_bstr, replica_tracked_);
+  RETURN_IF_FAILED(xml.Result());
   if (!utilities) return E_INVALIDARG;
   if (split_policy_ == taldRSPUseDefault) return S_OK;
-  BString text;
-  RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &text));
-  return add_text(u"SplitPolicy", text);
+  BString split_policy;
+  RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &split_policy));
+  return xml.Optional(u"SplitPolicy"_bstr, split_policy).Result();
 }
 
 HRESULT DERelationshipClassBase::Deserialize(IXMLSerializeData* data) {

@@ -288,31 +288,33 @@ HRESULT DEWorkspace::LoadOwn(IStream* stream, uint16_t version) {
 HRESULT DEWorkspace::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&] {
-    RETURN_IF_FAILED(data->put_TypeName(u"DEWorkspace"_bstr));
-    RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+    XmlWriter xml(data, u"DEWorkspace"_bstr);
+    RETURN_IF_FAILED(xml.Result());
     RETURN_IF_FAILED(DataElement::Serialize(data));
     if (empty_) return S_OK;
-    data->AddString(u"WorkspaceType"_bstr, BString(TextOfType(workspace_type_)).get());
-    data->AddString(u"WorkspaceFactoryProgID"_bstr, factory_progid_.get());
-    data->AddString(u"ConnectionString"_bstr, connection_string_.get());
-    data->AddObject(u"ConnectionProperties"_bstr, connection_properties_.Query<IUnknown>().get());
+    // The domains only with the full properties, as an array that names its items.
+    ComPtr<IArray> domains;
     if (ExtendedElementsOpen()) {
-      ComPtr<IArray> array;
-      if (SUCCEEDED(NewDomainArray(array))) {
-        if (const auto items = array.Query<IXMLArrayItemType>()) {
-          items->put_ItemTypeName(u"Domain"_bstr);
-          items->put_ItemNamespace(c_bstr_xml_ns_tald);
-        }
-        data->AddObject(u"Domains"_bstr, array.Query<IUnknown>().get());
+      RETURN_IF_FAILED(NewDomainArray(domains));
+      if (const auto items = domains.Query<IXMLArrayItemType>()) {
+        RETURN_IF_FAILED(items->put_ItemTypeName(u"Domain"_bstr));
+        RETURN_IF_FAILED(items->put_ItemNamespace(c_bstr_xml_ns_tald));
       }
     }
-    data->AddInteger(u"MajorVersion"_bstr, major_version_);
-    data->AddInteger(u"MinorVersion"_bstr, minor_version_);
-    data->AddInteger(u"BugfixVersion"_bstr, bugfix_version_);
-    data->AddString(u"Realm"_bstr, realm_.get());
-    if (!user_.empty()) data->AddString(u"User"_bstr, user_.get());
-    data->AddInteger(u"MaxAttributeRuleID"_bstr, max_attribute_rule_id_);
-    return S_OK;
+    ComPtr<IUnknown> properties = connection_properties_.Query<IUnknown>();
+    ComPtr<IUnknown> domain_list = domains.Query<IUnknown>();
+    return xml.Optional(u"WorkspaceType"_bstr, BString(TextOfType(workspace_type_)))
+        .Optional(u"WorkspaceFactoryProgID"_bstr, factory_progid_)
+        .Optional(u"ConnectionString"_bstr, connection_string_)
+        .Optional(u"ConnectionProperties"_bstr, XmlObject<IUnknown>{properties, u"PropertySet"_bstr})
+        .When(domains != nullptr, u"Domains"_bstr, XmlObject<IUnknown>{domain_list, u"ArrayOfDomain"_bstr})
+        .Optional(u"MajorVersion"_bstr, major_version_)
+        .Optional(u"MinorVersion"_bstr, minor_version_)
+        .Optional(u"BugfixVersion"_bstr, bugfix_version_)
+        .Optional(u"Realm"_bstr, realm_)
+        .WhenSet(u"User"_bstr, user_)
+        .Optional(u"MaxAttributeRuleID"_bstr, max_attribute_rule_id_)
+        .Result();
   });
 }
 

@@ -9,6 +9,7 @@
 
 #include "com_client.h"
 #include "element_streams.h"
+#include "filled_objects.h"
 #include "kvcore/variant.h"
 #include "varnholt/collections.h"
 #include "varnholt/data_elements.h"
@@ -30,6 +31,8 @@ constexpr GUID kNetwork = "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid;
 constexpr GUID kTopology = "{ACC4637D-D5E0-47D5-ABCD-9F25AB326E6F}"_guid;
 constexpr GUID kRasterDataset = "{8295BB68-F200-4CA6-803F-979952D732BD}"_guid;
 constexpr GUID kWorkspace = "{2127AF36-CAE1-427E-B1A8-BF0F1AD19F6E}"_guid;
+constexpr GUID kRelationshipClassInfo = "{3128F0B6-517E-4AA3-A222-20441F2CB302}"_guid;
+constexpr GUID kRasterBand = "{37C63B33-C7D6-4311-91D5-9E98A2A0E39A}"_guid;
 constexpr GUID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
 
 BString B(const char16_t* text) { return BString(text); }
@@ -390,6 +393,25 @@ TEST(FilledElements, KeepTheirGeodatabaseObjectsThroughCloneStreamAndXml) {
       EXPECT_TRUE(Equal(read.get(), element.get()));
       c.check(read.get());
     }
+  }
+}
+
+// A filled element's XML form, and its answer when the add of any one of the elements it writes fails: that
+// failure, never a success with a hole in the document.
+TEST(FilledElements, AnswerTheFirstXmlAddThatFails) {
+  Apartment apartment;
+  for (const GUID& clsid : {kWorkspace, kRasterBand, kRasterDataset, kRelationshipClass, kRelationshipClassInfo}) {
+    const std::u16string id = GuidText(clsid);
+    SCOPED_TRACE(std::string(id.begin(), id.end()));
+    const auto xml = QueryOf<IXMLSerialize>(FilledObject(clsid).get());
+    ASSERT_TRUE(xml);
+    auto written = MakeStub<ClientXmlData, IXMLSerializeData>();
+    ASSERT_EQ(xml->Serialize(written.get()), S_OK);
+    std::vector<std::u16string> names;
+    for (const XmlElement& element : static_cast<ClientXmlData*>(written.get())->elements)
+      names.push_back(element.name);
+    EXPECT_GT(names.size(), 10u);
+    ExpectEachRefusalAnswered(xml.get(), names);
   }
 }
 
