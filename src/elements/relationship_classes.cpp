@@ -13,6 +13,7 @@
 #include "kvcore/versions.h"
 #include "kvcore/xml_namespace.h"
 #include "storekit/json_keys.h"
+#include "support/json_members.h"
 #include "support/xml_elements.h"
 #include "varnholt/gdb_utilities.h"
 #include "varnholt/host_classes.h"
@@ -83,32 +84,39 @@ bool IsOlderNamespace(IXMLSerializeData* data) {
 
 // One JSON object per item, each filled by the item's own JSON form; an item that fails is left out.
 template <class I>
-void AddJsonItems(IJSONObjectEx* json, BSTR key, const std::vector<ComPtr<I>>& items, IPropertySet* options) {
+HRESULT AddJsonItems(IJSONObjectEx* json, BSTR key, const std::vector<ComPtr<I>>& items, IPropertySet* options) {
   ComPtr<IJSONArray> array;
-  if (FAILED(KvCreateInstance(CLSID_JSONArray, array)) || !array) return;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONArray, array));
+  RETURN_IF_NULL(array, E_FAIL);
   for (const auto& item : items) {
-    ComPtr<IJSONObjectEx> entry;
     const auto serialize = QueryOf<IJSONObjectSerialize>(item.get());
-    if (!serialize || FAILED(KvCreateInstance(CLSID_JSONObject, entry)) || !entry) continue;
-    if (SUCCEEDED(serialize->SerializeJSONObject(options, entry.get()))) array->AddObject(entry.get());
+    if (!serialize) continue;
+    ComPtr<IJSONObjectEx> entry;
+    RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONObject, entry));
+    RETURN_IF_NULL(entry, E_FAIL);
+    if (SUCCEEDED(serialize->SerializeJSONObject(options, entry.get())))
+      RETURN_IF_FAILED(array->AddObject(entry.get()));
   }
-  json->AddArray(key, array.get());
+  return json->AddArray(key, array.get());
 }
 
 // One object per name, each holding the name as its single member.
-void AddJsonNames(IJSONObjectEx* json, BSTR key, IStringArray* names) {
+HRESULT AddJsonNames(IJSONObjectEx* json, BSTR key, IStringArray* names) {
   ComPtr<IJSONArray> array;
-  if (FAILED(KvCreateInstance(CLSID_JSONArray, array)) || !array) return;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONArray, array));
+  RETURN_IF_NULL(array, E_FAIL);
   LONG count = 0;
-  if (names) names->get_Count(&count);
+  if (names) RETURN_IF_FAILED(names->get_Count(&count));
   for (LONG i = 0; i < count; ++i) {
     BString name;
     ComPtr<IJSONObject> entry;
-    if (FAILED(names->get_Element(i, &name)) || FAILED(KvCreateInstance(CLSID_JSONObject, entry)) || !entry) continue;
-    entry->AddString(c_name, name.get());
-    array->AddObject(entry.get());
+    RETURN_IF_FAILED(names->get_Element(i, &name));
+    RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONObject, entry));
+    RETURN_IF_NULL(entry, E_FAIL);
+    RETURN_IF_FAILED(entry->AddString(c_name, name.get()));
+    RETURN_IF_FAILED(array->AddObject(entry.get()));
   }
-  json->AddArray(key, array.get());
+  return json->AddArray(key, array.get());
 }
 
 }  // namespace
@@ -593,33 +601,34 @@ HRESULT DERelationshipClassBase::SerializeJSONObject(IPropertySet* options, IJSO
   if (empty_) return S_OK;
   return Barrier([&] {
     const auto utilities = Utilities();
-    const auto add_enum = [&](BSTR key, ToText to_text, LONG v) {
-      return json->AddString(key, UtilityText(utilities.get(), to_text, v).get());
-    };
-    add_enum(c_cardinality, &IDEGdbUtilities::CardinalityToString, cardinality_);
-    add_enum(c_notification, &IDEGdbUtilities::NotificationToString, notification_);
-    json->AddBoolean(c_isAttributed, is_attributed_);
-    json->AddBoolean(c_isComposite, is_composite_);
-    if (!full_props_retrieved_) return S_OK;
-    AddJsonNames(json, c_originClassNames, origin_class_names_.get());
-    AddJsonNames(json, c_destinationClassNames, destination_class_names_.get());
-    add_enum(c_keyType, &IDEGdbUtilities::KeyTypeToString, key_type_);
-    add_enum(c_classKey, &IDEGdbUtilities::ClassKeyToString, class_key_);
-    json->AddString(c_forwardPathLabel, forward_path_label_.get());
-    json->AddString(c_backwardPathLabel, backward_path_label_.get());
-    json->AddBoolean(c_isReflexive, is_reflexive_);
-    AddJsonItems(json, c_originClassKeys, origin_class_keys_, options);
-    if (IsTable()) AddJsonItems(json, c_destinationClassKeys, destination_class_keys_, options);
-    AddJsonItems(json, c_relationshipRules, relationship_rules_, nullptr);
-    json->AddBoolean(c_isAttachmentRelationship, is_attachment_relationship_);
-    json->AddBoolean(c_changeTracked, change_tracked_);
-    json->AddBoolean(c_replicaTracked, replica_tracked_);
+    const auto text = [&](ToText to_text, LONG value) { return UtilityText(utilities.get(), to_text, value); };
+    JsonWriter members(json);
+    members.Member(c_cardinality, text(&IDEGdbUtilities::CardinalityToString, cardinality_))
+        .Member(c_notification, text(&IDEGdbUtilities::NotificationToString, notification_))
+        .Member(c_isAttributed, is_attributed_)
+        .Member(c_isComposite, is_composite_);
+    if (!full_props_retrieved_) return members.Result();
+    RETURN_IF_FAILED(members.Result());
+    RETURN_IF_FAILED(AddJsonNames(json, c_originClassNames, origin_class_names_.get()));
+    RETURN_IF_FAILED(AddJsonNames(json, c_destinationClassNames, destination_class_names_.get()));
+    RETURN_IF_FAILED(members.Member(c_keyType, text(&IDEGdbUtilities::KeyTypeToString, key_type_))
+                         .Member(c_classKey, text(&IDEGdbUtilities::ClassKeyToString, class_key_))
+                         .Member(c_forwardPathLabel, forward_path_label_)
+                         .Member(c_backwardPathLabel, backward_path_label_)
+                         .Member(c_isReflexive, is_reflexive_)
+                         .Result());
+    RETURN_IF_FAILED(AddJsonItems(json, c_originClassKeys, origin_class_keys_, options));
+    if (IsTable()) RETURN_IF_FAILED(AddJsonItems(json, c_destinationClassKeys, destination_class_keys_, options));
+    RETURN_IF_FAILED(AddJsonItems(json, c_relationshipRules, relationship_rules_, nullptr));
+    RETURN_IF_FAILED(members.Member(c_isAttachmentRelationship, is_attachment_relationship_)
+                         .Member(c_changeTracked, change_tracked_)
+                         .Member(c_replicaTracked, replica_tracked_)
+                         .Result());
     if (!utilities) return E_INVALIDARG;
     if (split_policy_ == taldRSPUseDefault) return S_OK;
-    BString text;
-    RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &text));
-    RETURN_IF_FAILED(json->AddString(c_splitPolicy, text.get()));
-    return S_OK;
+    BString split_policy;
+    RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &split_policy));
+    return json->AddString(c_splitPolicy, split_policy.get());
   });
 }
 

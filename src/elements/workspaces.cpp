@@ -16,6 +16,7 @@
 #include "kvcore/versions.h"
 #include "storekit/json_keys.h"
 #include "support/enum_texts.h"
+#include "support/json_members.h"
 #include "support/xml_elements.h"
 #include "varnholt/host_classes.h"
 
@@ -369,27 +370,29 @@ HRESULT DEWorkspace::Deserialize(IXMLSerializeData* data) {
 HRESULT DEWorkspace::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
   RETURN_IF_NULL(json, E_POINTER);
   return Barrier([&] {
-    json->AddString(c_datasetType, u"DEWorkspace"_bstr);
+    RETURN_IF_FAILED(json->AddString(c_datasetType, u"DEWorkspace"_bstr));
     RETURN_IF_FAILED(DataElement::SerializeJSONObject(json, options));
     if (empty_) return S_OK;
-    json->AddString(c_workspaceType, BString(TextOfType(workspace_type_)).get());
-    json->AddString(c_workspaceFactoryProgId, factory_progid_.get());
-    json->AddString(c_connectionString, connection_string_.get());
-    json->AddInteger(c_majorVersion, major_version_);
-    json->AddInteger(c_minorVersion, minor_version_);
-    json->AddInteger(c_bugfixVersion, bugfix_version_);
-    json->AddString(c_realm, realm_.get());
-    if (!user_.empty()) json->AddString(c_user, user_.get());
-    json->AddInteger(c_maxAttributeRuleId, max_attribute_rule_id_);
+    RETURN_IF_FAILED(JsonWriter(json)
+                         .Member(c_workspaceType, BString(TextOfType(workspace_type_)))
+                         .Member(c_workspaceFactoryProgId, factory_progid_)
+                         .Member(c_connectionString, connection_string_)
+                         .Member(c_majorVersion, major_version_)
+                         .Member(c_minorVersion, minor_version_)
+                         .Member(c_bugfixVersion, bugfix_version_)
+                         .Member(c_realm, realm_)
+                         .WhenSet(c_user, user_)
+                         .Member(c_maxAttributeRuleId, max_attribute_rule_id_)
+                         .Result());
     ComPtr<IJSONArray> array;
     RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONArray, array));
     RETURN_IF_NULL(array, E_FAIL);
     for (const auto& domain : domains_) {
       ComPtr<IJSONObject> object;
+      RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONObject, object));
+      RETURN_IF_NULL(object, E_FAIL);
       // A domain that does not convert is left out.
-      if (SUCCEEDED(KvCreateInstance(CLSID_JSONObject, object)) && object &&
-          SUCCEEDED(WriteDomainJson(domain.get(), object.get())))
-        array->AddObject(object.get());
+      if (SUCCEEDED(WriteDomainJson(domain.get(), object.get()))) RETURN_IF_FAILED(array->AddObject(object.get()));
     }
     return json->AddArray(c_domains, array.get());
   });

@@ -15,7 +15,9 @@
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/gp.h"
 #include "varnholt/host_classes.h"
+#include "varnholt/json.h"
 #include "varnholt/persistence.h"
 #include "varnholt/classes.h"
 #include "varnholt/schema.h"
@@ -412,6 +414,93 @@ TEST(FilledElements, AnswerTheFirstXmlAddThatFails) {
       names.push_back(element.name);
     EXPECT_GT(names.size(), 10u);
     ExpectEachRefusalAnswered(xml.get(), names);
+  }
+}
+
+// The host's JSON object behind a client's own: every call goes through, but the adds of the member named
+// `fail_at` answer E_OUTOFMEMORY.
+class FailingJson final : public Stub<IJSONObjectEx> {
+ public:
+  explicit FailingJson(std::u16string fail_at)
+      : inner_(Create<IJSONObjectEx>(CLSID_JSONObject)), fail_at_(std::move(fail_at)) {}
+
+  std::vector<std::u16string> Keys() const {
+    std::vector<std::u16string> keys;
+    LONG count = 0;
+    EXPECT_EQ(inner_->get_MemberCount(&count), S_OK);
+    for (LONG i = 0; i < count; ++i) {
+      BString key;
+      EXPECT_EQ(inner_->get_MemberName(i, &key), S_OK);
+      keys.push_back(key.str());
+    }
+    return keys;
+  }
+
+#define TALD_PASS(name, params, args) \
+  HRESULT STDMETHODCALLTYPE name params override { return inner_->name args; }
+#define TALD_ADD(name, params, args) \
+  HRESULT STDMETHODCALLTYPE name params override { return View(key) == fail_at_ ? E_OUTOFMEMORY : inner_->name args; }
+  TALD_PASS(get_MemberCount, (LONG * count), (count))
+  TALD_PASS(get_MemberName, (LONG index, BSTR* key), (index, key))
+  TALD_PASS(HasMember, (BSTR key, VARIANT_BOOL* has), (key, has))
+  TALD_PASS(RemoveMember, (BSTR key), (key))
+  TALD_PASS(RemoveAll, (), ())
+  TALD_PASS(ReadString, (BSTR key, BSTR* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadBoolean, (BSTR key, VARIANT_BOOL* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadInteger, (BSTR key, LONG* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadDouble, (BSTR key, double* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadDate, (BSTR key, DATE* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadVariant, (BSTR key, VARIANT* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadObject, (BSTR key, IJSONObject** value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadArray, (BSTR key, IJSONArray** value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadSerializable, (IPropertySet * options, BSTR key, IJSONObjectSerialize* target, VARIANT_BOOL* found),
+            (options, key, target, found))
+  TALD_PASS(IsNull, (BSTR key, VARIANT_BOOL* is_null), (key, is_null))
+  TALD_ADD(AddNull, (BSTR key), (key))
+  TALD_ADD(AddVariant, (BSTR key, VARIANT value), (key, value))
+  TALD_ADD(AddBoolean, (BSTR key, VARIANT_BOOL value), (key, value))
+  TALD_ADD(AddInteger, (BSTR key, LONG value), (key, value))
+  TALD_ADD(AddDouble, (BSTR key, double value), (key, value))
+  TALD_ADD(AddString, (BSTR key, BSTR value), (key, value))
+  TALD_ADD(AddDate, (BSTR key, DATE value), (key, value))
+  TALD_ADD(AddObject, (BSTR key, IJSONObject* value), (key, value))
+  TALD_ADD(AddSerializable, (IPropertySet * options, BSTR key, IJSONObjectSerialize* source), (options, key, source))
+  TALD_ADD(AddArray, (BSTR key, IJSONArray* value), (key, value))
+  TALD_ADD(AddNewArray, (BSTR key, IJSONArray** value), (key, value))
+  TALD_ADD(AddNewObject, (BSTR key, IJSONObject** value), (key, value))
+  TALD_PASS(ToText, (BSTR * text), (text))
+  TALD_PASS(FromText, (BSTR text), (text))
+  TALD_ADD(AddSerializableArray, (IPropertySet * options, BSTR key, IJSONArraySerialize* source),
+           (options, key, source))
+  TALD_PASS(ReadSerializableArray, (IPropertySet * options, BSTR key, IJSONArraySerialize* target, VARIANT_BOOL* found),
+            (options, key, target, found))
+  TALD_ADD(AddStringArray, (BSTR key, IStringArray* values), (key, values))
+  TALD_PASS(ReadStringArray, (BSTR key, IStringArray* values, VARIANT_BOOL* found), (key, values, found))
+#undef TALD_ADD
+#undef TALD_PASS
+
+ private:
+  ComPtr<IJSONObjectEx> inner_;
+  std::u16string fail_at_;
+};
+
+// The same for the JSON form of the elements that write one of their own.
+TEST(FilledElements, AnswerTheFirstJsonAddThatFails) {
+  Apartment apartment;
+  for (const GUID& clsid : {kWorkspace, kRelationshipClass, kRelationshipClassInfo}) {
+    const std::u16string id = GuidText(clsid);
+    SCOPED_TRACE(std::string(id.begin(), id.end()));
+    const auto value = QueryOf<IGPValue>(FilledObject(clsid).get());
+    ASSERT_TRUE(value);
+    auto written = MakeStub<FailingJson, IJSONObjectEx>(u"");
+    ASSERT_EQ(value->SerializeJSONObject(nullptr, written.get()), S_OK);
+    const std::vector<std::u16string> keys = static_cast<FailingJson*>(written.get())->Keys();
+    EXPECT_GT(keys.size(), 10u);
+    for (const std::u16string& key : keys) {
+      SCOPED_TRACE(std::string(key.begin(), key.end()));
+      auto failing = MakeStub<FailingJson, IJSONObjectEx>(key);
+      EXPECT_EQ(value->SerializeJSONObject(nullptr, failing.get()), E_OUTOFMEMORY);
+    }
   }
 }
 
