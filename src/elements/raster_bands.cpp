@@ -358,21 +358,23 @@ HRESULT DERasterBand::LoadOwn(IStream* stream, uint16_t version) {
 HRESULT DERasterBand::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&] {
-    RETURN_IF_FAILED(data->put_TypeName(u"DERasterBand"_bstr));
-    RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+    XmlWriter xml(data, u"DERasterBand"_bstr);
+    RETURN_IF_FAILED(xml.Result());
     RETURN_IF_FAILED(DETableBase::Serialize(data));
     if (!ExtendedElementsOpen()) return S_OK;
-    data->AddBoolean(u"IsInteger"_bstr, is_integer_);
-    data->AddDouble(u"MeanCellHeight"_bstr, mean_cell_height_);
-    data->AddDouble(u"MeanCellWidth"_bstr, mean_cell_width_);
-    data->AddInteger(u"Height"_bstr, height_);
-    data->AddInteger(u"Width"_bstr, width_);
-    data->AddString(u"PixelType"_bstr, BString(RasterPixelTypeToString(pixel_type_)).get());
-    data->AddInteger(u"PrimaryField"_bstr, primary_field_);
-    data->AddString(u"TableType"_bstr, BString(RasterTableTypeToString(table_type_)).get());
-    data->AddObject(u"Extent"_bstr, extent_.Query<IUnknown>().get());
-    data->AddObject(u"SpatialReference"_bstr, spatial_reference_.Query<IUnknown>().get());
-    return S_OK;
+    ComPtr<IUnknown> extent = extent_.Query<IUnknown>();
+    ComPtr<IUnknown> spatial_reference = spatial_reference_.Query<IUnknown>();
+    return xml.Optional(u"IsInteger"_bstr, is_integer_)
+        .Optional(u"MeanCellHeight"_bstr, mean_cell_height_)
+        .Optional(u"MeanCellWidth"_bstr, mean_cell_width_)
+        .Optional(u"Height"_bstr, height_)
+        .Optional(u"Width"_bstr, width_)
+        .Optional(u"PixelType"_bstr, BString(RasterPixelTypeToString(pixel_type_)))
+        .Optional(u"PrimaryField"_bstr, primary_field_)
+        .Optional(u"TableType"_bstr, BString(RasterTableTypeToString(table_type_)))
+        .Optional(u"Extent"_bstr, XmlObject<IUnknown>{extent, u"Envelope"_bstr})
+        .Optional(u"SpatialReference"_bstr, XmlObject<IUnknown>{spatial_reference, u"SpatialReference"_bstr})
+        .Result();
   });
 }
 

@@ -311,19 +311,22 @@ HRESULT DERasterDataset::LoadOwn(IStream* stream, uint16_t version) {
 HRESULT DERasterDataset::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&] {
-    RETURN_IF_FAILED(data->put_TypeName(u"DERasterDataset"_bstr));
-    RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+    XmlWriter xml(data, u"DERasterDataset"_bstr);
+    RETURN_IF_FAILED(xml.Result());
     RETURN_IF_FAILED(DEGeoDataset::Serialize(data));
     if (!ExtendedElementsOpen()) return S_OK;
-    data->AddString(u"Format"_bstr, format_.get());
-    data->AddString(u"CompressionType"_bstr, compression_type_.get());
-    data->AddString(u"SensorType"_bstr, sensor_type_.get());
-    data->AddInteger(u"BandCount"_bstr, band_count_);
-    data->AddBoolean(u"Permanent"_bstr, permanent_);
-    if (storage_def_) data->AddObject(u"StorageDef"_bstr, storage_def_.Query<IUnknown>().get());
-    if (md_info_) data->AddObject(u"MdInfo"_bstr, md_info_.Query<IUnknown>().get());
-    if (properties_) data->AddObject(u"Properties"_bstr, properties_.Query<IUnknown>().get());
-    return S_OK;
+    ComPtr<IUnknown> storage = storage_def_.Query<IUnknown>();
+    ComPtr<IUnknown> info = md_info_.Query<IUnknown>();
+    ComPtr<IUnknown> properties = properties_.Query<IUnknown>();
+    return xml.Optional(u"Format"_bstr, format_)
+        .Optional(u"CompressionType"_bstr, compression_type_)
+        .Optional(u"SensorType"_bstr, sensor_type_)
+        .Optional(u"BandCount"_bstr, band_count_)
+        .Optional(u"Permanent"_bstr, permanent_)
+        .WhenSet(u"StorageDef"_bstr, XmlObject<IUnknown>{storage, u"RasterStorageDef"_bstr})
+        .WhenSet(u"MdInfo"_bstr, XmlObject<IUnknown>{info, u"MdInfo"_bstr})
+        .WhenSet(u"Properties"_bstr, XmlObject<IUnknown>{properties, u"Properties"_bstr})
+        .Result();
   });
 }
 

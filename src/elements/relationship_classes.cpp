@@ -13,6 +13,7 @@
 #include "kvcore/versions.h"
 #include "kvcore/xml_namespace.h"
 #include "storekit/json_keys.h"
+#include "support/json_members.h"
 #include "support/xml_elements.h"
 #include "varnholt/gdb_utilities.h"
 #include "varnholt/host_classes.h"
@@ -83,32 +84,39 @@ bool IsOlderNamespace(IXMLSerializeData* data) {
 
 // One JSON object per item, each filled by the item's own JSON form; an item that fails is left out.
 template <class I>
-void AddJsonItems(IJSONObjectEx* json, BSTR key, const std::vector<ComPtr<I>>& items, IPropertySet* options) {
+HRESULT AddJsonItems(IJSONObjectEx* json, BSTR key, const std::vector<ComPtr<I>>& items, IPropertySet* options) {
   ComPtr<IJSONArray> array;
-  if (FAILED(KvCreateInstance(CLSID_JSONArray, array)) || !array) return;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONArray, array));
+  RETURN_IF_NULL(array, E_FAIL);
   for (const auto& item : items) {
-    ComPtr<IJSONObjectEx> entry;
     const auto serialize = QueryOf<IJSONObjectSerialize>(item.get());
-    if (!serialize || FAILED(KvCreateInstance(CLSID_JSONObject, entry)) || !entry) continue;
-    if (SUCCEEDED(serialize->SerializeJSONObject(options, entry.get()))) array->AddObject(entry.get());
+    if (!serialize) continue;
+    ComPtr<IJSONObjectEx> entry;
+    RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONObject, entry));
+    RETURN_IF_NULL(entry, E_FAIL);
+    if (SUCCEEDED(serialize->SerializeJSONObject(options, entry.get())))
+      RETURN_IF_FAILED(array->AddObject(entry.get()));
   }
-  json->AddArray(key, array.get());
+  return json->AddArray(key, array.get());
 }
 
 // One object per name, each holding the name as its single member.
-void AddJsonNames(IJSONObjectEx* json, BSTR key, IStringArray* names) {
+HRESULT AddJsonNames(IJSONObjectEx* json, BSTR key, IStringArray* names) {
   ComPtr<IJSONArray> array;
-  if (FAILED(KvCreateInstance(CLSID_JSONArray, array)) || !array) return;
+  RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONArray, array));
+  RETURN_IF_NULL(array, E_FAIL);
   LONG count = 0;
-  if (names) names->get_Count(&count);
+  if (names) RETURN_IF_FAILED(names->get_Count(&count));
   for (LONG i = 0; i < count; ++i) {
     BString name;
     ComPtr<IJSONObject> entry;
-    if (FAILED(names->get_Element(i, &name)) || FAILED(KvCreateInstance(CLSID_JSONObject, entry)) || !entry) continue;
-    entry->AddString(c_name, name.get());
-    array->AddObject(entry.get());
+    RETURN_IF_FAILED(names->get_Element(i, &name));
+    RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONObject, entry));
+    RETURN_IF_NULL(entry, E_FAIL);
+    RETURN_IF_FAILED(entry->AddString(c_name, name.get()));
+    RETURN_IF_FAILED(array->AddObject(entry.get()));
   }
-  json->AddArray(key, array.get());
+  return json->AddArray(key, array.get());
 }
 
 }  // namespace
@@ -484,42 +492,46 @@ HRESULT DERelationshipClassBase::LoadOwn(IStream* stream, uint16_t version) {
 
 HRESULT DERelationshipClassBase::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
-  RETURN_IF_FAILED(data->put_TypeName(BString(xml_type_).get()));
-  RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+  XmlWriter xml(data, BString(xml_type_).get());
+  RETURN_IF_FAILED(xml.Result());
   RETURN_IF_FAILED(DETableBase::Serialize(data));
-  if (!empty_) RETURN_IF_FAILED(Barrier([&] { return SerializeOwn(data); }));
+  if (!empty_) RETURN_IF_FAILED(Barrier([&] { return SerializeOwn(xml); }));
   return SerializeFieldGroups(data);
 }
 
-HRESULT DERelationshipClassBase::SerializeOwn(IXMLSerializeData* data) {
+HRESULT DERelationshipClassBase::SerializeOwn(XmlWriter& xml) {
   const auto utilities = Utilities();
-  const auto add_text = [&](const char16_t* name, const BString& text) {
-    return data->AddString(BString(name).get(), text.get());
-  };
-  add_text(u"Cardinality", UtilityText(utilities.get(), &IDEGdbUtilities::CardinalityToString, cardinality_));
-  add_text(u"Notification", UtilityText(utilities.get(), &IDEGdbUtilities::NotificationToString, notification_));
-  WriteBoolElement(data, u"IsAttributed", is_attributed_);
-  WriteBoolElement(data, u"IsComposite", is_composite_);
-  if (!full_props_retrieved_) return S_OK;
-  WriteObjectElement(data, u"OriginClassNames", origin_class_names_.get());
-  WriteObjectElement(data, u"DestinationClassNames", destination_class_names_.get());
-  add_text(u"KeyType", UtilityText(utilities.get(), &IDEGdbUtilities::KeyTypeToString, key_type_));
-  add_text(u"ClassKey", UtilityText(utilities.get(), &IDEGdbUtilities::ClassKeyToString, class_key_));
-  add_text(u"ForwardPathLabel", forward_path_label_);
-  add_text(u"BackwardPathLabel", backward_path_label_);
-  WriteBoolElement(data, u"IsReflexive", is_reflexive_);
-  WriteArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_);
-  if (IsTable()) WriteArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_);
-  WriteArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_);
+  const auto text = [&](ToText to_text, LONG value) { return UtilityText(utilities.get(), to_text, value); };
+  xml.Optional(u"Cardinality"_bstr, text(&IDEGdbUtilities::CardinalityToString, cardinality_))
+      .Optional(u"Notification"_bstr, text(&IDEGdbUtilities::NotificationToString, notification_))
+      .Optional(u"IsAttributed"_bstr, is_attributed_)
+      .Optional(u"IsComposite"_bstr, is_composite_);
+  if (!full_props_retrieved_) return xml.Result();
+  xml.Optional(u"OriginClassNames"_bstr, XmlObject<IStringArray>{origin_class_names_, u"Names"_bstr})
+      .Optional(u"DestinationClassNames"_bstr, XmlObject<IStringArray>{destination_class_names_, u"Names"_bstr})
+      .Optional(u"KeyType"_bstr, text(&IDEGdbUtilities::KeyTypeToString, key_type_))
+      .Optional(u"ClassKey"_bstr, text(&IDEGdbUtilities::ClassKeyToString, class_key_))
+      .Optional(u"ForwardPathLabel"_bstr, forward_path_label_)
+      .Optional(u"BackwardPathLabel"_bstr, backward_path_label_)
+      .Optional(u"IsReflexive"_bstr, is_reflexive_);
+  RETURN_IF_FAILED(xml.Result());
+  IXMLSerializeData* data = xml.data();
+  RETURN_IF_FAILED(WriteArrayElement(data, u"OriginClassKeys", u"RelationshipClassKey", origin_class_keys_));
+  if (IsTable()) {
+    RETURN_IF_FAILED(
+        WriteArrayElement(data, u"DestinationClassKeys", u"RelationshipClassKey", destination_class_keys_));
+  }
+  RETURN_IF_FAILED(WriteArrayElement(data, u"RelationshipRules", u"RelationshipRule", relationship_rules_));
   if (IsOlderNamespace(data)) return S_OK;
-  WriteBoolElement(data, u"IsAttachmentRelationship", is_attachment_relationship_);
-  WriteBoolElement(data, u"ChangeTracked", change_tracked_);
-  WriteBoolElement(data, u"ReplicaTracked", replica_tracked_);
+  xml.Optional(u"IsAttachmentRelationship"_bstr, is_attachment_relationship_)
+      .Optional(u"ChangeTracked"_bstr, change_tracked_)
+      .Optional(u"ReplicaTracked"_bstr, replica_tracked_);
+  RETURN_IF_FAILED(xml.Result());
   if (!utilities) return E_INVALIDARG;
   if (split_policy_ == taldRSPUseDefault) return S_OK;
-  BString text;
-  RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &text));
-  return add_text(u"SplitPolicy", text);
+  BString split_policy;
+  RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &split_policy));
+  return xml.Optional(u"SplitPolicy"_bstr, split_policy).Result();
 }
 
 HRESULT DERelationshipClassBase::Deserialize(IXMLSerializeData* data) {
@@ -589,33 +601,34 @@ HRESULT DERelationshipClassBase::SerializeJSONObject(IPropertySet* options, IJSO
   if (empty_) return S_OK;
   return Barrier([&] {
     const auto utilities = Utilities();
-    const auto add_enum = [&](BSTR key, ToText to_text, LONG v) {
-      return json->AddString(key, UtilityText(utilities.get(), to_text, v).get());
-    };
-    add_enum(c_cardinality, &IDEGdbUtilities::CardinalityToString, cardinality_);
-    add_enum(c_notification, &IDEGdbUtilities::NotificationToString, notification_);
-    json->AddBoolean(c_isAttributed, is_attributed_);
-    json->AddBoolean(c_isComposite, is_composite_);
-    if (!full_props_retrieved_) return S_OK;
-    AddJsonNames(json, c_originClassNames, origin_class_names_.get());
-    AddJsonNames(json, c_destinationClassNames, destination_class_names_.get());
-    add_enum(c_keyType, &IDEGdbUtilities::KeyTypeToString, key_type_);
-    add_enum(c_classKey, &IDEGdbUtilities::ClassKeyToString, class_key_);
-    json->AddString(c_forwardPathLabel, forward_path_label_.get());
-    json->AddString(c_backwardPathLabel, backward_path_label_.get());
-    json->AddBoolean(c_isReflexive, is_reflexive_);
-    AddJsonItems(json, c_originClassKeys, origin_class_keys_, options);
-    if (IsTable()) AddJsonItems(json, c_destinationClassKeys, destination_class_keys_, options);
-    AddJsonItems(json, c_relationshipRules, relationship_rules_, nullptr);
-    json->AddBoolean(c_isAttachmentRelationship, is_attachment_relationship_);
-    json->AddBoolean(c_changeTracked, change_tracked_);
-    json->AddBoolean(c_replicaTracked, replica_tracked_);
+    const auto text = [&](ToText to_text, LONG value) { return UtilityText(utilities.get(), to_text, value); };
+    JsonWriter members(json);
+    members.Member(c_cardinality, text(&IDEGdbUtilities::CardinalityToString, cardinality_))
+        .Member(c_notification, text(&IDEGdbUtilities::NotificationToString, notification_))
+        .Member(c_isAttributed, is_attributed_)
+        .Member(c_isComposite, is_composite_);
+    if (!full_props_retrieved_) return members.Result();
+    RETURN_IF_FAILED(members.Result());
+    RETURN_IF_FAILED(AddJsonNames(json, c_originClassNames, origin_class_names_.get()));
+    RETURN_IF_FAILED(AddJsonNames(json, c_destinationClassNames, destination_class_names_.get()));
+    RETURN_IF_FAILED(members.Member(c_keyType, text(&IDEGdbUtilities::KeyTypeToString, key_type_))
+                         .Member(c_classKey, text(&IDEGdbUtilities::ClassKeyToString, class_key_))
+                         .Member(c_forwardPathLabel, forward_path_label_)
+                         .Member(c_backwardPathLabel, backward_path_label_)
+                         .Member(c_isReflexive, is_reflexive_)
+                         .Result());
+    RETURN_IF_FAILED(AddJsonItems(json, c_originClassKeys, origin_class_keys_, options));
+    if (IsTable()) RETURN_IF_FAILED(AddJsonItems(json, c_destinationClassKeys, destination_class_keys_, options));
+    RETURN_IF_FAILED(AddJsonItems(json, c_relationshipRules, relationship_rules_, nullptr));
+    RETURN_IF_FAILED(members.Member(c_isAttachmentRelationship, is_attachment_relationship_)
+                         .Member(c_changeTracked, change_tracked_)
+                         .Member(c_replicaTracked, replica_tracked_)
+                         .Result());
     if (!utilities) return E_INVALIDARG;
     if (split_policy_ == taldRSPUseDefault) return S_OK;
-    BString text;
-    RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &text));
-    RETURN_IF_FAILED(json->AddString(c_splitPolicy, text.get()));
-    return S_OK;
+    BString split_policy;
+    RETURN_IF_FAILED(utilities->SplitPolicyToString(split_policy_, &split_policy));
+    return json->AddString(c_splitPolicy, split_policy.get());
   });
 }
 

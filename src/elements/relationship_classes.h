@@ -12,6 +12,7 @@
 
 #include "elementkit/table.h"
 #include "elements/element_type.h"
+#include "support/xml_elements.h"
 #include "support/version_support.h"
 #include "varnholt/classes.h"
 #include "varnholt/geodatabase.h"
@@ -105,7 +106,7 @@ class DERelationshipClassBase : public DETableBase, public IDERelationshipClassE
   }
   HRESULT SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty);
   HRESULT LoadOwn(IStream* stream, uint16_t version);
-  HRESULT SerializeOwn(IXMLSerializeData* data);
+  HRESULT SerializeOwn(XmlWriter& xml);
   HRESULT DeserializeOwn(IXMLSerializeData* data);
 
   const char16_t* xml_type_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "elementkit/property.h"
@@ -15,6 +16,7 @@
 #include "kvcore/versions.h"
 #include "storekit/json_keys.h"
 #include "support/enum_texts.h"
+#include "support/json_members.h"
 #include "support/xml_elements.h"
 #include "varnholt/host_classes.h"
 
@@ -287,31 +289,33 @@ HRESULT DEWorkspace::LoadOwn(IStream* stream, uint16_t version) {
 HRESULT DEWorkspace::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   return Barrier([&] {
-    RETURN_IF_FAILED(data->put_TypeName(u"DEWorkspace"_bstr));
-    RETURN_IF_FAILED(data->put_TypeNamespace(c_bstr_xml_ns_tald));
+    XmlWriter xml(data, u"DEWorkspace"_bstr);
+    RETURN_IF_FAILED(xml.Result());
     RETURN_IF_FAILED(DataElement::Serialize(data));
     if (empty_) return S_OK;
-    data->AddString(u"WorkspaceType"_bstr, BString(TextOfType(workspace_type_)).get());
-    data->AddString(u"WorkspaceFactoryProgID"_bstr, factory_progid_.get());
-    data->AddString(u"ConnectionString"_bstr, connection_string_.get());
-    data->AddObject(u"ConnectionProperties"_bstr, connection_properties_.Query<IUnknown>().get());
+    // The domains only with the full properties, as an array that names its items.
+    ComPtr<IArray> domains;
     if (ExtendedElementsOpen()) {
-      ComPtr<IArray> array;
-      if (SUCCEEDED(NewDomainArray(array))) {
-        if (const auto items = array.Query<IXMLArrayItemType>()) {
-          items->put_ItemTypeName(u"Domain"_bstr);
-          items->put_ItemNamespace(c_bstr_xml_ns_tald);
-        }
-        data->AddObject(u"Domains"_bstr, array.Query<IUnknown>().get());
+      RETURN_IF_FAILED(NewDomainArray(domains));
+      if (const auto items = domains.Query<IXMLArrayItemType>()) {
+        RETURN_IF_FAILED(items->put_ItemTypeName(u"Domain"_bstr));
+        RETURN_IF_FAILED(items->put_ItemNamespace(c_bstr_xml_ns_tald));
       }
     }
-    data->AddInteger(u"MajorVersion"_bstr, major_version_);
-    data->AddInteger(u"MinorVersion"_bstr, minor_version_);
-    data->AddInteger(u"BugfixVersion"_bstr, bugfix_version_);
-    data->AddString(u"Realm"_bstr, realm_.get());
-    if (!user_.empty()) data->AddString(u"User"_bstr, user_.get());
-    data->AddInteger(u"MaxAttributeRuleID"_bstr, max_attribute_rule_id_);
-    return S_OK;
+    ComPtr<IUnknown> properties = connection_properties_.Query<IUnknown>();
+    ComPtr<IUnknown> domain_list = domains.Query<IUnknown>();
+    return xml.Optional(u"WorkspaceType"_bstr, BString(TextOfType(workspace_type_)))
+        .Optional(u"WorkspaceFactoryProgID"_bstr, factory_progid_)
+        .Optional(u"ConnectionString"_bstr, connection_string_)
+        .Optional(u"ConnectionProperties"_bstr, XmlObject<IUnknown>{properties, u"PropertySet"_bstr})
+        .When(domains != nullptr, u"Domains"_bstr, XmlObject<IUnknown>{domain_list, u"ArrayOfDomain"_bstr})
+        .Optional(u"MajorVersion"_bstr, major_version_)
+        .Optional(u"MinorVersion"_bstr, minor_version_)
+        .Optional(u"BugfixVersion"_bstr, bugfix_version_)
+        .Optional(u"Realm"_bstr, realm_)
+        .WhenSet(u"User"_bstr, user_)
+        .Optional(u"MaxAttributeRuleID"_bstr, max_attribute_rule_id_)
+        .Result();
   });
 }
 
@@ -366,27 +370,29 @@ HRESULT DEWorkspace::Deserialize(IXMLSerializeData* data) {
 HRESULT DEWorkspace::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
   RETURN_IF_NULL(json, E_POINTER);
   return Barrier([&] {
-    json->AddString(c_datasetType, u"DEWorkspace"_bstr);
+    RETURN_IF_FAILED(json->AddString(c_datasetType, u"DEWorkspace"_bstr));
     RETURN_IF_FAILED(DataElement::SerializeJSONObject(json, options));
     if (empty_) return S_OK;
-    json->AddString(c_workspaceType, BString(TextOfType(workspace_type_)).get());
-    json->AddString(c_workspaceFactoryProgId, factory_progid_.get());
-    json->AddString(c_connectionString, connection_string_.get());
-    json->AddInteger(c_majorVersion, major_version_);
-    json->AddInteger(c_minorVersion, minor_version_);
-    json->AddInteger(c_bugfixVersion, bugfix_version_);
-    json->AddString(c_realm, realm_.get());
-    if (!user_.empty()) json->AddString(c_user, user_.get());
-    json->AddInteger(c_maxAttributeRuleId, max_attribute_rule_id_);
+    RETURN_IF_FAILED(JsonWriter(json)
+                         .Member(c_workspaceType, BString(TextOfType(workspace_type_)))
+                         .Member(c_workspaceFactoryProgId, factory_progid_)
+                         .Member(c_connectionString, connection_string_)
+                         .Member(c_majorVersion, major_version_)
+                         .Member(c_minorVersion, minor_version_)
+                         .Member(c_bugfixVersion, bugfix_version_)
+                         .Member(c_realm, realm_)
+                         .WhenSet(c_user, user_)
+                         .Member(c_maxAttributeRuleId, max_attribute_rule_id_)
+                         .Result());
     ComPtr<IJSONArray> array;
     RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONArray, array));
     RETURN_IF_NULL(array, E_FAIL);
     for (const auto& domain : domains_) {
       ComPtr<IJSONObject> object;
+      RETURN_IF_FAILED(KvCreateInstance(CLSID_JSONObject, object));
+      RETURN_IF_NULL(object, E_FAIL);
       // A domain that does not convert is left out.
-      if (SUCCEEDED(KvCreateInstance(CLSID_JSONObject, object)) && object &&
-          SUCCEEDED(WriteDomainJson(domain.get(), object.get())))
-        array->AddObject(object.get());
+      if (SUCCEEDED(WriteDomainJson(domain.get(), object.get()))) RETURN_IF_FAILED(array->AddObject(object.get()));
     }
     return json->AddArray(c_domains, array.get());
   });
@@ -462,5 +468,24 @@ HRESULT DEWorkspace::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     return S_OK;
   });
 }
+
+// ---- DEWorkspaceType ----------------------------------------------------------------------------------------------
+
+HRESULT DEWorkspaceType::get_OpenGxObjectFilters(IArray** filters) {
+  RETURN_IF_NULL(filters, E_POINTER);
+  *filters = nullptr;
+  return Barrier([&] {
+    ComPtr<IArray> array;
+    RETURN_IF_FAILED(FilterArray(kWorkspaceFilters[0], array.put()));
+    if (!array) return S_OK;
+    for (const CLSID& clsid : std::span(kWorkspaceFilters).subspan(1)) {
+      ComPtr<IUnknown> filter;
+      if (SUCCEEDED(KvCreateInstance(clsid, filter)) && filter) RETURN_IF_FAILED(array->Add(filter.get()));
+    }
+    return array.CopyTo(filters);
+  });
+}
+
+HRESULT DEWorkspaceType::get_SaveGxObjectFilters(IArray** filters) { return get_OpenGxObjectFilters(filters); }
 
 }  // namespace tald

@@ -107,6 +107,11 @@ inline constexpr DataTypeInfo kWorkspaceTypeInfo{
     iid_of<IDEWorkspace>, kWorkspaceFilters,        kWorkspaceFilters};
 inline constexpr TypeClass kWorkspaceType{kWorkspaceTypeInfo, u"DEWorkspaceType", 2281};
 
-class DEWorkspaceType : public ElementType<kWorkspaceType, DEWorkspaceTypeBase, IDEWorkspaceType> {};
+// The catalog's two workspace filters, in order; without the first there is no list at all.
+class DEWorkspaceType : public ElementType<kWorkspaceType, DEWorkspaceTypeBase, IDEWorkspaceType> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_OpenGxObjectFilters(IArray** filters) override;
+  HRESULT STDMETHODCALLTYPE get_SaveGxObjectFilters(IArray** filters) override;
+};
 
 }  // namespace tald

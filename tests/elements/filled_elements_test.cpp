@@ -9,12 +9,15 @@
 
 #include "com_client.h"
 #include "element_streams.h"
+#include "filled_objects.h"
 #include "kvcore/variant.h"
 #include "varnholt/collections.h"
 #include "varnholt/data_elements.h"
 #include "varnholt/document_version.h"
 #include "varnholt/geodatabase.h"
+#include "varnholt/gp.h"
 #include "varnholt/host_classes.h"
+#include "varnholt/json.h"
 #include "varnholt/persistence.h"
 #include "varnholt/classes.h"
 #include "varnholt/schema.h"
@@ -30,6 +33,8 @@ constexpr GUID kNetwork = "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid;
 constexpr GUID kTopology = "{ACC4637D-D5E0-47D5-ABCD-9F25AB326E6F}"_guid;
 constexpr GUID kRasterDataset = "{8295BB68-F200-4CA6-803F-979952D732BD}"_guid;
 constexpr GUID kWorkspace = "{2127AF36-CAE1-427E-B1A8-BF0F1AD19F6E}"_guid;
+constexpr GUID kRelationshipClassInfo = "{3128F0B6-517E-4AA3-A222-20441F2CB302}"_guid;
+constexpr GUID kRasterBand = "{37C63B33-C7D6-4311-91D5-9E98A2A0E39A}"_guid;
 constexpr GUID kObjectArray = "{8F2B6061-AB00-11D2-87F4-0000F8751720}"_guid;
 
 BString B(const char16_t* text) { return BString(text); }
@@ -389,6 +394,112 @@ TEST(FilledElements, KeepTheirGeodatabaseObjectsThroughCloneStreamAndXml) {
       ASSERT_EQ(reader->ReadObject(BString(document).get(), nullptr, nullptr, read.put()), S_OK);
       EXPECT_TRUE(Equal(read.get(), element.get()));
       c.check(read.get());
+    }
+  }
+}
+
+// A filled element's XML form, and its answer when the add of any one of the elements it writes fails: that
+// failure, never a success with a hole in the document.
+TEST(FilledElements, AnswerTheFirstXmlAddThatFails) {
+  Apartment apartment;
+  for (const GUID& clsid : {kWorkspace, kRasterBand, kRasterDataset, kRelationshipClass, kRelationshipClassInfo}) {
+    const std::u16string id = GuidText(clsid);
+    SCOPED_TRACE(std::string(id.begin(), id.end()));
+    const auto xml = QueryOf<IXMLSerialize>(FilledObject(clsid).get());
+    ASSERT_TRUE(xml);
+    auto written = MakeStub<ClientXmlData, IXMLSerializeData>();
+    ASSERT_EQ(xml->Serialize(written.get()), S_OK);
+    std::vector<std::u16string> names;
+    for (const XmlElement& element : static_cast<ClientXmlData*>(written.get())->elements)
+      names.push_back(element.name);
+    EXPECT_GT(names.size(), 10u);
+    ExpectEachRefusalAnswered(xml.get(), names);
+  }
+}
+
+// The host's JSON object behind a client's own: every call goes through, but the adds of the member named
+// `fail_at` answer E_OUTOFMEMORY.
+class FailingJson final : public Stub<IJSONObjectEx> {
+ public:
+  explicit FailingJson(std::u16string fail_at)
+      : inner_(Create<IJSONObjectEx>(CLSID_JSONObject)), fail_at_(std::move(fail_at)) {}
+
+  std::vector<std::u16string> Keys() const {
+    std::vector<std::u16string> keys;
+    LONG count = 0;
+    EXPECT_EQ(inner_->get_MemberCount(&count), S_OK);
+    for (LONG i = 0; i < count; ++i) {
+      BString key;
+      EXPECT_EQ(inner_->get_MemberName(i, &key), S_OK);
+      keys.push_back(key.str());
+    }
+    return keys;
+  }
+
+#define TALD_PASS(name, params, args) \
+  HRESULT STDMETHODCALLTYPE name params override { return inner_->name args; }
+#define TALD_ADD(name, params, args) \
+  HRESULT STDMETHODCALLTYPE name params override { return View(key) == fail_at_ ? E_OUTOFMEMORY : inner_->name args; }
+  TALD_PASS(get_MemberCount, (LONG * count), (count))
+  TALD_PASS(get_MemberName, (LONG index, BSTR* key), (index, key))
+  TALD_PASS(HasMember, (BSTR key, VARIANT_BOOL* has), (key, has))
+  TALD_PASS(RemoveMember, (BSTR key), (key))
+  TALD_PASS(RemoveAll, (), ())
+  TALD_PASS(ReadString, (BSTR key, BSTR* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadBoolean, (BSTR key, VARIANT_BOOL* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadInteger, (BSTR key, LONG* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadDouble, (BSTR key, double* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadDate, (BSTR key, DATE* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadVariant, (BSTR key, VARIANT* value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadObject, (BSTR key, IJSONObject** value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadArray, (BSTR key, IJSONArray** value, VARIANT_BOOL* found), (key, value, found))
+  TALD_PASS(ReadSerializable, (IPropertySet * options, BSTR key, IJSONObjectSerialize* target, VARIANT_BOOL* found),
+            (options, key, target, found))
+  TALD_PASS(IsNull, (BSTR key, VARIANT_BOOL* is_null), (key, is_null))
+  TALD_ADD(AddNull, (BSTR key), (key))
+  TALD_ADD(AddVariant, (BSTR key, VARIANT value), (key, value))
+  TALD_ADD(AddBoolean, (BSTR key, VARIANT_BOOL value), (key, value))
+  TALD_ADD(AddInteger, (BSTR key, LONG value), (key, value))
+  TALD_ADD(AddDouble, (BSTR key, double value), (key, value))
+  TALD_ADD(AddString, (BSTR key, BSTR value), (key, value))
+  TALD_ADD(AddDate, (BSTR key, DATE value), (key, value))
+  TALD_ADD(AddObject, (BSTR key, IJSONObject* value), (key, value))
+  TALD_ADD(AddSerializable, (IPropertySet * options, BSTR key, IJSONObjectSerialize* source), (options, key, source))
+  TALD_ADD(AddArray, (BSTR key, IJSONArray* value), (key, value))
+  TALD_ADD(AddNewArray, (BSTR key, IJSONArray** value), (key, value))
+  TALD_ADD(AddNewObject, (BSTR key, IJSONObject** value), (key, value))
+  TALD_PASS(ToText, (BSTR * text), (text))
+  TALD_PASS(FromText, (BSTR text), (text))
+  TALD_ADD(AddSerializableArray, (IPropertySet * options, BSTR key, IJSONArraySerialize* source),
+           (options, key, source))
+  TALD_PASS(ReadSerializableArray, (IPropertySet * options, BSTR key, IJSONArraySerialize* target, VARIANT_BOOL* found),
+            (options, key, target, found))
+  TALD_ADD(AddStringArray, (BSTR key, IStringArray* values), (key, values))
+  TALD_PASS(ReadStringArray, (BSTR key, IStringArray* values, VARIANT_BOOL* found), (key, values, found))
+#undef TALD_ADD
+#undef TALD_PASS
+
+ private:
+  ComPtr<IJSONObjectEx> inner_;
+  std::u16string fail_at_;
+};
+
+// The same for the JSON form of the elements that write one of their own.
+TEST(FilledElements, AnswerTheFirstJsonAddThatFails) {
+  Apartment apartment;
+  for (const GUID& clsid : {kWorkspace, kRelationshipClass, kRelationshipClassInfo}) {
+    const std::u16string id = GuidText(clsid);
+    SCOPED_TRACE(std::string(id.begin(), id.end()));
+    const auto value = QueryOf<IGPValue>(FilledObject(clsid).get());
+    ASSERT_TRUE(value);
+    auto written = MakeStub<FailingJson, IJSONObjectEx>(u"");
+    ASSERT_EQ(value->SerializeJSONObject(nullptr, written.get()), S_OK);
+    const std::vector<std::u16string> keys = static_cast<FailingJson*>(written.get())->Keys();
+    EXPECT_GT(keys.size(), 10u);
+    for (const std::u16string& key : keys) {
+      SCOPED_TRACE(std::string(key.begin(), key.end()));
+      auto failing = MakeStub<FailingJson, IJSONObjectEx>(key);
+      EXPECT_EQ(value->SerializeJSONObject(nullptr, failing.get()), E_OUTOFMEMORY);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client_stream.h"
@@ -58,6 +59,36 @@ std::vector<std::u16string> DomainNames(IDEWorkspace* workspace) {
     names.emplace_back(name.view());
   }
   return names;
+}
+
+// A class object whose objects can't be made.
+class Unavailable final : public Stub<IClassFactory> {
+ public:
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown*, REFIID, void** out) override {
+    if (out) *out = nullptr;
+    return E_OUTOFMEMORY;
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+};
+
+// What the catalog filters of a list show, in order.
+std::vector<std::u16string> FilterDescriptions(IArray* filters) {
+  std::vector<std::u16string> descriptions;
+  LONG count = 0;
+  EXPECT_TRUE(filters);
+  if (filters) {
+    EXPECT_EQ(filters->get_Count(&count), S_OK);
+  }
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> item;
+    EXPECT_EQ(filters->get_Element(i, item.put()), S_OK);
+    BString text;
+    if (const auto filter = item.Query<GdbBrowseFilter>()) {
+      EXPECT_EQ(filter->get_Description(&text), S_OK);
+    }
+    descriptions.push_back(text.str());
+  }
+  return descriptions;
 }
 
 // A workspace with every own property set, and its release through the mapper's interface.
@@ -500,11 +531,32 @@ TEST_F(WorkspaceElement, TellsWhenItCanBeSavedAndItsType) {
   EXPECT_EQ(ns, u"urn:varnholt:schema:9.0");
 
   auto type = Create<IGxFilterInfo>(kWorkspaceType);
+  const std::vector<std::u16string> both{u"Workspaces", u"Workspaces and feature datasets"};
   for (const bool open : {true, false}) {
     ComPtr<IArray> filters;
     ASSERT_EQ(open ? type->get_OpenGxObjectFilters(filters.put()) : type->get_SaveGxObjectFilters(filters.put()), S_OK);
-    EXPECT_TRUE(filters);  // holding the host's catalog filters it has
+    EXPECT_EQ(FilterDescriptions(filters.get()), both);
   }
+  EXPECT_EQ(type->get_OpenGxObjectFilters(nullptr), E_POINTER);
+  // Without the first filter there is no list; without the second the first stands alone. A new thread has made
+  // no filter yet, so the classes it registers are the ones asked for; the first case makes none at all.
+  std::thread([&] {
+    Apartment apartment;
+    for (const GUID& missing : {CLSID_WorkspaceFilter, CLSID_WorkspaceFilter2}) {
+      auto unavailable = MakeStub<Unavailable, IClassFactory>();
+      DWORD cookie = 0;
+      ASSERT_EQ(::CoRegisterClassObject(missing, unavailable.get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
+                S_OK);
+      ComPtr<IArray> filters;
+      EXPECT_EQ(Create<IGxFilterInfo>(kWorkspaceType)->get_SaveGxObjectFilters(filters.put()), S_OK);
+      if (IsEqualGUID(missing, CLSID_WorkspaceFilter)) {
+        EXPECT_FALSE(filters);
+      } else {
+        EXPECT_EQ(FilterDescriptions(filters.get()), std::vector<std::u16string>{u"Workspaces"});
+      }
+      ::CoRevokeClassObject(cookie);
+    }
+  }).join();
   ComPtr<IGPValue> value;
   ASSERT_EQ(QueryOf<IGPDataType>(type.get())->CreateValue(BString(u"C:\\a.gdb").get(), value.put()), S_OK);
   EXPECT_TRUE(value.Query<IDEWorkspace>());
