@@ -30,6 +30,7 @@ constexpr GUID kTable = "{9C8405DB-BB87-4BD6-932D-7FFB35B04BA0}"_guid;
 constexpr GUID kFeatureClass = "{00BB7F40-3E51-4864-A66C-7F0C8EE9A842}"_guid;
 constexpr GUID kRelationshipClass = "{D41F5487-6B16-42FD-AB61-63A55B519B71}"_guid;
 constexpr GUID kNetwork = "{FE68BA8C-935D-4F6F-80D5-7957F8DBEFDF}"_guid;
+constexpr GUID kFeatureDataset = "{6AC619FE-191F-432D-B1A3-28CE85A591AF}"_guid;
 constexpr GUID kTopology = "{ACC4637D-D5E0-47D5-ABCD-9F25AB326E6F}"_guid;
 constexpr GUID kRasterDataset = "{8295BB68-F200-4CA6-803F-979952D732BD}"_guid;
 constexpr GUID kWorkspace = "{2127AF36-CAE1-427E-B1A8-BF0F1AD19F6E}"_guid;
@@ -487,19 +488,27 @@ class FailingJson final : public Stub<IJSONObjectEx> {
 // The same for the JSON form of the elements that write one of their own.
 TEST(FilledElements, AnswerTheFirstJsonAddThatFails) {
   Apartment apartment;
-  for (const GUID& clsid : {kWorkspace, kRelationshipClass, kRelationshipClassInfo}) {
+  // A topology writes JSON only for a stated objective; the schema report writes its base part too.
+  auto schema_report = Create<IPropertySet>(CLSID_PropertySet);
+  ASSERT_EQ(
+      schema_report->SetProperty(BString(u"serializationObjective").get(), Variant(BString(u"schemaReport")).get()),
+      S_OK);
+  const std::pair<GUID, IPropertySet*> cases[] = {
+      {kWorkspace, nullptr},    {kRelationshipClass, nullptr}, {kRelationshipClassInfo, nullptr},
+      {kFeatureClass, nullptr}, {kFeatureDataset, nullptr},    {kTopology, schema_report.get()}};
+  for (const auto& [clsid, options] : cases) {
     const std::u16string id = GuidText(clsid);
     SCOPED_TRACE(std::string(id.begin(), id.end()));
     const auto value = QueryOf<IGPValue>(FilledObject(clsid).get());
     ASSERT_TRUE(value);
     auto written = MakeStub<FailingJson, IJSONObjectEx>(u"");
-    ASSERT_EQ(value->SerializeJSONObject(nullptr, written.get()), S_OK);
+    ASSERT_EQ(value->SerializeJSONObject(options, written.get()), S_OK);
     const std::vector<std::u16string> keys = static_cast<FailingJson*>(written.get())->Keys();
-    EXPECT_GT(keys.size(), 10u);
+    EXPECT_GT(keys.size(), 5u);
     for (const std::u16string& key : keys) {
       SCOPED_TRACE(std::string(key.begin(), key.end()));
       auto failing = MakeStub<FailingJson, IJSONObjectEx>(key);
-      EXPECT_EQ(value->SerializeJSONObject(nullptr, failing.get()), E_OUTOFMEMORY);
+      EXPECT_EQ(value->SerializeJSONObject(options, failing.get()), E_OUTOFMEMORY);
     }
   }
 }
