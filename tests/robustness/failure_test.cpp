@@ -3,7 +3,9 @@
 // and leaves an object that still saves and loads.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "class_list.h"
@@ -24,6 +26,19 @@ std::string Shown(const BString& text) {
   std::string shown;
   for (const char16_t c : text.view()) shown.push_back(c < 0x80 ? static_cast<char>(c) : '?');
   return shown;
+}
+
+// The start tag of a document's root element, and the value of one of its attributes (empty when absent).
+std::u16string RootTag(const BString& document) {
+  const std::u16string_view text = document.view();
+  return std::u16string(text.substr(0, text.find(u'>')));
+}
+std::u16string AttributeOf(const std::u16string& tag, const std::u16string& name) {
+  const std::u16string start = u" " + name + u"=\"";
+  const size_t at = tag.find(start);
+  if (at == std::u16string::npos) return {};
+  const size_t from = at + start.size();
+  return tag.substr(from, tag.find(u'"', from) - from);
 }
 
 std::vector<ExpectedClass> Persistable() {
@@ -147,10 +162,10 @@ TEST_P(UnderFailure, EachFailingAllocationFailsItsCallAndKeepsTheObject) {
 }
 
 // A write of the object's XML form answers a failure code or gives the whole document: an add that failed never
-// leaves a hole in a document taken for complete. (The JSON form is not swept this way: the host's JSON values
-// allocate while they are destroyed, where a failing allocation cannot be answered. Each JSON writer's refused
-// members are tested with the element.)
-TEST_P(UnderFailure, EachFailingAllocationFailsItsXmlOrWritesItWhole) {
+// leaves a hole in a document taken for complete. A read of that document answers a failure code or the whole
+// object. (The JSON form is not swept this way: the host's JSON values allocate while they are destroyed, where a
+// failing allocation cannot be answered. Each JSON writer's refused members are tested with the element.)
+TEST_P(UnderFailure, EachFailingAllocationFailsItsXmlOrCarriesItWhole) {
   if (ComPtr<IXMLSerialize> xml = object_.Query<IXMLSerialize>()) {
     auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
     ASSERT_TRUE(writer);
@@ -164,6 +179,38 @@ TEST_P(UnderFailure, EachFailingAllocationFailsItsXmlOrWritesItWhole) {
       const bool failed = AllocationFailed();
       if (SUCCEEDED(hr)) {
         EXPECT_EQ(Shown(text), Shown(whole)) << "a write that succeeded left part of the document out";
+      }
+      if (!failed || HasFailure()) break;
+    }
+    // Reading it back: a failure code, or an object that writes what a read without failures writes.
+    const std::u16string root = RootTag(whole);
+    const BString type(AttributeOf(root, u"xsi:type"));
+    const BString name_space(AttributeOf(root, u"xmlns"));
+    ASSERT_FALSE(type.empty());
+    auto reader = Create<IXMLObjectReader>(CLSID_XMLReader);
+    ASSERT_TRUE(reader);
+    const auto read_back = [&](HRESULT& hr, std::optional<size_t> n) {
+      ComPtr<IUnknown> read;
+      if (n) FailAllocationAfter(*n);
+      hr = reader->ReadObject(whole.get(), name_space.get(), type.get(), read.put());
+      const bool failed = AllocationFailed();
+      BString again;
+      if (SUCCEEDED(hr)) {
+        EXPECT_TRUE(read);
+        if (read) {
+          EXPECT_EQ(writer->WriteObject(read.get(), &again), S_OK);
+        }
+      }
+      return std::pair{failed, again};
+    };
+    HRESULT hr = S_OK;
+    const BString expected = read_back(hr, std::nullopt).second;
+    ASSERT_EQ(hr, S_OK);
+    for (size_t n = 0;; ++n) {
+      SCOPED_TRACE(testing::Message() << "allocation " << n << " of an XML read fails");
+      const auto [failed, again] = read_back(hr, n);
+      if (SUCCEEDED(hr)) {
+        EXPECT_EQ(Shown(again), Shown(expected)) << "a read that succeeded left part of the object out";
       }
       if (!failed || HasFailure()) break;
     }
