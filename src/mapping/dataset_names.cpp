@@ -258,9 +258,8 @@ HRESULT DEMapper::MakeNameViaWorkspaceExtensions(IWorkspace* workspace, IDataEle
   *out = nullptr;
   ComPtr<WorkspaceExtensionManager> manager = QueryOf<WorkspaceExtensionManager>(workspace);
   RETURN_IF_NULL(manager.get(), E_UNEXPECTED);
-  std::vector<ComPtr<IUnknown>> extensions;
-  RETURN_IF_FAILED(ListExtensions(manager.get(), -1, 0, extensions));
-  ComPtr<DataElementProvider> provider = FindSupportingExtension(extensions, type);
+  ComPtr<DataElementProvider> provider;
+  RETURN_IF_FAILED(FindSupportingExtension(manager.get(), -1, 0, type, provider));
   RETURN_IF_NULL(provider.get(), E_FAIL);
   return provider->MakeDatasetName(element, out);
 }
@@ -341,9 +340,9 @@ HRESULT DEMapper::MakeDatasetNameInWorkspace(IWorkspace* workspace, GdbCatalogIt
       default: {
         ComPtr<WorkspaceExtensionManager> manager = QueryOf<WorkspaceExtensionManager>(workspace);
         RETURN_IF_NULL(manager.get(), E_UNEXPECTED);
-        std::vector<ComPtr<IUnknown>> extensions;
-        RETURN_IF_FAILED(ListExtensions(manager.get(), -1, 0, extensions));
-        if (ComPtr<DataElementProvider> provider = FindSupportingExtension(extensions, type)) {
+        ComPtr<DataElementProvider> provider;
+        RETURN_IF_FAILED(FindSupportingExtension(manager.get(), -1, 0, type, provider));
+        if (provider) {
           ComPtr<NameBuilderExtension> builder = provider.Query<NameBuilderExtension>();
           RETURN_IF_NULL(builder.get(), E_UNEXPECTED);
           return builder->MakeName(parts.name.get(), BString(std::u16string_view(parts.path)).get(), facts.catalog_type,
