@@ -491,6 +491,40 @@ TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
   }
 }
 
+// An item is asked only for the values and texts its kind puts on the name: one that can't tell the others is
+// still named.
+TEST(MappedTree, CatalogItemsAreAskedOnlyForWhatTheirKindUses) {
+  gdb::WorkspaceBuilder town = Town();
+  town.model().release = {3, 0, 0, true};
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  const struct {
+    taldDatasetType type;
+    const char16_t* path;
+    std::vector<int> failing_slots;
+    HRESULT result;
+  } items[] = {
+      {taldDTTable, u"/OC=hydrants", {14, 15, 16, 17}, S_OK},
+      {taldDTNetworkDataset, u"/ND=hydrants", {14, 15, 16, 17}, S_OK},  // no extension: the fallback class
+      {taldDTTopology, u"/FD=water/TOPO=hydrants", {15, 16, 17}, S_OK},
+      {taldDTRelationshipClass, u"/RC=hydrants", {16, 17}, S_OK},
+      {taldDTFeatureClass, u"/FD=water/FC=hydrants", {17}, E_FAIL},  // its topology name is read
+  };
+  for (const auto& item : items) {
+    SCOPED_TRACE(::testing::Message() << item.type);
+    gdb::CatalogItem facts;
+    facts.name = u"hydrants";
+    facts.catalog_path = item.path;
+    facts.catalog_type = CatalogTypeOf(item.type);
+    facts.failing_slots = item.failing_slots;
+    ComPtr<IName> name;
+    EXPECT_EQ(mapper->MakeDatasetNameInWorkspace(
+                  workspace.get(), QueryOf<GdbCatalogItem>(gdb::MakeCatalogItem(facts).get()).get(), name.put()),
+              item.result);
+    EXPECT_EQ(name != nullptr, item.result == S_OK);
+  }
+}
+
 ComPtr<IDataElement> ChildNamed(IDataElement* parent, std::u16string_view name) {
   ComPtr<IArray> children;
   parent->get_Children(children.put());
