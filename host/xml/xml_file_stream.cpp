@@ -6,7 +6,6 @@
 
 #include "frame/barrier.h"
 #include "host/xml/xml_document.h"
-#include "host/xml/xml_reader.h"
 #include "kvcore/bstring.h"
 #include "kvcore/memory_stream.h"
 #include "kvcore/paths.h"
@@ -20,13 +19,6 @@ HRESULT XmlFileStream::LoadFile(BSTR path) {
     if (!file) return SetError(STG_E_FILENOTFOUND, u"The file " + std::u16string(View(path)) + u" can't be opened.");
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) return SetError(STG_E_READFAULT, u"The file " + std::u16string(View(path)) + u" can't be read.");
-    std::string text;
-    RETURN_IF_FAILED(FromBytes(bytes, text));
-    Document check(Flags{}, {});
-    if (const HRESULT hr = check.Parse(std::move(text)); FAILED(hr)) {
-      return SetError(hr, u"The file " + std::u16string(View(path)) + u" isn't a readable XML document: " +
-                              check.failure_description());
-    }
     ComPtr<IObjectStream> memory;
     RETURN_IF_FAILED(CreateMemoryStream(nullptr, memory.put(), TRUE));
     ComPtr<IStream> stream = memory.Query<IStream>();

@@ -1,4 +1,5 @@
-// XMLFileStream: an XML file, checked to be a document the host reads, and then read as a stream.
+// XMLFileStream: an XML file read as a stream. Whether its bytes are a document is for the reader to say, so that
+// a caller can pass over a file that holds none and go on with the next.
 #pragma once
 
 #include "frame/object.h"
@@ -15,8 +16,8 @@ class XmlFileStream : public IXMLFileStream, public IStream {
   using Interfaces = Answers<IXMLFileStream, IStream, ISequentialStream>;
 
   HRESULT STDMETHODCALLTYPE Reserved3() override { return E_NOTIMPL; }
-  // Reads the whole file; one that can't be read or isn't a well-formed document within the host's limits
-  // fails, with the thread's error object saying why, and leaves the stream empty.
+  // Reads the whole file; one that can't be opened or read fails, with the thread's error object saying why, and
+  // leaves the stream empty. Its content is not looked at: an empty or malformed file loads.
   HRESULT STDMETHODCALLTYPE LoadFile(BSTR path) override;
 
   HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override;

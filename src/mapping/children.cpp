@@ -70,18 +70,18 @@ HRESULT OpenWorkspaceFromName(GdbWorkspaceName* name, ComPtr<GdbWorkspace>& work
   return S_OK;
 }
 
-// The extensions of a workspace whose datasets count as children, in index order.
-HRESULT ChildExtensions(IUnknown* workspace, std::vector<ComPtr<ExtensionDatasetContainer>>& out) {
-  out.clear();
+// Walks the extensions of a workspace whose datasets count as children, in index order, each fetched only when
+// the walk reaches it; the first failure ends the walk before any later extension is fetched.
+template <class Visit>
+HRESULT WalkChildExtensions(IUnknown* workspace, Visit&& visit) {
   ComPtr<WorkspaceExtensionManager> manager = QueryOf<WorkspaceExtensionManager>(workspace);
   if (!manager) return S_OK;
-  std::vector<ComPtr<IUnknown>> extensions;
-  RETURN_IF_FAILED(ListExtensions(manager.get(), -1, 0, extensions));
-  for (const ComPtr<IUnknown>& extension : extensions) {
-    ComPtr<ExtensionDatasetContainer> container = extension.Query<ExtensionDatasetContainer>();
-    if (container && !extension.Query<ExcludedExtension>()) out.push_back(std::move(container));
-  }
-  return S_OK;
+  return WalkExtensions(manager.get(), -1, 0, [&](IUnknown* extension) -> HRESULT {
+    ComPtr<ExtensionDatasetContainer> container = QueryOf<ExtensionDatasetContainer>(extension);
+    if (!container || QueryOf<ExcludedExtension>(extension)) return S_OK;
+    RETURN_IF_FAILED(visit(container.get()));
+    return S_OK;
+  });
 }
 
 // Toolbox extensions are left out when the container's subsets already list its toolboxes.
@@ -185,26 +185,20 @@ HRESULT DEMapper::AddChildFromName(GdbDatasetName* name, IDEBrowseOptions* optio
 }
 
 HRESULT DEMapper::AddExtensionChildren(IUnknown* workspace, bool subsets, IDEBrowseOptions* options, IArray* children) {
-  std::vector<ComPtr<ExtensionDatasetContainer>> extensions;
-  RETURN_IF_FAILED(ChildExtensions(workspace, extensions));
-  for (const ComPtr<ExtensionDatasetContainer>& extension : extensions) {
-    if (subsets && ListsToolboxes(extension.get())) continue;
+  return WalkChildExtensions(workspace, [&](ExtensionDatasetContainer* extension) -> HRESULT {
+    if (subsets && ListsToolboxes(extension)) return S_OK;
     ComPtr<GdbEnumDataset> datasets;
     RETURN_IF_FAILED(extension->get_Datasets(1, datasets.put()));
-    if (datasets) RETURN_IF_FAILED(AddChildrenFromDatasets(datasets.get(), options, children));
-  }
-  return S_OK;
+    return datasets ? AddChildrenFromDatasets(datasets.get(), options, children) : S_OK;
+  });
 }
 
 HRESULT DEMapper::AddExtensionNameChildren(IUnknown* workspace, IDEBrowseOptions* options, IArray* children) {
-  std::vector<ComPtr<ExtensionDatasetContainer>> extensions;
-  RETURN_IF_FAILED(ChildExtensions(workspace, extensions));
-  for (const ComPtr<ExtensionDatasetContainer>& extension : extensions) {
+  return WalkChildExtensions(workspace, [&](ExtensionDatasetContainer* extension) -> HRESULT {
     ComPtr<GdbEnumDatasetName> names;
     RETURN_IF_FAILED(extension->get_DatasetNames(1, names.put()));
-    if (names) RETURN_IF_FAILED(AddChildrenFromNames(names.get(), options, children));
-  }
-  return S_OK;
+    return names ? AddChildrenFromNames(names.get(), options, children) : S_OK;
+  });
 }
 
 // The datasets a class extension keeps beside a feature class; whatever is missing ends it quietly.

@@ -157,20 +157,26 @@ HRESULT ReadItem(GdbCatalogItem* item, NameParts& parts, ItemFacts& facts) {
   BString path;
   RETURN_IF_FAILED(item->get_CatalogPath(&path));
   parts.path = path.str();
-  RETURN_IF_FAILED(item->get_CatalogType(&facts.catalog_type));
-  RETURN_IF_FAILED(item->get_Value1(&facts.value1));
-  RETURN_IF_FAILED(item->get_Value2(&facts.value2));
-  RETURN_IF_FAILED(item->get_Text1(&facts.text1));
-  return item->get_Text2(&facts.text2);
+  return item->get_CatalogType(&facts.catalog_type);
 }
 
-HRESULT NewFeatureClassFromItem(const NameParts& parts, const ItemFacts& facts, bool alternate,
+// The item's first `count` values and texts, in their order: each kind reads only those it uses.
+HRESULT ReadItemValues(GdbCatalogItem* item, int count, ItemFacts& facts) {
+  if (count >= 1) RETURN_IF_FAILED(item->get_Value1(&facts.value1));
+  if (count >= 2) RETURN_IF_FAILED(item->get_Value2(&facts.value2));
+  if (count >= 3) RETURN_IF_FAILED(item->get_Text1(&facts.text1));
+  if (count >= 4) RETURN_IF_FAILED(item->get_Text2(&facts.text2));
+  return S_OK;
+}
+
+HRESULT NewFeatureClassFromItem(GdbCatalogItem* item, const NameParts& parts, ItemFacts& facts, bool alternate,
                                 ComPtr<GdbDatasetName>& name) {
   name = NewName(alternate ? CLSID_AlternateFeatureClassName : CLSID_FeatureClassName);
   RETURN_IF_NULL(name.get(), E_OUTOFMEMORY);
   RETURN_IF_FAILED(Place<GdbFeatureClassName>(name.get(), parts));
   ComPtr<GdbFeatureClassName> feature_class = name.Query<GdbFeatureClassName>();
   RETURN_IF_NULL(feature_class.get(), E_NOINTERFACE);
+  RETURN_IF_FAILED(ReadItemValues(item, 4, facts));
   RETURN_IF_FAILED(feature_class->put_FeatureType(static_cast<taldFeatureType>(facts.value1)));
   RETURN_IF_FAILED(feature_class->put_ShapeType(static_cast<taldGeometryType>(facts.value2)));
   RETURN_IF_FAILED(feature_class->put_ShapeFieldName(facts.text1.get()));
@@ -258,9 +264,8 @@ HRESULT DEMapper::MakeNameViaWorkspaceExtensions(IWorkspace* workspace, IDataEle
   *out = nullptr;
   ComPtr<WorkspaceExtensionManager> manager = QueryOf<WorkspaceExtensionManager>(workspace);
   RETURN_IF_NULL(manager.get(), E_UNEXPECTED);
-  std::vector<ComPtr<IUnknown>> extensions;
-  RETURN_IF_FAILED(ListExtensions(manager.get(), -1, 0, extensions));
-  ComPtr<DataElementProvider> provider = FindSupportingExtension(extensions, type);
+  ComPtr<DataElementProvider> provider;
+  RETURN_IF_FAILED(FindSupportingExtension(manager.get(), -1, 0, type, provider));
   RETURN_IF_NULL(provider.get(), E_FAIL);
   return provider->MakeDatasetName(element, out);
 }
@@ -297,7 +302,7 @@ HRESULT DEMapper::MakeDatasetNameInWorkspace(IWorkspace* workspace, GdbCatalogIt
       case taldDTContainer:
         return parts.workspace.Query<IName>().QueryTo(out);
       case taldDTFeatureClass:
-        RETURN_IF_FAILED(NewFeatureClassFromItem(parts, facts, alternate, name));
+        RETURN_IF_FAILED(NewFeatureClassFromItem(catalog_item.get(), parts, facts, alternate, name));
         break;
       case taldDTTable:
         RETURN_IF_FAILED(make(alternate ? CLSID_AlternateTableName : CLSID_TableName));
@@ -322,6 +327,7 @@ HRESULT DEMapper::MakeDatasetNameInWorkspace(IWorkspace* workspace, GdbCatalogIt
         RETURN_IF_FAILED(PlaceInFeatureDataset<GdbTopologyName>(name.get(), parts));
         ComPtr<GdbTopologyName2> topology = name.Query<GdbTopologyName2>();
         RETURN_IF_NULL(topology.get(), E_NOINTERFACE);
+        RETURN_IF_FAILED(ReadItemValues(catalog_item.get(), 1, facts));
         RETURN_IF_FAILED(topology->put_TopologyID(facts.value1));
         break;
       }
@@ -330,6 +336,7 @@ HRESULT DEMapper::MakeDatasetNameInWorkspace(IWorkspace* workspace, GdbCatalogIt
         RETURN_IF_FAILED(Place<GdbRelationshipClassName>(name.get(), parts));
         ComPtr<GdbRelationshipClassName> relationship = name.Query<GdbRelationshipClassName>();
         RETURN_IF_NULL(relationship.get(), E_NOINTERFACE);
+        RETURN_IF_FAILED(ReadItemValues(catalog_item.get(), 2, facts));
         RETURN_IF_FAILED(relationship->put_Cardinality(static_cast<taldRelCardinality>(facts.value1)));
         RETURN_IF_FAILED(relationship->put_IsAttributed(facts.value2 != 0 ? VARIANT_TRUE : VARIANT_FALSE));
         break;
@@ -341,11 +348,12 @@ HRESULT DEMapper::MakeDatasetNameInWorkspace(IWorkspace* workspace, GdbCatalogIt
       default: {
         ComPtr<WorkspaceExtensionManager> manager = QueryOf<WorkspaceExtensionManager>(workspace);
         RETURN_IF_NULL(manager.get(), E_UNEXPECTED);
-        std::vector<ComPtr<IUnknown>> extensions;
-        RETURN_IF_FAILED(ListExtensions(manager.get(), -1, 0, extensions));
-        if (ComPtr<DataElementProvider> provider = FindSupportingExtension(extensions, type)) {
+        ComPtr<DataElementProvider> provider;
+        RETURN_IF_FAILED(FindSupportingExtension(manager.get(), -1, 0, type, provider));
+        if (provider) {
           ComPtr<NameBuilderExtension> builder = provider.Query<NameBuilderExtension>();
           RETURN_IF_NULL(builder.get(), E_UNEXPECTED);
+          RETURN_IF_FAILED(ReadItemValues(catalog_item.get(), 4, facts));
           return builder->MakeName(parts.name.get(), BString(std::u16string_view(parts.path)).get(), facts.catalog_type,
                                    facts.value1, facts.value2, facts.text1.get(), facts.text2.get(), out);
         }

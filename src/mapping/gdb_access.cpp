@@ -14,19 +14,6 @@ HRESULT OpenProvider(const char16_t* clsid_text, ComPtr<DataElementProvider>& ou
   return CreateAs(clsid, out);
 }
 
-HRESULT ListExtensions(WorkspaceExtensionManager* manager, LONG selection, LONG flags,
-                       std::vector<ComPtr<IUnknown>>& out) {
-  out.clear();
-  LONG count = 0;
-  RETURN_IF_FAILED(manager->get_ExtensionCount(selection, flags, &count));
-  for (LONG i = 0; i < count; ++i) {
-    ComPtr<IUnknown> extension;
-    if (FAILED(manager->get_Extension(i, selection, flags, extension.put()))) extension = nullptr;
-    out.push_back(std::move(extension));
-  }
-  return S_OK;
-}
-
 bool Supports(DataElementProvider* provider, taldDatasetType type, HRESULT* answer) {
   VARIANT_BOOL supports = VARIANT_FALSE;
   const HRESULT hr = provider->SupportsDatasetType(type, &supports);
@@ -34,14 +21,17 @@ bool Supports(DataElementProvider* provider, taldDatasetType type, HRESULT* answ
   return hr == S_OK && supports != VARIANT_FALSE;
 }
 
-ComPtr<DataElementProvider> FindSupportingExtension(const std::vector<ComPtr<IUnknown>>& extensions,
-                                                    taldDatasetType type, HRESULT* last) {
+HRESULT FindSupportingExtension(WorkspaceExtensionManager* manager, LONG selection, LONG flags, taldDatasetType type,
+                                ComPtr<DataElementProvider>& found, HRESULT* last) {
+  found = nullptr;
   if (last) *last = S_OK;
-  for (const ComPtr<IUnknown>& extension : extensions) {
-    ComPtr<DataElementProvider> provider = extension.Query<DataElementProvider>();
-    if (provider && Supports(provider.get(), type, last)) return provider;
-  }
-  return nullptr;
+  const HRESULT walked = WalkExtensions(manager, selection, flags, [&](IUnknown* extension) {
+    found = QueryOf<DataElementProvider>(extension);
+    if (found && Supports(found.get(), type, last)) return S_FALSE;
+    found = nullptr;
+    return S_OK;
+  });
+  return FAILED(walked) ? walked : S_OK;
 }
 
 ComPtr<GdbWorkspaceFactory> FactoryOf(IUnknown* factory) {

@@ -1,8 +1,6 @@
 // Small helpers for talking to the geodatabase and creating the objects the mapper hands to its elements.
 #pragma once
 
-#include <vector>
-
 #include "frame/barrier.h"
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
@@ -34,14 +32,25 @@ HRESULT NewBrowseOptions(ComPtr<IDEBrowseOptions>& out);
 // A provider class whose identifier is held as text, asked for DataElementProvider.
 HRESULT OpenProvider(const char16_t* clsid_text, ComPtr<DataElementProvider>& out);
 
-// The extensions a manager lists for the two selection arguments, in index order; one it cannot hand out is null.
-HRESULT ListExtensions(WorkspaceExtensionManager* manager, LONG selection, LONG flags,
-                       std::vector<ComPtr<IUnknown>>& out);
+// Walks the extensions a manager lists for the two selection arguments, in index order, fetching each only when the
+// walk reaches it: a manager may load its extensions on request. One it can't hand out is passed over. The walk
+// ends at the first answer of `visit` other than S_OK and gives that answer; a failing count is the answer too.
+template <class Visit>
+HRESULT WalkExtensions(WorkspaceExtensionManager* manager, LONG selection, LONG flags, Visit&& visit) {
+  LONG count = 0;
+  RETURN_IF_FAILED(manager->get_ExtensionCount(selection, flags, &count));
+  for (LONG i = 0; i < count; ++i) {
+    ComPtr<IUnknown> extension;
+    if (FAILED(manager->get_Extension(i, selection, flags, extension.put())) || !extension) continue;
+    if (const HRESULT hr = visit(extension.get()); hr != S_OK) return hr;
+  }
+  return S_OK;
+}
 
-// The first listed extension whose provider answers S_OK and TRUE for the code; `last` keeps the answer of the
-// last supports query (S_OK when none was asked).
-ComPtr<DataElementProvider> FindSupportingExtension(const std::vector<ComPtr<IUnknown>>& extensions,
-                                                    taldDatasetType type, HRESULT* last = nullptr);
+// The first listed extension whose provider answers S_OK and TRUE for the code; no later one is fetched. `last`
+// keeps the answer of the last supports query (S_OK when none was asked).
+HRESULT FindSupportingExtension(WorkspaceExtensionManager* manager, LONG selection, LONG flags, taldDatasetType type,
+                                ComPtr<DataElementProvider>& found, HRESULT* last = nullptr);
 
 // Whether a provider says S_OK and TRUE when asked about the code.
 bool Supports(DataElementProvider* provider, taldDatasetType type, HRESULT* answer = nullptr);

@@ -352,10 +352,9 @@ HRESULT DEMapper::FillByWorkspaceExtensions(taldDatasetType type, GdbDataset* da
   if (FAILED(dataset->get_Workspace(workspace.put())) || !workspace) return S_OK;
   ComPtr<WorkspaceExtensionManager> manager = workspace.Query<WorkspaceExtensionManager>();
   if (!manager) return S_OK;
-  std::vector<ComPtr<IUnknown>> extensions;
-  RETURN_IF_FAILED(ListExtensions(manager.get(), -1, -1, extensions));
   HRESULT last = S_OK;
-  ComPtr<DataElementProvider> provider = FindSupportingExtension(extensions, type, &last);
+  ComPtr<DataElementProvider> provider;
+  RETURN_IF_FAILED(FindSupportingExtension(manager.get(), -1, -1, type, provider, &last));
   if (!provider) return last;
   return provider->RetrieveFullProperties(type, dataset, element);
 }

@@ -1,4 +1,6 @@
 // Copies a geodatabase table or object class into a table data element.
+#include <vector>
+
 #include "frame/barrier.h"
 #include "mapping/fillers.h"
 #include "mapping/gdb_access.h"

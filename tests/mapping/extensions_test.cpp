@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "com_client.h"
 #include "host/geodatabase/model/builder.h"
@@ -63,6 +65,24 @@ gdb::WorkspaceBuilder TownWithExtensions() {
   return town;
 }
 
+// The town's "inspections" table, opened.
+ComPtr<GdbDataset> Inspections(IUnknown* workspace) {
+  ComPtr<IUnknown> table;
+  EXPECT_EQ(QueryOf<GdbDatasetOpener>(workspace)->OpenDataset(taldDTTable, BString(u"inspections").get(), table.put()),
+            S_OK);
+  return QueryOf<GdbDataset>(table.get());
+}
+
+// The element of a text file, a kind that only extensions name.
+ComPtr<IDataElement> TextFileElement(IWorkspaceDataElementsImpl2* mapper) {
+  ComPtr<IDataElement> element;
+  EXPECT_EQ(mapper->CreateDataElement(taldDTTable, element.put()), S_OK);
+  EXPECT_EQ(element.Query<IDEDataset>()->put_DatasetType(taldDTText), S_OK);
+  element->put_Name(BString(u"readings.txt").get());
+  element->put_CatalogPath(BString(u"/readings.txt").get());
+  return element;
+}
+
 TEST(MapperExtensions, KeptDatasetsFollowTheWorkspacesOwnAndExcludedOnesAreLeftOut) {
   gdb::WorkspaceBuilder town = TownWithExtensions();
   ComPtr<IUnknown> workspace = town.Open();
@@ -91,13 +111,9 @@ TEST(MapperExtensions, TheFirstExtensionClaimingAKindFillsAndNamesIt) {
   gdb::WorkspaceBuilder town = TownWithExtensions();
   ComPtr<IUnknown> workspace = town.Open();
   auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
-  ComPtr<IUnknown> inspections;
-  ASSERT_EQ(QueryOf<GdbDatasetOpener>(workspace.get())
-                ->OpenDataset(taldDTTable, BString(u"inspections").get(), inspections.put()),
-            S_OK);
+  ComPtr<GdbDataset> dataset = Inspections(workspace.get());
   ComPtr<IDataElement> element;
   ASSERT_EQ(mapper->CreateDataElement(taldDTTable, element.put()), S_OK);
-  auto dataset = QueryOf<GdbDataset>(inspections.get());
 
   // Filling: only the metering extension claims text files, so its fill is the answer.
   town.model().faults.FailCall(u"DataElementProvider.RetrieveFullProperties", kPlanted, 0, u"metering");
@@ -116,17 +132,103 @@ TEST(MapperExtensions, TheFirstExtensionClaimingAKindFillsAndNamesIt) {
   // Naming: the claiming extension builds the name (ours builds none); a kind nobody claims has no name, and a
   // workspace without extensions can't name it at all.
   ComPtr<IName> name;
-  ComPtr<IDataElement> text_element;
-  ASSERT_EQ(mapper->CreateDataElement(taldDTTable, text_element.put()), S_OK);
-  ASSERT_EQ(text_element.Query<IDEDataset>()->put_DatasetType(taldDTText), S_OK);
-  text_element->put_Name(BString(u"readings.txt").get());
-  text_element->put_CatalogPath(BString(u"/readings.txt").get());
+  ComPtr<IDataElement> text_element = TextFileElement(mapper.get());
   EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), text_element.get(), name.put()), E_NOTIMPL);
   EXPECT_FALSE(name);
   town.model().extensions.erase(town.model().extensions.begin() + 1);
   EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), text_element.get(), name.put()), E_FAIL);
   town.model().faults.Withhold(iid_of<WorkspaceExtensionManager>);
   EXPECT_EQ(mapper->MakeDatasetName(workspace.get(), text_element.get(), name.put()), E_UNEXPECTED);
+}
+
+// A town whose manager lists three extensions: the excluded "vault", then "metering" and "archive", which both claim
+// text files and network datasets and keep a table each.
+gdb::WorkspaceBuilder TownWithClaimingExtensions() {
+  gdb::WorkspaceBuilder town;
+  gdb::Dataset& inspections = town.Table(u"inspections");
+  gdb::Dataset& vault = town.Table(u"vault");
+  gdb::Dataset& meters = town.Table(u"meters");
+  gdb::Dataset& archive = town.Table(u"archive");
+  town.model().top = {&inspections};
+  town.model().extensions.push_back({u"vault", u"{3E1F6D0B-7C4A-4C9B-9F0E-2B6A1C8D5E40}", {}, {&vault}, true});
+  for (auto [name, kept] : {std::pair{u"metering", &meters}, std::pair{u"archive", &archive}}) {
+    town.model().extensions.push_back({name, u"", {taldDTText, taldDTNetworkDataset}, {kept}, false});
+  }
+  return town;
+}
+
+// The extensions the manager handed out since the plan was last cleared, in order.
+std::u16string Fetched(gdb::WorkspaceBuilder& town) {
+  std::u16string names;
+  for (const std::u16string& name : town.model().faults.ObjectsOf(u"WorkspaceExtensionManager.get_Extension")) {
+    names += (names.empty() ? u"" : u" ") + name;
+  }
+  return names;
+}
+
+// A manager may load its extensions only when asked for one: each walk fetches them one at a time and no further
+// than it goes. The first that claims a kind fills or names it; a child expansion that fails on an extension's
+// datasets ends there.
+TEST(MapperExtensions, EachWalkFetchesTheExtensionsOnlyAsFarAsItGoes) {
+  gdb::WorkspaceBuilder town = TownWithClaimingExtensions();
+  ComPtr<IUnknown> workspace = town.Open();
+  auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+  ComPtr<GdbDataset> dataset = Inspections(workspace.get());
+  ComPtr<IDataElement> element = TextFileElement(mapper.get());
+  gdb::CatalogItem facts;
+  facts.name = u"streets_nd";
+  facts.catalog_path = u"/ND=streets_nd";
+  facts.catalog_type = "{C10648E4-53F0-4724-8CC5-B3E168662075}"_guid;  // a network dataset
+  ComPtr<GdbCatalogItem> item = QueryOf<GdbCatalogItem>(gdb::MakeCatalogItem(facts).get());
+
+  const auto map_workspace = [&](bool by_dataset) {
+    ComPtr<IDataElement> tree;
+    const HRESULT hr = mapper->MapWorkspace(workspace.get(), Children(by_dataset).get(), tree.put());
+    if (hr == S_OK) {
+      EXPECT_EQ(ChildNames(tree.get()), u"inspections meters archive");
+    }
+    return hr;
+  };
+  const struct {
+    const char* walk;
+    const char16_t* failing_call;  // planted on "metering"
+    std::function<HRESULT()> run;
+    HRESULT result;
+    const char16_t* fetched;
+  } cases[] = {
+      {"fill a claimed kind", nullptr,
+       [&] { return mapper->RetrieveFullPropertiesByType(taldDTText, dataset.get(), element.get()); }, S_OK,
+       u"vault metering"},
+      {"fill a kind nobody claims", nullptr,
+       [&] { return mapper->RetrieveFullPropertiesByType(taldDTPlanarGraph, dataset.get(), element.get()); }, S_OK,
+       u"vault metering archive"},
+      {"name an element", nullptr,  // the model's extensions build no names
+       [&] {
+         ComPtr<IName> name;
+         return mapper->MakeDatasetName(workspace.get(), element.get(), name.put());
+       },
+       E_NOTIMPL, u"vault metering"},
+      {"name a new catalog item", nullptr,  // the claiming extension builds no names from items
+       [&] {
+         ComPtr<IName> name;
+         return mapper->MakeDatasetNameInWorkspace(workspace.get(), item.get(), name.put());
+       },
+       E_UNEXPECTED, u"vault metering"},
+      {"expand a live workspace", nullptr, [&] { return map_workspace(true); }, S_OK, u"vault metering archive"},
+      {"expand a live workspace, failing", u"ExtensionDatasetContainer.get_Datasets",
+       [&] { return map_workspace(true); }, kPlanted, u"vault metering"},
+      {"expand a workspace name", nullptr, [&] { return map_workspace(false); }, S_OK, u"vault metering archive"},
+      {"expand a workspace name, failing", u"ExtensionDatasetContainer.get_DatasetNames",
+       [&] { return map_workspace(false); }, kPlanted, u"vault metering"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.walk);
+    town.model().faults.Clear();
+    if (c.failing_call) town.model().faults.FailCall(c.failing_call, kPlanted, 0, u"metering");
+    EXPECT_EQ(c.run(), c.result);
+    EXPECT_EQ(Fetched(town), c.fetched);
+  }
+  town.model().faults.Clear();
 }
 
 }  // namespace

@@ -446,7 +446,17 @@ TEST(MappedTree, ElementToNameToCatalogPathGivesThePathAgain) {
   EXPECT_TRUE(workspace_name);
 }
 
+// A new item named hydrants, of a kind and at a catalog path.
+gdb::CatalogItem Hydrants(taldDatasetType type, const char16_t* path) {
+  gdb::CatalogItem facts;
+  facts.name = u"hydrants";
+  facts.catalog_path = path;
+  facts.catalog_type = CatalogTypeOf(type);
+  return facts;
+}
+
 // A catalog item that is to become a dataset gets the name of its kind, in its feature dataset or the workspace.
+// It is asked only for the values and texts its kind puts on the name: one that can't tell the others is named.
 TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
   gdb::WorkspaceBuilder town = Town();
   town.model().release = {3, 0, 0, true};
@@ -462,10 +472,7 @@ TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
       {taldDTRelationshipClass, u"/RC=hydrants", u"/RC=hydrants"},
   };
   for (const auto& item : items) {
-    gdb::CatalogItem facts;
-    facts.name = u"hydrants";
-    facts.catalog_path = item.path;
-    facts.catalog_type = CatalogTypeOf(item.type);
+    gdb::CatalogItem facts = Hydrants(item.type, item.path);
     facts.value1 = item.type == taldDTRelationshipClass ? 3 : 1;
     facts.value2 = 1;
     facts.text1 = u"Shape";
@@ -488,6 +495,29 @@ TEST(MappedTree, CatalogItemsOfNewDatasetsGetTheirNames) {
       name.Query<GdbRelationshipClassName>()->get_Cardinality(&cardinality);
       EXPECT_EQ(cardinality, 3);  // set also outside a feature dataset
     }
+  }
+
+  const struct {
+    taldDatasetType type;
+    const char16_t* path;
+    std::vector<int> failing_slots;
+    HRESULT result;
+  } partly_readable[] = {
+      {taldDTTable, u"/OC=hydrants", {14, 15, 16, 17}, S_OK},
+      {taldDTNetworkDataset, u"/ND=hydrants", {14, 15, 16, 17}, S_OK},  // no extension: the fallback class
+      {taldDTTopology, u"/FD=water/TOPO=hydrants", {15, 16, 17}, S_OK},
+      {taldDTRelationshipClass, u"/RC=hydrants", {16, 17}, S_OK},
+      {taldDTFeatureClass, u"/FD=water/FC=hydrants", {17}, E_FAIL},  // its topology name is read
+  };
+  for (const auto& item : partly_readable) {
+    SCOPED_TRACE(::testing::Message() << item.type);
+    gdb::CatalogItem facts = Hydrants(item.type, item.path);
+    facts.failing_slots = item.failing_slots;
+    ComPtr<IName> name;
+    EXPECT_EQ(mapper->MakeDatasetNameInWorkspace(
+                  workspace.get(), QueryOf<GdbCatalogItem>(gdb::MakeCatalogItem(facts).get()).get(), name.put()),
+              item.result);
+    EXPECT_EQ(name != nullptr, item.result == S_OK);
   }
 }
 

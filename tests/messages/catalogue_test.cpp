@@ -108,7 +108,7 @@ class Catalogue : public ::testing::Test {
     const fs::path category_root = top_ / ToFsPath(u"catégorie");
     WriteFile(category_root / "Resources" / "help" / "gp" / "Messages" / "c.xml",
               Record("170001", "from the category %s%n%99999999d %1 %%"));
-    // The service root: a file with a DOCTYPE ends the read before the next one.
+    // The service root: a file with a DOCTYPE is passed over, and the next one is read.
     const fs::path service_root = top_ / ToFsPath(u"службы");
     WriteFile(MessagesUnder(service_root / "help", u"") / "1.xml", Record("180001", "from the service"));
     {
@@ -116,7 +116,7 @@ class Catalogue : public ::testing::Test {
           << "<?xml version=\"1.0\"?><!DOCTYPE m [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
              "<Messages><Message><id>180002</id><description>&b;</description></Message></Messages>";
     }
-    WriteFile(MessagesUnder(service_root / "help", u"") / "3.xml", Record("180003", "never read"));
+    WriteFile(MessagesUnder(service_root / "help", u"") / "3.xml", Record("180003", "after the DOCTYPE"));
 
 #ifdef _WIN32
     ::_putenv_s(TALDSxS::kInstallDirVariable, ToUtf8(FromFsPath(top_ / ToFsPath(u"installé"))).c_str());
@@ -170,9 +170,9 @@ TEST_F(Catalogue, ReadsEveryRootInLanguageOrder) {
   EXPECT_EQ(CatalogText(160005), u"");  // no description, no record
   EXPECT_EQ(CatalogText(170001), u"from the category %s%n%99999999d %1 %%");
   EXPECT_EQ(CatalogText(180001), u"from the service");
-  // The file with a DOCTYPE ended the read: nothing of it or after it.
+  // Nothing of the file with a DOCTYPE, all of the one after it.
   EXPECT_EQ(CatalogText(180002), u"");
-  EXPECT_EQ(CatalogText(180003), u"");
+  EXPECT_EQ(CatalogText(180003), u"after the DOCTYPE");
 
   auto impl = ManagerImpl();
   BString text;
@@ -195,17 +195,6 @@ TEST_F(Catalogue, HostileTextsFormatAsTheirTypesAllow) {
   EXPECT_LT(text.size(), 1000u);
   EXPECT_EQ(message->SetCatalogMessage(0, 170001), E_FAIL);
   EXPECT_EQ(message->SetCatalogMessage(100, 424242), E_FAIL);
-
-  // Deep nesting and entities are refused by the host's file stream, without harm.
-  const fs::path deep = top_ / "deep.xml";
-  {
-    std::ofstream out(deep);
-    for (int i = 0; i < 100000; ++i) out << "<a>";
-    for (int i = 0; i < 100000; ++i) out << "</a>";
-  }
-  auto stream = Create<IXMLFileStream>(CLSID_XMLFileStream);
-  EXPECT_TRUE(FAILED(stream->LoadFile(BString(std::u16string_view(FromFsPath(deep))).get())));
-  EXPECT_TRUE(FAILED(stream->LoadFile(BString(std::u16string_view(FromFsPath(top_ / "missing.xml"))).get())));
 }
 
 TEST_F(Catalogue, TablesMapHResultsToCodes) {

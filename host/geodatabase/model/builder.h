@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <string_view>
 
 #include "host/geodatabase/model/model.h"
@@ -61,6 +62,8 @@ struct CatalogItem {
   Text text1;
   Text text2;
   ComPtr<IUnknown> element;  // its data element, if it has one
+  // The value and text slots (14 to 17) that answer E_FAIL, for an item that can't tell them.
+  std::vector<int> failing_slots;
 };
 
 // The item as a COM object (answers GdbCatalogItem).

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/geodatabase/model/builder.h"
 #include "host/geodatabase/model/view_support.h"
 #include "varnholt/data_elements.h"
@@ -25,10 +27,14 @@ class CatalogItemView : public GdbCatalogItem {
   HRESULT STDMETHODCALLTYPE get_DataElement(IDataElement** element) override { return PutAs(item_.element, element); }
   HRESULT STDMETHODCALLTYPE Reserved12() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved13() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE get_Value1(LONG* value) override { return Put<LONG>(item_.value1, value); }
-  HRESULT STDMETHODCALLTYPE get_Value2(LONG* value) override { return Put<LONG>(item_.value2, value); }
-  HRESULT STDMETHODCALLTYPE get_Text1(BSTR* text) override { return Put(item_.text1, text); }
-  HRESULT STDMETHODCALLTYPE get_Text2(BSTR* text) override { return Put(item_.text2, text); }
+  HRESULT STDMETHODCALLTYPE get_Value1(LONG* value) override {
+    return Fails(14) ? E_FAIL : Put<LONG>(item_.value1, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_Value2(LONG* value) override {
+    return Fails(15) ? E_FAIL : Put<LONG>(item_.value2, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_Text1(BSTR* text) override { return Fails(16) ? E_FAIL : Put(item_.text1, text); }
+  HRESULT STDMETHODCALLTYPE get_Text2(BSTR* text) override { return Fails(17) ? E_FAIL : Put(item_.text2, text); }
   HRESULT STDMETHODCALLTYPE get_CatalogPath(BSTR* path) override { return Put(item_.catalog_path, path); }
   HRESULT STDMETHODCALLTYPE Reserved19() override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE Reserved20() override { return E_NOTIMPL; }
@@ -44,6 +50,10 @@ class CatalogItemView : public GdbCatalogItem {
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return Put(item_.name, name); }
 
  private:
+  bool Fails(int slot) const {
+    return std::find(item_.failing_slots.begin(), item_.failing_slots.end(), slot) != item_.failing_slots.end();
+  }
+
   CatalogItem item_;
 };
 

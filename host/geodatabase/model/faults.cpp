@@ -28,7 +28,7 @@ void FaultPlan::FailNth(int64_t nth, HRESULT result) {
 HRESULT FaultPlan::Enter(std::u16string_view call, std::u16string_view object) {
   std::lock_guard hold(lock_);
   ++count_;
-  if (calls_.size() < kLoggedCalls) calls_.emplace_back(call);
+  if (calls_.size() < kLoggedCalls) calls_.push_back({std::u16string(call), std::u16string(object)});
   HRESULT answer = S_OK;
   for (Failure& failure : failures_) {
     if (!failure.call.empty() && failure.call != call) continue;
@@ -46,7 +46,19 @@ int64_t FaultPlan::CallCount() const {
 
 std::vector<std::u16string> FaultPlan::Calls() const {
   std::lock_guard hold(lock_);
-  return calls_;
+  std::vector<std::u16string> names;
+  names.reserve(calls_.size());
+  for (const Logged& logged : calls_) names.push_back(logged.call);
+  return names;
+}
+
+std::vector<std::u16string> FaultPlan::ObjectsOf(std::u16string_view call) const {
+  std::lock_guard hold(lock_);
+  std::vector<std::u16string> objects;
+  for (const Logged& logged : calls_) {
+    if (logged.call == call) objects.push_back(logged.object);
+  }
+  return objects;
 }
 
 void FaultPlan::Clear() {

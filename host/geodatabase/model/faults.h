@@ -34,6 +34,8 @@ class FaultPlan {
   int64_t CallCount() const;
   // The names of the first calls made (up to kLoggedCalls, so that a long run keeps its memory), in order.
   std::vector<std::u16string> Calls() const;
+  // The objects that the logged calls of that name served, in order.
+  std::vector<std::u16string> ObjectsOf(std::u16string_view call) const;
   static constexpr size_t kLoggedCalls = 65536;
   // Forgets every fault and the count.
   void Clear();
@@ -54,7 +56,11 @@ class FaultPlan {
   mutable std::mutex lock_;
   std::vector<Withheld> withheld_;
   std::vector<Failure> failures_;
-  std::vector<std::u16string> calls_;
+  struct Logged {
+    std::u16string call;
+    std::u16string object;
+  };
+  std::vector<Logged> calls_;
   int64_t count_ = 0;
 };
 

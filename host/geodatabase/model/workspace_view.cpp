@@ -205,12 +205,17 @@ HRESULT WorkspaceView::get_ExtensionCount(LONG, LONG, LONG* count) {
                [&] { return Put(static_cast<LONG>(workspace_->extensions.size()), count); });
 }
 
+// Served for the extension handed out, so that a test sees which extensions were loaded and can fail one.
 HRESULT WorkspaceView::get_Extension(LONG index, LONG, LONG, IUnknown** extension) {
-  return Serve(u"WorkspaceExtensionManager.get_Extension", [&] {
+  const bool listed = index >= 0 && static_cast<size_t>(index) < workspace_->extensions.size();
+  Extension* listed_extension = listed ? &workspace_->extensions[static_cast<size_t>(index)] : nullptr;
+  RETURN_IF_FAILED(workspace_->faults.Enter(u"WorkspaceExtensionManager.get_Extension",
+                                            listed_extension ? std::u16string_view(listed_extension->name) : object_));
+  return Barrier([&] {
     RETURN_IF_NULL(extension, E_POINTER);
     *extension = nullptr;
-    if (index < 0 || static_cast<size_t>(index) >= workspace_->extensions.size()) return E_INVALIDARG;
-    return MakeExtensionView(workspace_, &workspace_->extensions[static_cast<size_t>(index)]).CopyTo(extension);
+    if (!listed_extension) return E_INVALIDARG;
+    return MakeExtensionView(workspace_, listed_extension).CopyTo(extension);
   });
 }
 
