@@ -163,6 +163,11 @@ TEST_F(AttributeRule, ComparesTheOthersRaisedReleaseWithItsOwnStoredOne) {
   EXPECT_EQ(Xml(other.get()), CalculationXml(u"-1", u"12.7"));
   EXPECT_TRUE(Equal(other.get(), rule.get()));
 
+  // A rule compared with itself is its own other: its gets settle it first, and it equals itself.
+  auto self = Calculation(2147483647);
+  EXPECT_TRUE(Equal(self.get(), self.get()));
+  EXPECT_EQ(Xml(self.get()), CalculationXml(u"-1", u"12.7"));
+
   // A copy is made through the source's gets, so both hold the raised release and equal each other.
   auto source = Calculation(-1);
   ComPtr<IClone> copy;

@@ -211,9 +211,10 @@ void Take(IGPAttributeRule* other, Getter<V> get, V& field) {
   if (SUCCEEDED((other->*get)(&value))) field = value;
 }
 
-// The other rule's value through its get, against this rule's as it is stored.
+// The other rule's value through its get, against this rule's as it is stored once that get has run (the other
+// may be this very rule).
 template <class V>
-bool Matches(IGPAttributeRule* other, Getter<V> get, V mine) {
+bool Matches(IGPAttributeRule* other, Getter<V> get, const V& mine) {
   V theirs{};
   return SUCCEEDED((other->*get)(&theirs)) && theirs == mine;
 }
