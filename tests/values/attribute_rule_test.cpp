@@ -116,18 +116,70 @@ TEST_F(AttributeRule, TheReleaseGetterRaisesWhatTheRuleNeeds) {
   EXPECT_EQ(rule->Reserved9(), E_NOTIMPL);
 }
 
-// A copy reads the raised release; the original, not asked yet, still equals it, both ways round.
-TEST_F(AttributeRule, EqualsItsCopiesWhetherOrNotItsReleaseWasAsked) {
-  auto rule = NewRule();
-  ComPtr<IClone> copy;
-  ASSERT_EQ(rule.Query<IClone>()->Clone(copy.put()), S_OK);
-  EXPECT_TRUE(Equal(rule.get(), copy.get()));
-  EXPECT_TRUE(Equal(copy.get(), rule.get()));
+// The document of a calculation without a field that fires on insert for "Status", by its category and the
+// release it carries.
+std::u16string CalculationXml(const char16_t* category, const char16_t* release) {
+  return std::u16string(u"<AttributeRule xsi:type=\"AttributeRule\"") + kRoot +
+         u"><ID>-1</ID><Name/><Type>taldARTCalculation</Type><EvaluationOrder>-1</EvaluationOrder><FieldName/>"
+         u"<SubtypeCode>-1</SubtypeCode><Description/><ErrorNumber>-1</ErrorNumber><ErrorMessage/>"
+         u"<UserEditable>false</UserEditable><IsEnabled>true</IsEnabled>"
+         u"<ReferencesExternalService>false</ReferencesExternalService>"
+         u"<ExcludeFromClientEvaluation>false</ExcludeFromClientEvaluation><ScriptExpression/>"
+         u"<TriggeringEvents xsi:type=\"ArrayOfString\"><String>taldARTEInsert</String></TriggeringEvents>"
+         u"<CheckParameters xsi:nil=\"true\"/><Category>" +
+         category + u"</Category><Severity>-1</Severity><Tags/><Batch>false</Batch><RequiredGeodatabaseClientVersion>" +
+         release +
+         u"</RequiredGeodatabaseClientVersion><TriggeringFields xsi:type=\"ArrayOfString\"><String>Status</String>"
+         u"</TriggeringFields></AttributeRule>";
+}
 
-  auto read = FromXml<IGPAttributeRule2>(Xml(rule.get()), u"AttributeRule");
+ComPtr<IGPAttributeRule2> Calculation(LONG category) {
+  auto rule = NewRule();
+  rule->put_TriggeringEvent(taldARTEInsert, VARIANT_TRUE);
+  rule->putref_CheckParameters(nullptr);
+  rule->putref_TriggeringFields(List({u"Status"}).get());
+  rule->put_Category(category);
+  return rule;
+}
+
+// A comparison reads the other rule through its gets, which raise its release and settle its category, and
+// takes this rule as it is stored, leaving it so.
+TEST_F(AttributeRule, ComparesTheOthersRaisedReleaseWithItsOwnStoredOne) {
+  auto rule = Calculation(-1);
+  auto other = Calculation(-1);
+  EXPECT_FALSE(Equal(rule.get(), other.get()));  // 12.1 here against the other's 12.7
+  EXPECT_EQ(Xml(rule.get()), CalculationXml(u"-1", u"12.1"));
+  EXPECT_EQ(Xml(other.get()), CalculationXml(u"-1", u"12.7"));
+  EXPECT_TRUE(Equal(other.get(), rule.get()));
+  EXPECT_EQ(Xml(rule.get()), CalculationXml(u"-1", u"12.7"));
+
+  // The largest category is "none" once the other's get has read it; this rule's stays as it was put.
+  rule = Calculation(2147483647);
+  other = Calculation(2147483647);
+  rule->put_RequiredGeodatabaseClientVersion(taldGDB12_7);
+  other->put_RequiredGeodatabaseClientVersion(taldGDB12_7);
+  EXPECT_FALSE(Equal(rule.get(), other.get()));
+  EXPECT_EQ(Xml(rule.get()), CalculationXml(u"2147483647", u"12.7"));
+  EXPECT_EQ(Xml(other.get()), CalculationXml(u"-1", u"12.7"));
+  EXPECT_TRUE(Equal(other.get(), rule.get()));
+
+  // A rule compared with itself is its own other: its gets settle it first, and it equals itself.
+  auto self = Calculation(2147483647);
+  EXPECT_TRUE(Equal(self.get(), self.get()));
+  EXPECT_EQ(Xml(self.get()), CalculationXml(u"-1", u"12.7"));
+
+  // A copy is made through the source's gets, so both hold the raised release and equal each other.
+  auto source = Calculation(-1);
+  ComPtr<IClone> copy;
+  ASSERT_EQ(source.Query<IClone>()->Clone(copy.put()), S_OK);
+  EXPECT_TRUE(Equal(source.get(), copy.get()));
+  EXPECT_TRUE(Equal(copy.get(), source.get()));
+  auto copied = QueryOf<IGPAttributeRule>(copy.get());
+  EXPECT_FALSE(Supported(copied.get(), taldGDB12_5));  // the stored release, unraised
+  EXPECT_TRUE(Supported(copied.get(), taldGDB12_7));
+  auto read = FromXml<IGPAttributeRule2>(Xml(source.get()), u"AttributeRule");
   ASSERT_TRUE(read);
-  auto unasked = NewRule();
-  EXPECT_TRUE(Equal(unasked.get(), read.get()));
+  EXPECT_TRUE(Equal(read.get(), source.get()));
 }
 
 TEST_F(AttributeRule, HoldsTheFieldListItIsGivenAndACopyOfItsParameters) {

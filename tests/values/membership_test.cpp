@@ -97,7 +97,10 @@ TEST(Memberships, XmlWritesTheRoleAsTextAndKeepsItWhenAbsentOrEmpty) {
   ASSERT_EQ(QueryOf<IXMLSerialize>(Network(u"N", u"E", 5).get())->Serialize(data.get()), S_OK);
   EXPECT_EQ(doc->type_name, u"GeometricNetworkMembership");
   ASSERT_EQ(doc->elements.size(), 4u);
-  EXPECT_EQ(doc->elements[3].name, u"NetworkClassAncillaryRole");
+  const char16_t* const written[] = {u"GeometricNetworkName", u"EnabledFieldName", u"AncillaryRoleFieldName",
+                                     u"NetworkClassAncillaryRole"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(doc->elements[i].name, written[i]);
+  EXPECT_EQ(doc->elements[2].value, Variant(u"Role"));
   EXPECT_EQ(doc->elements[3].value, Variant(u"taldNCARNone"));
 
   auto reader = Network(u"old", u"old", 1);
@@ -111,11 +114,24 @@ TEST(Memberships, XmlWritesTheRoleAsTextAndKeepsItWhenAbsentOrEmpty) {
     EXPECT_EQ(reader->get_AncillaryRoleFieldName(&field), S_OK);
     EXPECT_EQ(field.view(), u"");
   }
+  // The role is read before its field name: one that doesn't convert leaves that name as it was.
+  reader = Network(u"old", u"old", 1);
   doc->elements = {{u"GeometricNetworkName", Variant(u"N")},
                    {u"EnabledFieldName", Variant(u"E")},
+                   {u"AncillaryRoleFieldName", Variant(u"NewRole")},
                    {u"NetworkClassAncillaryRole", Variant(u"taldncarnone")}};
   EXPECT_EQ(QueryOf<IXMLSerialize>(reader.get())->Deserialize(data.get()), E_FAIL);
   EXPECT_EQ(RoleOf(reader.get()), taldNCARNone);
+  BString field;
+  EXPECT_EQ(reader->get_AncillaryRoleFieldName(&field), S_OK);
+  EXPECT_EQ(field.view(), u"Role");
+  EXPECT_EQ(reader->get_EnabledFieldName(&field), S_OK);
+  EXPECT_EQ(field.view(), u"E");
+  doc->elements[3].value = Variant(u"taldNCARSourceSink");
+  EXPECT_EQ(QueryOf<IXMLSerialize>(reader.get())->Deserialize(data.get()), S_OK);
+  EXPECT_EQ(RoleOf(reader.get()), taldNCARSourceSink);
+  EXPECT_EQ(reader->get_AncillaryRoleFieldName(&field), S_OK);
+  EXPECT_EQ(field.view(), u"NewRole");
 
   // Every topology element is needed; those before a missing one are taken.
   doc->elements = {{u"TopologyName", Variant(u"T2")},

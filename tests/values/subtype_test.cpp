@@ -150,7 +150,25 @@ TEST(Subtype, XmlNeedsEveryElementAndComesBackTheSame) {
   BString name;
   EXPECT_EQ(reader->get_SubtypeName(&name), S_OK);
   EXPECT_EQ(name.view(), u"New");
+  // A field info reads its default before its domain name: a domain name that can't be read fails the read
+  // with the default taken and the domain name emptied.
+  auto info = Create<IGPSubtypeFieldInfo>(kFieldInfo);
+  ASSERT_EQ(info->put_DomainName(B(u"Old").get()), S_OK);
+  ASSERT_EQ(info->put_DefaultValue(Variant(int32_t{1}).get()), S_OK);
+  doc->elements = {{u"DomainName", Variant(int32_t{7})},
+                   {u"DefaultValue", Variant(int32_t{5}), true},
+                   {u"FieldName", Variant(u"Kind")}};
+  EXPECT_EQ(QueryOf<IXMLSerialize>(info.get())->Deserialize(data.get()), E_FAIL);
+  Variant value;
+  EXPECT_EQ(info->get_DefaultValue(value.Out()), S_OK);
+  EXPECT_EQ(value, Variant(int32_t{5}));
+  EXPECT_EQ(info->get_DomainName(&name), S_OK);
+  EXPECT_EQ(name.view(), u"");
+  EXPECT_EQ(info->get_FieldName(&name), S_OK);
+  EXPECT_EQ(name.view(), u"Kind");
+
   // A list element without a list leaves an empty one.
+  doc->elements = {{u"SubtypeName", Variant(u"New")}, {u"SubtypeCode", Variant(int32_t{8})}};
   doc->elements.push_back({u"FieldInfos", Variant(static_cast<IUnknown*>(nullptr))});
   EXPECT_EQ(QueryOf<IXMLSerialize>(reader.get())->Deserialize(data.get()), S_OK);
   EXPECT_EQ(Count(reader.get()), 0);

@@ -154,6 +154,25 @@ TEST_F(VersionInfo, XmlDocumentOfANewVersionAndAccessTexts) {
     EXPECT_EQ(read, expected) << std::u16string(access).size();
   }
 
+  // The texts, the parent's name among them, are read before the dates: a date that can't be read fails the
+  // read with them taken and the access as it was.
+  info_->put_ParentName(BString(u"old").get());
+  info_->put_Access(taldVersionAccessPrivate);
+  doc->elements = {{u"AncestorNames", Variant(static_cast<IUnknown*>(nullptr))},
+                   {u"Access", Variant(u"taldVersionAccessHidden")},
+                   {u"Created", Variant(u"yesterday")},
+                   {u"ParentName", Variant(u"sde.DEFAULT")},
+                   {u"VersionName", Variant(u"edits")}};
+  EXPECT_EQ(info_.Query<IXMLSerialize>()->Deserialize(data.get()), E_FAIL);
+  BString text_read;
+  EXPECT_EQ(info_->get_VersionName(&text_read), S_OK);
+  EXPECT_EQ(text_read.view(), u"edits");
+  EXPECT_EQ(info_->get_ParentName(&text_read), S_OK);
+  EXPECT_EQ(text_read.view(), u"sde.DEFAULT");
+  taldVersionAccess kept = taldVersionAccessPublic;
+  info_->get_Access(&kept);
+  EXPECT_EQ(kept, taldVersionAccessPrivate);
+
   // A list element that holds no list leaves an empty list.
   doc->elements = {{u"ChildrenNames", Variant(static_cast<IUnknown*>(nullptr))}};
   ASSERT_EQ(info_.Query<IXMLSerialize>()->Deserialize(data.get()), S_OK);

@@ -199,6 +199,28 @@ HRESULT GPAttributeRule::Clone(IClone** clone) {
   return hr;
 }
 
+namespace {
+
+template <class V>
+using Getter = HRESULT (STDMETHODCALLTYPE IGPAttributeRule::*)(V*);
+
+// What the other rule hands out replaces the field; what it can't hand out leaves it.
+template <class V>
+void Take(IGPAttributeRule* other, Getter<V> get, V& field) {
+  V value{};
+  if (SUCCEEDED((other->*get)(&value))) field = value;
+}
+
+// The other rule's value through its get, against this rule's as it is stored once that get has run (the other
+// may be this very rule).
+template <class V>
+bool Matches(IGPAttributeRule* other, Getter<V> get, const V& mine) {
+  V theirs{};
+  return SUCCEEDED((other->*get)(&theirs)) && theirs == mine;
+}
+
+}  // namespace
+
 // Each property the source hands out replaces this rule's; what it can't hand out stays as it was.
 HRESULT GPAttributeRule::Assign(IClone* source) {
   RETURN_IF_NULL(source, E_POINTER);
@@ -211,15 +233,17 @@ HRESULT GPAttributeRule::Assign(IClone* source) {
     detail::Copy(
         from.get(), to,
         Property{&IGPAttributeRule::get_AlternateScriptExpression, &IGPAttributeRule::put_AlternateScriptExpression});
-    detail::Copy(from.get(), to, Property{&IGPAttributeRule::get_Tags, &IGPAttributeRule::put_Tags});
     for (const taldAttributeRuleTriggeringEvent event : TriggeringEventList) {
       VARIANT_BOOL set = VARIANT_FALSE;
       if (SUCCEEDED(from->get_TriggeringEvent(event, &set))) events_[event] = set;
     }
     ComPtr<IPropertySet> parameters;
     if (SUCCEEDED(from->get_CheckParameters(parameters.put())) && parameters) putref_CheckParameters(parameters.get());
-    taldGeodatabaseVersion release = required_version_;
-    if (SUCCEEDED(from->get_RequiredGeodatabaseClientVersion(&release))) required_version_ = release;
+    Take(from.get(), &IGPAttributeRule::get_Category, category_);
+    Take(from.get(), &IGPAttributeRule::get_Severity, severity_);
+    detail::Copy(from.get(), to, Property{&IGPAttributeRule::get_Tags, &IGPAttributeRule::put_Tags});
+    Take(from.get(), &IGPAttributeRule::get_Batch, batch_);
+    Take(from.get(), &IGPAttributeRule::get_RequiredGeodatabaseClientVersion, required_version_);
     Variant time;
     if (SUCCEEDED(from->get_CreationTime(time.Out()))) creation_time_ = std::move(time);
     if (const ComPtr<IGPAttributeRule2> from2 = QueryOf<IGPAttributeRule2>(source)) {
@@ -231,7 +255,9 @@ HRESULT GPAttributeRule::Assign(IClone* source) {
   });
 }
 
-// One way, as the rule's lists are: this rule's tags and triggering fields must be among the other's.
+// The other rule is read through its gets, which may raise its release or settle its category; this rule is
+// taken as it is stored and left so. One way, as the rule's lists are: this rule's tags and triggering fields
+// must be among the other's.
 HRESULT GPAttributeRule::IsEqual(IClone* other, VARIANT_BOOL* equal) {
   RETURN_IF_NULL(other, E_POINTER);
   RETURN_IF_NULL(equal, E_POINTER);
@@ -240,21 +266,24 @@ HRESULT GPAttributeRule::IsEqual(IClone* other, VARIANT_BOOL* equal) {
   if (!them || !QueryOf<IGPAttributeRule>(other)) return S_FALSE;
   return Barrier([&] {
     IGPAttributeRule* self = this;
-    const bool same_properties = std::apply(
-        [&](const auto&... p) { return (detail::Same(self, static_cast<IGPAttributeRule*>(them.get()), p) && ...); },
-        kProperties);
+    IGPAttributeRule* rule = them.get();
+    const bool same_properties =
+        std::apply([&](const auto&... p) { return (detail::Same(self, rule, p) && ...); }, kProperties);
     if (!same_properties) return S_FALSE;
     for (const taldAttributeRuleTriggeringEvent event : TriggeringEventList) {
       VARIANT_BOOL set = VARIANT_FALSE;
       if (FAILED(them->get_TriggeringEvent(event, &set)) || set != events_[event]) return S_FALSE;
     }
+    if (!Matches(rule, &IGPAttributeRule::get_Category, category_) ||
+        !Matches(rule, &IGPAttributeRule::get_Severity, severity_)) {
+      return S_FALSE;
+    }
     BString tags;
     if (FAILED(them->get_Tags(&tags)) || !CompareDelimitedLists(tags.view(), tags_.view())) return S_FALSE;
-    // Both sides as their readers see them: the getter raises the release to what the rule's contents need.
-    taldGeodatabaseVersion mine = required_version_;
-    taldGeodatabaseVersion release = taldGDB10_0;
-    get_RequiredGeodatabaseClientVersion(&mine);
-    if (FAILED(them->get_RequiredGeodatabaseClientVersion(&release)) || release != mine) return S_FALSE;
+    if (!Matches(rule, &IGPAttributeRule::get_Batch, batch_) ||
+        !Matches(rule, &IGPAttributeRule::get_RequiredGeodatabaseClientVersion, required_version_)) {
+      return S_FALSE;
+    }
     Variant time;
     if (FAILED(them->get_CreationTime(time.Out())) || !(time == creation_time_)) return S_FALSE;
     ComPtr<IStringArray> fields;

@@ -29,7 +29,8 @@ class GPAttributeRule : public IGPAttributeRule2,
   using Interfaces =
       Answers<IRule, IGPAttributeRule, IGPAttributeRule2, IXMLSerialize, IClone, IJSONObjectSerialize, IGPDescribe>;
 
-  // What Assign copies and IsEqual compares as it is; the rest is the rule's own below.
+  // What Assign copies and IsEqual compares as it is, from ID to ScriptExpression; the rest is the rule's own.
+  // These getters only hand out: comparing through them leaves this rule as it was.
   static constexpr std::tuple kProperties{
       Property{&IGPAttributeRule::get_ID, &IGPAttributeRule::put_ID},
       Property{&IGPAttributeRule::get_Name, &IGPAttributeRule::put_Name, Compare::kNoCase},
@@ -45,9 +46,6 @@ class GPAttributeRule : public IGPAttributeRule2,
       Property{&IGPAttributeRule::get_ReferencesExternalService, &IGPAttributeRule::put_ReferencesExternalService},
       Property{&IGPAttributeRule::get_ExcludeFromClientEvaluation, &IGPAttributeRule::put_ExcludeFromClientEvaluation},
       Property{&IGPAttributeRule::get_ScriptExpression, &IGPAttributeRule::put_ScriptExpression, Compare::kNoCase},
-      Property{&IGPAttributeRule::get_Category, &IGPAttributeRule::put_Category},
-      Property{&IGPAttributeRule::get_Severity, &IGPAttributeRule::put_Severity},
-      Property{&IGPAttributeRule::get_Batch, &IGPAttributeRule::put_Batch},
   };
 
   GPAttributeRule();

@@ -112,12 +112,20 @@ class GPGeometricNetworkMembership
     return stream.Field(name_).Field(enabled_field_).Field(role_field_).Field(role_).Result();
   }
 
-  // The role keeps its value when its element is absent or empty.
-  HRESULT Elements(auto&& xml) {
+  HRESULT Elements(XmlWriter&& xml) {
+    return xml.Optional(u"GeometricNetworkName"_bstr, name_)
+        .Optional(u"EnabledFieldName"_bstr, enabled_field_)
+        .Optional(u"AncillaryRoleFieldName"_bstr, role_field_)
+        .Optional(u"NetworkClassAncillaryRole"_bstr, Role())
+        .Result();
+  }
+  // The role is read before its field name, so that a role that can't be read leaves that name as it was. The
+  // role keeps its value when its element is absent or empty.
+  HRESULT Elements(XmlReader&& xml) {
     return xml.Required(u"GeometricNetworkName"_bstr, EmptyWhenAbsent{name_})
         .Required(u"EnabledFieldName"_bstr, EmptyWhenAbsent{enabled_field_})
+        .Optional(u"NetworkClassAncillaryRole"_bstr, Role())
         .Optional(u"AncillaryRoleFieldName"_bstr, EmptyWhenAbsent{role_field_})
-        .Optional(u"NetworkClassAncillaryRole"_bstr, XmlEnum{role_, enum_texts::kAncillaryRole, true, true})
         .Result();
   }
 
@@ -131,6 +139,8 @@ class GPGeometricNetworkMembership
 
  private:
   friend ControllerMembership;
+  XmlEnum<taldNCAR> Role() { return {role_, enum_texts::kAncillaryRole, true, true}; }
+
   BString name_;
   taldNCAR role_ = taldNCARNone;
   BString enabled_field_;

@@ -58,10 +58,17 @@ class GPSubtypeFieldInfo : public IGPSubtypeFieldInfo,
   HRESULT STDMETHODCALLTYPE SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
 
-  HRESULT Elements(auto&& xml) {
-    return xml.Required(u"FieldName"_bstr, EmptyWhenAbsent{field_name_})
-        .Optional(u"DomainName"_bstr, EmptyWhenAbsent{domain_name_})
+  HRESULT Elements(XmlWriter&& xml) {
+    return xml.Optional(u"FieldName"_bstr, field_name_)
+        .Optional(u"DomainName"_bstr, domain_name_)
         .WhenSet(u"DefaultValue"_bstr, default_value_)
+        .Result();
+  }
+  // The default is read before the domain name: a domain name that can't be read leaves the default taken.
+  HRESULT Elements(XmlReader&& xml) {
+    return xml.Required(u"FieldName"_bstr, EmptyWhenAbsent{field_name_})
+        .Optional(u"DefaultValue"_bstr, default_value_)
+        .Optional(u"DomainName"_bstr, EmptyWhenAbsent{domain_name_})
         .Result();
   }
 

@@ -65,16 +65,28 @@ class GPVersionInfo : public IGPVersionInfo,
         .Result();
   }
 
-  // Reading stores a date through the marking put, and a list that isn't there becomes an empty one.
-  HRESULT Elements(auto&& xml) {
+  HRESULT Elements(XmlWriter&& xml) {
     return xml.Optional(u"VersionName"_bstr, version_name_)
         .Optional(u"Description"_bstr, description_)
         .WhenSet(u"Created"_bstr, XmlDate{created_, &dirty_})
         .WhenSet(u"Modified"_bstr, XmlDate{modified_, &dirty_})
-        .Optional(u"Access"_bstr, XmlEnum{access_, enum_texts::kVersionAccess})
+        .Optional(u"Access"_bstr, Access())
         .Optional(u"ParentName"_bstr, parent_name_)
-        .Optional(u"ChildrenNames"_bstr, XmlObject<IStringArray>{Names(children_), u"Names"_bstr})
-        .Optional(u"AncestorNames"_bstr, XmlObject<IStringArray>{Names(ancestors_), u"Names"_bstr})
+        .Optional(u"ChildrenNames"_bstr, ChildrenNames())
+        .Optional(u"AncestorNames"_bstr, AncestorNames())
+        .Result();
+  }
+  // The texts are read first, the parent's name with them, so that a date that can't be read leaves them taken.
+  // A date is stored through the marking put, and a list that isn't there becomes an empty one.
+  HRESULT Elements(XmlReader&& xml) {
+    return xml.Optional(u"VersionName"_bstr, version_name_)
+        .Optional(u"Description"_bstr, description_)
+        .Optional(u"ParentName"_bstr, parent_name_)
+        .Optional(u"Created"_bstr, XmlDate{created_, &dirty_})
+        .Optional(u"Modified"_bstr, XmlDate{modified_, &dirty_})
+        .Optional(u"Access"_bstr, Access())
+        .Optional(u"ChildrenNames"_bstr, ChildrenNames())
+        .Optional(u"AncestorNames"_bstr, AncestorNames())
         .Result();
   }
 
@@ -83,6 +95,9 @@ class GPVersionInfo : public IGPVersionInfo,
   HRESULT TakeNames(IStringArray* names, ComPtr<IStringArray>& field);
   // The held list, made anew when a document or stream left none.
   static ComPtr<IStringArray>& Names(ComPtr<IStringArray>& list);
+  XmlEnum<taldVersionAccess> Access() { return {access_, enum_texts::kVersionAccess}; }
+  XmlObject<IStringArray> ChildrenNames() { return {Names(children_), u"Names"_bstr}; }
+  XmlObject<IStringArray> AncestorNames() { return {Names(ancestors_), u"Names"_bstr}; }
 
   BString version_name_;
   BString description_;
