@@ -16,7 +16,7 @@ namespace tald {
 class DEBrowseOptions : public IDEBrowseOptions,
                         public XmlSerializable<DEBrowseOptions>,
                         public PersistStream<DEBrowseOptions>,
-                        public DocumentVersionSupportGEN<taldMorvelVersion92>,
+                        public DocumentVersionSupportGEN<taldMorvelVersion92, NullOut::kIgnored>,
                         public XmlVersionSupport<c_xml_ns_tald_92> {
  public:
   static constexpr const CLSID& kClsid = CLSID_DEBrowseOptions;

@@ -10,6 +10,7 @@ namespace tald {
 
 namespace {
 constexpr int16_t kStreamVersion = 1;
+constexpr size_t kVersionBytes = sizeof(int16_t);
 }  // namespace
 
 HRESULT DECatalogDataset::get_CatalogType(taldCatalogDatasetType* type) {
@@ -100,11 +101,8 @@ HRESULT DECatalogDataset::Assign(IClone* source) {
   if (!source) return E_INVALIDARG;
   const auto catalog = QueryOf<IDECatalogDataset>(source);
   if (!catalog) return E_INVALIDARG;
-  // The base copies through the stream form, which would bring the other's number along.
-  const int32_t own_number = stored_number_;
-  HRESULT hr = DEGeoDataset::Assign(source);
-  stored_number_ = own_number;
-  if (FAILED(hr)) return hr;
+  // The base part alone: the element keeps its own unexposed number.
+  RETURN_IF_FAILED(AssignBasePart(source, kVersionBytes));
   taldCatalogDatasetType type = catalog_type_;
   RETURN_IF_FAILED(catalog->get_CatalogType(&type));
   catalog_type_ = type;

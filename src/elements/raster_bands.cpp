@@ -22,6 +22,7 @@ namespace tald {
 namespace {
 
 constexpr uint16_t kBandStreamVersion = 3;
+constexpr size_t kVersionBytes = sizeof(uint16_t);
 
 constexpr std::array<std::u16string_view, 13> kPixelTypes{u"U1",  u"U2",  u"U4",  u"U8",  u"S8",  u"U16", u"S16",
                                                           u"U32", u"S32", u"F32", u"F64", u"C64", u"C128"};
@@ -275,7 +276,9 @@ HRESULT DERasterBand::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     RETURN_IF_FAILED(utilities->CompareGeoProperties(static_cast<IDEGeoDataset*>(this),
                                                      QueryOf<IDEGeoDataset>(other).get(), &geo_equal));
     if (!geo_equal) return S_OK;
-    return DETableBase::IsEqual(other, equal);
+    // The table part alone decides the rest: the band's own fields, compared above by value, are not compared
+    // again as bytes.
+    return IsEqualBasePart(other, kVersionBytes, equal);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "elementkit/property.h"
-#include "elements/base_part.h"
 #include "elements/raster_paths.h"
 #include "frame/barrier.h"
 #include "kvcore/create.h"
@@ -20,6 +19,7 @@ namespace tald {
 namespace {
 
 constexpr uint16_t kNewestStreamVersion = 4;
+constexpr size_t kVersionBytes = sizeof(uint16_t);
 // One entry per document version step, and the one of the current desktop edition.
 constexpr int16_t kSaveVersions[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4};
 constexpr int16_t kDesktopSaveVersions[] = {2};
@@ -229,15 +229,7 @@ HRESULT DERasterDataset::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     if (const auto second = QueryOf<IDERasterDataset2>(other)) second->get_Properties(properties.put());
     if (DifferWhenBothHeld(properties_.Query<IUnknown>().get(), properties.Query<IUnknown>().get())) return S_OK;
     // The geo dataset parts compare as the base writes them; the own part was compared above.
-    ComPtr<IPersistStream> persist = QueryOf<IPersistStream>(other);
-    CLSID clsid{};
-    if (!persist || FAILED(persist->GetClassID(&clsid)) || !IsEqualGUID(clsid, value_clsid_)) return S_OK;
-    std::vector<uint8_t> mine;
-    std::vector<uint8_t> theirs;
-    RETURN_IF_FAILED(BasePartOf<DEGeoDataset>(this, mine));
-    RETURN_IF_FAILED(StreamFormOf(persist.get(), theirs));
-    *equal = HoldsBasePart(theirs, mine) ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return IsEqualBasePart(other, kVersionBytes, equal);
   });
 }
 

@@ -20,7 +20,7 @@ struct ServerKind {
 template <const ServerKind& kKind, class Marker, const char16_t* kMinNamespace, taldMorvelVersion kMinVersion>
 class ServerElement : public DEServerObjectBase,
                       public Marker,
-                      public DocumentVersionSupportGEN<kMinVersion>,
+                      public DocumentVersionSupportGEN<kMinVersion, NullOut::kIgnored>,
                       public XmlVersionSupport<kMinNamespace> {
  public:
   static constexpr const CLSID& kClsid = kKind.clsid;
@@ -58,7 +58,7 @@ class DEMapServer : public ServerElement<kMapServer, IDEMapServer, c_xml_ns_tald
 // part and its own part carry the same text and either reads back.
 class DEServerConnection : public DataElement,
                            public IDEServerConnection,
-                           public DocumentVersionSupportGEN<taldMorvelVersion101>,
+                           public DocumentVersionSupportGEN<taldMorvelVersion101, NullOut::kIgnored>,
                            public XmlVersionSupport<c_xml_ns_tald_10> {
  public:
   static constexpr const CLSID& kClsid = CLSID_DEServerConnection;

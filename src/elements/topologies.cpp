@@ -356,7 +356,8 @@ HRESULT DETopology::Assign(IClone* source) {
     RETURN_IF_FAILED(tracking->get_CreatedAtFieldName(&created_at_field_name_));
     RETURN_IF_FAILED(tracking->get_EditorFieldName(&editor_field_name_));
     RETURN_IF_FAILED(tracking->get_EditedAtFieldName(&edited_at_field_name_));
-    return DEGeoDataset::Assign(source);
+    // TopologyID, IsTimeInUTC and the property set stay the element's own; the base part alone is taken.
+    return AssignBasePart(source, kVersionBytes);
   });
 }
 

@@ -1,7 +1,5 @@
 #include "elements/workspaces.h"
 
-#include "elements/base_part.h"
-
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -27,6 +25,7 @@ namespace {
 constexpr uint16_t kStreamVersion = 6;
 // One entry per document version step: none before 9.0, version 2 for the two earliest writable ones.
 constexpr int16_t kSaveVersions[] = {-1, 2, 2, 3, 4, 5, 6};
+constexpr size_t kVersionBytes = sizeof(uint16_t);
 
 const EnumTexts& WorkspaceTypes() { return enum_texts::kWorkspaceType; }
 
@@ -47,12 +46,6 @@ HRESULT WriteDomainJson(IDomain* domain, IJSONObject* json) {
   BString name;
   RETURN_IF_FAILED(domain->get_Name(&name));
   return json->AddString(c_name, name.get());
-}
-
-bool SameClass(IClone* other, const CLSID& clsid, ComPtr<IPersistStream>& persist) {
-  persist = QueryOf<IPersistStream>(other);
-  CLSID other_clsid{};
-  return persist && SUCCEEDED(persist->GetClassID(&other_clsid)) && IsEqualGUID(other_clsid, clsid);
 }
 
 }  // namespace
@@ -424,14 +417,8 @@ HRESULT DEWorkspace::Assign(IClone* source) {
     other->get_BugfixVersion(&bugfix_version_);
     if (const auto third = QueryOf<IDEWorkspace3>(source)) third->get_Realm(&realm_);
     if (const auto impl = QueryOf<IDEWorkspaceImpl>(source)) impl->get_MaxAttributeRuleID(&max_attribute_rule_id_);
-    // The data element part: the source's form after its version, read by the base alone.
-    ComPtr<IPersistStream> persist;
-    if (!SameClass(source, value_clsid_, persist)) return E_INVALIDARG;
-    ComPtr<IObjectStream> stream;
-    RETURN_IF_FAILED(SavedFormAfterVersion(persist.get(), stream));
-    RETURN_IF_FAILED(DataElement::Load(stream.get()));
-    SetModified();
-    return S_OK;
+    // The data element part alone: User and CurrentRelease, which its own part carries, stay.
+    return AssignBasePart(source, kVersionBytes);
   });
 }
 
@@ -458,14 +445,7 @@ HRESULT DEWorkspace::IsEqual(IClone* other, VARIANT_BOOL* equal) {
       if (id != max_attribute_rule_id_) return S_OK;
     }
     // The data element parts compare byte for byte; the other's follows its 16-bit version.
-    ComPtr<IPersistStream> persist;
-    if (!SameClass(other, value_clsid_, persist)) return S_OK;
-    std::vector<uint8_t> mine;
-    std::vector<uint8_t> theirs;
-    RETURN_IF_FAILED(BasePartOf<DataElement>(this, mine));
-    RETURN_IF_FAILED(StreamFormOf(persist.get(), theirs));
-    *equal = HoldsBasePart(theirs, mine) ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return IsEqualBasePart(other, kVersionBytes, equal);
   });
 }
 

@@ -20,7 +20,7 @@ class DEWorkspace : public DataElement,
                     public IDEWorkspace3,
                     public IDEWorkspaceImpl,
                     public IJSONObjectSerialize,
-                    public DocumentVersionSupportGEN<taldMorvelVersion90>,
+                    public DocumentVersionSupportGEN<taldMorvelVersion90, NullOut::kIgnored>,
                     public XmlVersionSupport<c_xml_ns_tald_90> {
  public:
   static constexpr const CLSID& kClsid = CLSID_DEWorkspace;

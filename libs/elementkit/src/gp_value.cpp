@@ -167,6 +167,15 @@ HRESULT GPValue::Clone(IClone** clone) {
 
 // Only an object of the same class is copied, through its stream form, which carries every property.
 HRESULT GPValue::Assign(IClone* source) {
+  return TakeForm(source, 0, [this](IStream* stream) { return Load(stream); });
+}
+
+HRESULT GPValue::AssignBasePart(IClone* source, size_t prefix) {
+  return TakeForm(source, prefix, [this](IStream* stream) { return GPValue::Load(stream); });
+}
+
+// `load` given the stream form of `source`, of this class, from its byte `prefix` on; marks this value modified.
+HRESULT GPValue::TakeForm(IClone* source, size_t prefix, const std::function<HRESULT(IStream*)>& load) {
   if (!source) return E_POINTER;
   if (SameObject(static_cast<IClone*>(this), source)) return S_OK;
   return Barrier([&] {
@@ -174,7 +183,10 @@ HRESULT GPValue::Assign(IClone* source) {
     if (!persist) return E_INVALIDARG;
     std::vector<uint8_t> form;
     HRESULT hr = SavedForm(persist.get(), form);
-    if (SUCCEEDED(hr)) hr = LoadForm(this, form);
+    if (SUCCEEDED(hr) && form.size() < prefix) hr = E_FAIL;
+    if (FAILED(hr)) return hr;
+    form.erase(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(prefix));
+    hr = ReadForm(load, form);
     if (SUCCEEDED(hr)) SetModified();
     return FAILED(hr) ? hr : S_OK;
   });

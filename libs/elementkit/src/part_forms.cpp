@@ -335,12 +335,12 @@ HRESULT WrittenForm(const std::function<HRESULT(IStream*)>& write, std::vector<u
   return bytes.empty() ? S_OK : KvStreamReadExactly(stream.get(), bytes.data(), bytes.size());
 }
 
-HRESULT LoadForm(IPersistStream* object, const std::vector<uint8_t>& bytes) {
+HRESULT ReadForm(const std::function<HRESULT(IStream*)>& read, const std::vector<uint8_t>& bytes) {
   ComPtr<IObjectStream> stream;
   HRESULT hr = CreateMemoryStream(nullptr, stream.put(), TRUE);
   if (SUCCEEDED(hr) && !bytes.empty()) hr = stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
   if (SUCCEEDED(hr)) hr = stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
-  return SUCCEEDED(hr) ? object->Load(stream.get()) : hr;
+  return SUCCEEDED(hr) ? read(stream.get()) : hr;
 }
 
 }  // namespace tald

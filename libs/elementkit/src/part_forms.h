@@ -127,6 +127,7 @@ class Describer final : public PartVisitor {
 HRESULT SavedForm(IPersistStream* object, std::vector<uint8_t>& bytes);
 // The bytes that `write` puts into a new memory stream.
 HRESULT WrittenForm(const std::function<HRESULT(IStream*)>& write, std::vector<uint8_t>& bytes);
-HRESULT LoadForm(IPersistStream* object, const std::vector<uint8_t>& bytes);
+// `read` given a new memory stream that holds `bytes`, standing at their start.
+HRESULT ReadForm(const std::function<HRESULT(IStream*)>& read, const std::vector<uint8_t>& bytes);
 
 }  // namespace tald

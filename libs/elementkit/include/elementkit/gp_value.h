@@ -71,6 +71,9 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
   // For a class that writes `prefix` bytes of its own before the base part and its own fields after it:
   // equal when `other` is of the same class and its stream form holds this value's base part at that place.
   HRESULT IsEqualBasePart(IClone* other, size_t prefix, VARIANT_BOOL* equal);
+  // For the same classes: takes the base part that `source`, of the same class, holds at that place, and leaves
+  // the class's own fields as they are, for a class whose copy leaves some of them out. Sets the modified mark.
+  HRESULT AssignBasePart(IClone* source, size_t prefix);
   // A save or load of the base part followed by a class's own fields: the base part settles the modified mark
   // for itself, so a failure after it puts the mark back as it was.
   template <class Body>
@@ -99,6 +102,7 @@ class GPValue : public IGPValue, public IGPDescribe, public IClone, public IPers
  private:
   void OwnParts(PartVisitor& visitor);
   ComPtr<IPersistStream> OfSameClass(IClone* other) const;
+  HRESULT TakeForm(IClone* source, size_t prefix, const std::function<HRESULT(IStream*)>& load);
 };
 
 }  // namespace tald
