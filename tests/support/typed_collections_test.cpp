@@ -240,6 +240,9 @@ TEST_F(TypedCollectionTest, StreamsEachItemWithItsClass) {
   EXPECT_EQ(list_.Query<IPersistStream>()->Save(stream.get(), TRUE), E_UNEXPECTED);
   EXPECT_TRUE(static_cast<ClientStream*>(stream.get())->data().empty());
   EXPECT_EQ(Dirty(), S_OK);
+  VARIANT_BOOL same = VARIANT_FALSE;
+  EXPECT_EQ(list_.Query<IClone>()->IsEqual(list_.Query<IClone>().get(), &same), S_OK);
+  EXPECT_EQ(same, VARIANT_TRUE);  // still equal to itself
 
   // Loading replaces what was held; version 0 reads as 1.
   auto reader = Create<IDataElements>(kDataElements);
