@@ -68,9 +68,7 @@ HRESULT ObjectArray::Save(IStream* stream, BOOL clear_dirty) {
     RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(elements_.size())));
     for (const ComPtr<IUnknown>& element : elements_) {
       // An element that cannot be written fails the save: a gap would shift every element after it.
-      const HRESULT hr = SaveObject(element.get(), stream, clear_dirty);
-      RETURN_IF_FAILED(hr);
-      if (hr == S_FALSE && element) return E_FAIL;
+      RETURN_IF_FAILED(SaveHeldObject(element.get(), stream, clear_dirty));
     }
     if (clear_dirty) dirty_ = false;
     return S_OK;

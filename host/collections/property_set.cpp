@@ -126,9 +126,7 @@ HRESULT PropertySet::Save(IStream* stream, BOOL clear_dirty) {
       RETURN_IF_FAILED(WriteText(stream, property.name));
       if (IsObject(property.value)) {
         RETURN_IF_FAILED(KvStreamWrite(stream, kObjectValue));
-        const HRESULT hr = SaveObject(ObjectOf(property.value), stream, clear_dirty);
-        RETURN_IF_FAILED(hr);
-        if (hr == S_FALSE && ObjectOf(property.value)) return E_FAIL;
+        RETURN_IF_FAILED(SaveHeldObject(ObjectOf(property.value), stream, clear_dirty));
       } else {
         RETURN_IF_FAILED(KvStreamWrite(stream, kPlainValue));
         RETURN_IF_FAILED(property.value.Write(stream));

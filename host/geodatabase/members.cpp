@@ -51,13 +51,13 @@ class StreamOut final : public MemberVisitor {
   }
   void Object(MemberKey, ComPtr<IUnknown>& value) override {
     Flush();
-    if (Going()) Fail(SaveObject(value.get(), stream_, clear_dirty_));
+    if (Going()) Fail(SaveHeldObject(value.get(), stream_, clear_dirty_));
   }
   void List(MemberKey, const IID&, std::vector<ComPtr<IUnknown>>& items) override {
     Scalar(static_cast<int32_t>(items.size()));
     Flush();
     for (const ComPtr<IUnknown>& item : items) {
-      if (Going()) Fail(SaveObject(item.get(), stream_, clear_dirty_));
+      if (Going()) Fail(SaveHeldObject(item.get(), stream_, clear_dirty_));
     }
   }
 

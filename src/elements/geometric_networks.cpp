@@ -243,7 +243,7 @@ HRESULT DEGeometricNetwork::Save(IStream* stream, BOOL clear_dirty) {
 HRESULT DEGeometricNetwork::SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty) {
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(network_type_)));
   RETURN_IF_FAILED(WriteString(stream, orphan_junction_feature_class_name_.get()));
-  RETURN_IF_FAILED(SaveObject(feature_class_names_.get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveHeldObject(feature_class_names_.get(), stream, clear_dirty));
   RETURN_IF_FAILED(SaveItems(stream, connectivity_rules_, clear_dirty));
   RETURN_IF_FAILED(SaveItems(stream, network_weights_, clear_dirty));
   RETURN_IF_FAILED(SaveItems(stream, weight_associations_, clear_dirty));

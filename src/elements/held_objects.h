@@ -85,7 +85,7 @@ inline HRESULT PutNames(IStringArray* held, IStringArray* given, bool& modified)
 template <class I>
 HRESULT SaveItems(IStream* stream, const std::vector<ComPtr<I>>& items, BOOL clear_dirty) {
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(items.size())));
-  for (const auto& item : items) RETURN_IF_FAILED(SaveObject(item.get(), stream, clear_dirty));
+  for (const auto& item : items) RETURN_IF_FAILED(SaveHeldObject(item.get(), stream, clear_dirty));
   return S_OK;
 }
 

@@ -306,8 +306,8 @@ HRESULT DERasterBand::SaveOwn(IStream* stream, BOOL clear_dirty) {
   RETURN_IF_FAILED(no_data_value_.Write(stream));
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(primary_field_)));
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(table_type_)));
-  RETURN_IF_FAILED(SaveObject(extent_.Query<IUnknown>().get(), stream, clear_dirty));
-  return SaveObject(spatial_reference_.Query<IUnknown>().get(), stream, clear_dirty);
+  RETURN_IF_FAILED(SaveHeldObject(extent_.Query<IUnknown>().get(), stream, clear_dirty));
+  return SaveHeldObject(spatial_reference_.Query<IUnknown>().get(), stream, clear_dirty);
 }
 
 HRESULT DERasterBand::Load(IStream* stream) {

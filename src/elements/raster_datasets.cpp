@@ -254,9 +254,9 @@ HRESULT DERasterDataset::SaveOwn(IStream* stream, uint16_t version, BOOL clear_d
       FAILED(String(sensor_type_).Write(stream)) || FAILED(KvStreamWrite(stream, static_cast<int32_t>(band_count_))) ||
       FAILED(KvStreamWrite(stream, permanent_)))
     return E_FAIL;
-  if (version >= 2) RETURN_IF_FAILED(SaveObject(storage_def_.Query<IUnknown>().get(), stream, clear_dirty));
-  if (version >= 3) RETURN_IF_FAILED(SaveObject(md_info_.Query<IUnknown>().get(), stream, clear_dirty));
-  if (version >= 4) RETURN_IF_FAILED(SaveObject(properties_.Query<IUnknown>().get(), stream, clear_dirty));
+  if (version >= 2) RETURN_IF_FAILED(SaveHeldObject(storage_def_.Query<IUnknown>().get(), stream, clear_dirty));
+  if (version >= 3) RETURN_IF_FAILED(SaveHeldObject(md_info_.Query<IUnknown>().get(), stream, clear_dirty));
+  if (version >= 4) RETURN_IF_FAILED(SaveHeldObject(properties_.Query<IUnknown>().get(), stream, clear_dirty));
   return S_OK;
 }
 

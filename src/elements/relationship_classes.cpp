@@ -437,8 +437,8 @@ HRESULT DERelationshipClassBase::Save(IStream* stream, BOOL clear_dirty) {
 }
 
 HRESULT DERelationshipClassBase::SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty) {
-  RETURN_IF_FAILED(SaveObject(origin_class_names_.get(), stream, clear_dirty));
-  RETURN_IF_FAILED(SaveObject(destination_class_names_.get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveHeldObject(origin_class_names_.get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveHeldObject(destination_class_names_.get(), stream, clear_dirty));
   for (const LONG number : {static_cast<LONG>(key_type_), static_cast<LONG>(class_key_)})
     RETURN_IF_FAILED(KvStreamWrite(stream, number));
   RETURN_IF_FAILED(WriteString(stream, forward_path_label_.get()));

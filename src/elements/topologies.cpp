@@ -411,13 +411,13 @@ HRESULT DETopology::SaveOwn(IStream* stream, BOOL clear_dirty) {
   RETURN_IF_FAILED(KvStreamWrite(stream, cluster_tolerance_));
   RETURN_IF_FAILED(KvStreamWrite(stream, z_cluster_tolerance_));
   RETURN_IF_FAILED(KvStreamWrite(stream, max_generated_error_count_));
-  RETURN_IF_FAILED(SaveObject(feature_class_names_.get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveHeldObject(feature_class_names_.get(), stream, clear_dirty));
   RETURN_IF_FAILED(SaveItems(stream, topology_rules_, clear_dirty));
   RETURN_IF_FAILED(KvStreamWrite(stream, editor_tracking_enabled_));
   for (const BString* name : FieldNames()) RETURN_IF_FAILED(WriteString(stream, name->get()));
   RETURN_IF_FAILED(KvStreamWrite(stream, is_time_in_utc_));
   DropEmptyProperties();
-  return SaveObject(properties_.get(), stream, clear_dirty);
+  return SaveHeldObject(properties_.get(), stream, clear_dirty);
 }
 
 HRESULT DETopology::Load(IStream* stream) {

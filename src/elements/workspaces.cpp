@@ -205,9 +205,10 @@ HRESULT DEWorkspace::SaveOwn(IStream* stream, uint16_t version, BOOL clear_dirty
         FAILED(String(factory_progid_).Write(stream)) || FAILED(String(connection_string_).Write(stream)))
       return E_FAIL;
   }
-  RETURN_IF_FAILED(SaveObject(connection_properties_.Query<IUnknown>().get(), stream, clear_dirty));
+  RETURN_IF_FAILED(SaveHeldObject(connection_properties_.Query<IUnknown>().get(), stream, clear_dirty));
   RETURN_IF_FAILED(KvStreamWrite(stream, static_cast<int32_t>(domains_.size())));
-  for (const auto& domain : domains_) RETURN_IF_FAILED(SaveObject(domain.Query<IUnknown>().get(), stream, clear_dirty));
+  for (const auto& domain : domains_)
+    RETURN_IF_FAILED(SaveHeldObject(domain.Query<IUnknown>().get(), stream, clear_dirty));
   if (version == 1) RETURN_IF_FAILED(KvStreamWrite(stream, int32_t{0}));
   if (version >= 4) {
     for (const LONG number : {major_version_, minor_version_, bugfix_version_})

@@ -68,11 +68,16 @@ class KVClone : public IClone {
     });
   }
 
-  // Any failure to save or read either object answers "not equal".
+  // An object equals itself, even one without a saved form; otherwise any failure to save or read either
+  // object answers "not equal".
   HRESULT STDMETHODCALLTYPE IsEqual(IClone* other, VARIANT_BOOL* equal) override {
     RETURN_IF_NULL(equal, E_POINTER);
     *equal = VARIANT_FALSE;
     if (!other) return S_OK;
+    if (SameObject(other, Persist())) {
+      *equal = VARIANT_TRUE;
+      return S_OK;
+    }
     return Barrier([&] {
       ComPtr<IObjectStream> mine;
       ComPtr<IObjectStream> theirs;

@@ -82,7 +82,7 @@ class StreamWriter {
   HRESULT Write(const StringArray& values);
   template <class I>
   HRESULT Write(const ComPtr<I>& object) {
-    return SaveObject(object.get(), stream_, clear_dirty_);
+    return SaveHeldObject(object.get(), stream_, clear_dirty_);
   }
 
   IStream* stream_;

@@ -156,12 +156,16 @@ class TypedCollection : public Kind::Collection,
       return S_OK;
     });
   }
+  // A stream that Load would refuse is not written: a null item (no object, which Load answers with
+  // E_UNEXPECTED) fails the save with E_UNEXPECTED before anything is written, and an item that can't be saved
+  // at the stream's document version fails it with E_FAIL.
   HRESULT STDMETHODCALLTYPE Save(IStream* stream, BOOL clear_dirty) override {
     RETURN_IF_NULL(stream, E_POINTER);
     return Barrier([&] {
+      for (int32_t i = 0; i < items_.Count(); ++i) RETURN_IF_NULL(items_[i], E_UNEXPECTED);
       RETURN_IF_FAILED(KvStreamWrite(stream, int16_t{kStreamVersion}));
       RETURN_IF_FAILED(KvStreamWrite(stream, int32_t{items_.Count()}));
-      for (int32_t i = 0; i < items_.Count(); ++i) RETURN_IF_FAILED(SaveObject(items_[i], stream, clear_dirty));
+      for (int32_t i = 0; i < items_.Count(); ++i) RETURN_IF_FAILED(SaveHeldObject(items_[i], stream, clear_dirty));
       if (clear_dirty) changed_ = false;
       return S_OK;
     });

@@ -173,7 +173,8 @@ TEST_F(TypedCollectionTest, EditsByPositionAndMarksTheCollectionChanged) {
   EXPECT_EQ(list_->Remove(5), E_INVALIDARG);
   EXPECT_EQ(list_->Remove(1), S_OK);
   EXPECT_EQ(Names(list_.get()), (Texts{u"a", u"(null)", u"d", u"e"}));
-  EXPECT_EQ(g_live_elements, 3);  // the removed item was released
+  EXPECT_EQ(g_live_elements, 3);      // the removed item was released
+  EXPECT_EQ(list_->Remove(1), S_OK);  // the null item, which the stream can't carry
   EXPECT_EQ(list_.Query<IPersistStream>()->Save(NewClientStream().get(), TRUE), S_OK);
   EXPECT_EQ(Dirty(), S_FALSE);
   EXPECT_EQ(list_->RemoveAll(), S_OK);
@@ -227,11 +228,21 @@ std::vector<uint8_t> StreamOf(std::initializer_list<const char16_t*> names, int1
 }
 
 TEST_F(TypedCollectionTest, StreamsEachItemWithItsClass) {
-  Fill({u"ab", nullptr});
+  Fill({u"ab", u"c"});
   ComPtr<IStream> stream = NewClientStream();
   ASSERT_EQ(list_.Query<IPersistStream>()->Save(stream.get(), FALSE), S_OK);
-  EXPECT_EQ(static_cast<ClientStream*>(stream.get())->data(), StreamOf({u"ab", nullptr}));
+  EXPECT_EQ(static_cast<ClientStream*>(stream.get())->data(), StreamOf({u"ab", u"c"}));
   EXPECT_EQ(Dirty(), S_OK);
+
+  // A null item would be written as no object, which no load takes: the save fails before writing anything.
+  Fill({nullptr});
+  stream = NewClientStream();
+  EXPECT_EQ(list_.Query<IPersistStream>()->Save(stream.get(), TRUE), E_UNEXPECTED);
+  EXPECT_TRUE(static_cast<ClientStream*>(stream.get())->data().empty());
+  EXPECT_EQ(Dirty(), S_OK);
+  VARIANT_BOOL same = VARIANT_FALSE;
+  EXPECT_EQ(list_.Query<IClone>()->IsEqual(list_.Query<IClone>().get(), &same), S_OK);
+  EXPECT_EQ(same, VARIANT_TRUE);  // still equal to itself
 
   // Loading replaces what was held; version 0 reads as 1.
   auto reader = Create<IDataElements>(kDataElements);

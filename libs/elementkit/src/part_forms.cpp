@@ -94,7 +94,7 @@ void StreamOut::Guid(const PartKey&, GUID& value) {
   if (Going()) Fail(KvStreamWrite(stream_, value));
 }
 void StreamOut::Object(const PartKey&, ComPtr<IUnknown>& value) {
-  if (Going()) Fail(SaveObject(value.get(), stream_, clear_dirty_));
+  if (Going()) Fail(SaveHeldObject(value.get(), stream_, clear_dirty_));
 }
 void StreamOut::Document(const PartKey&, ComPtr<IUnknown>& value) {
   if (Going()) Fail(WriteDocumentForm(stream_, value.get()));

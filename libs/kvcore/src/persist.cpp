@@ -122,6 +122,12 @@ HRESULT SaveObject(IUnknown* object, IStream* stream, BOOL clear_dirty) {
   return SaveThroughMemory(persist.get(), clsid, stream, clear_dirty);
 }
 
+HRESULT SaveHeldObject(IUnknown* object, IStream* stream, BOOL clear_dirty) {
+  const HRESULT hr = SaveObject(object, stream, clear_dirty);
+  if (FAILED(hr)) return hr;
+  return hr == S_FALSE && object ? E_FAIL : S_OK;
+}
+
 HRESULT WriteObjectHeader(IStream* stream, const CLSID& clsid, uint32_t length) {
   if (!stream) return E_POINTER;
   return WriteHeader(stream, clsid, length);

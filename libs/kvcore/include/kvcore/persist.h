@@ -20,6 +20,11 @@ inline constexpr int kMaxObjectNesting = 64;
 // the object's form through a memory stream of the same document version.
 HRESULT SaveObject(IUnknown* object, IStream* stream, BOOL clear_dirty);
 
+// SaveObject for an object that a holder keeps in its own form (a member, an item of a list). A held object
+// that writes nothing at the stream's document version would read back as no object, so it fails the
+// holder's save with E_FAIL rather than lose it behind a success. No object is written as no object.
+HRESULT SaveHeldObject(IUnknown* object, IStream* stream, BOOL clear_dirty);
+
 // Reads an object written by SaveObject: creates it (KvCreateInstance, aggregated by `outer` when
 // given), loads it and hands out `iid`. No object answers S_FALSE with *out null. A form the object
 // does not read to its end is skipped; one it reads past, or a length beyond the stream, is E_FAIL.
