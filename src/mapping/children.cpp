@@ -113,7 +113,7 @@ HRESULT DEMapper::ExpandChildren(GdbDataset* container, IDEBrowseOptions* option
     const bool marked = subsets && subsets.Query<SubsetEnumerationMarker>();
     if (subsets) RETURN_IF_FAILED(AddChildrenFromDatasets(subsets.get(), child_options.get(), children.get()));
     RETURN_IF_FAILED(AddExtensionChildren(container, marked, child_options.get(), children.get()));
-    AddClassExtensionChildren(container, children.get());
+    RETURN_IF_FAILED(AddClassExtensionChildren(container, children.get()));
     LONG count = 0;
     children->get_Count(&count);
     if (count > 0) RETURN_IF_FAILED(element->putref_Children(children.get()));
@@ -201,31 +201,32 @@ HRESULT DEMapper::AddExtensionNameChildren(IUnknown* workspace, IDEBrowseOptions
   });
 }
 
-// The datasets a class extension keeps beside a feature class; whatever is missing ends it quietly.
-void DEMapper::AddClassExtensionChildren(GdbDataset* container, IArray* children) {
-  if (!QueryOf<GdbFeatureClass>(container)) return;
+// The datasets a class extension keeps beside a feature class. Whatever the geodatabase or the extension can't give
+// ends it quietly; a child that can't be added to the array, or options that refuse a value, are the answer.
+HRESULT DEMapper::AddClassExtensionChildren(GdbDataset* container, IArray* children) {
+  if (!QueryOf<GdbFeatureClass>(container)) return S_OK;
   ComPtr<IUnknown> workspace;
   container->get_Workspace(workspace.put());
   ComPtr<WorkspaceExtensionFinder> finder = workspace.Query<WorkspaceExtensionFinder>();
   ComPtr<IUID> id;
-  if (!finder || FAILED(CreateAs(CLSID_UID, id))) return;
+  if (!finder || FAILED(CreateAs(CLSID_UID, id))) return S_OK;
   ComPtr<IUIDGuid> id_value = id.Query<IUIDGuid>();
-  if (!id_value || FAILED(id_value->SetGuid(&kClassExtensionDatasetsId, 0))) return;
+  if (!id_value || FAILED(id_value->SetGuid(&kClassExtensionDatasetsId, 0))) return S_OK;
   ComPtr<IUnknown> extension;
-  if (FAILED(finder->FindExtension(id.get(), extension.put()))) return;
+  if (FAILED(finder->FindExtension(id.get(), extension.put()))) return S_OK;
   ComPtr<ClassExtensionDatasetSource> source = extension.Query<ClassExtensionDatasetSource>();
   ComPtr<DataElementProvider> provider = extension.Query<DataElementProvider>();
   ComPtr<GdbEnumDatasetName> names;
-  if (!source || !provider || FAILED(source->get_DatasetNames(container, names.put())) || !names) return;
+  if (!source || !provider || FAILED(source->get_DatasetNames(container, names.put())) || !names) return S_OK;
   ComPtr<IDEBrowseOptions> options;
-  if (FAILED(NewBrowseOptions(options))) return;
-  options->put_RetrieveFullProperties(VARIANT_TRUE);
-  options->put_RetrieveMetadata(VARIANT_TRUE);
-  options->put_ExpandType(taldDEExpandNone);
+  if (FAILED(NewBrowseOptions(options))) return S_OK;
+  RETURN_IF_FAILED(options->put_RetrieveFullProperties(VARIANT_TRUE));
+  RETURN_IF_FAILED(options->put_RetrieveMetadata(VARIANT_TRUE));
+  RETURN_IF_FAILED(options->put_ExpandType(taldDEExpandNone));
   names->Reset();
   for (;;) {
     ComPtr<GdbDatasetName> name;
-    if (names->Next(name.put()) != S_OK) return;
+    if (names->Next(name.put()) != S_OK) return S_OK;
     // A name that opens to no dataset is passed over; a child that can't be made ends the list.
     ComPtr<IUnknown> opened;
     if (ComPtr<IName> as_name = name.Query<IName>()) as_name->Open(opened.put());
@@ -236,10 +237,10 @@ void DEMapper::AddClassExtensionChildren(GdbDataset* container, IArray* children
     ComPtr<IDataElement> child;
     if (CreateDataElement(type, child.put()) != S_OK ||
         FAILED(InitFromDataset(dataset.get(), options.get(), child.get())) ||
-        FAILED(provider->RetrieveFullProperties(type, dataset.get(), child.get())) ||
-        FAILED(children->Add(child.get()))) {
-      return;
+        FAILED(provider->RetrieveFullProperties(type, dataset.get(), child.get()))) {
+      return S_OK;
     }
+    RETURN_IF_FAILED(children->Add(child.get()));
   }
 }
 

@@ -32,24 +32,26 @@ HRESULT ItemsOf(GdbEnumObject* items, ComPtr<IArray>& array) {
   return CollectEnumeratorItems(items, array.get());
 }
 
-// The weights of the network's logical network and, weight after weight, their associations.
-void CollectNetworkWeights(GdbGeometricNetwork* network, IArray* weights, IArray* associations) {
+// The weights of the network's logical network and, weight after weight, their associations. What the network
+// can't hand out is passed over; an add into our own arrays that fails is the answer.
+HRESULT CollectNetworkWeights(GdbGeometricNetwork* network, IArray* weights, IArray* associations) {
   ComPtr<IUnknown> logical;
   network->get_LogicalNetwork(logical.put());
   ComPtr<GdbLogicalNetworkSchema> schema = logical.Query<GdbLogicalNetworkSchema>();
-  if (!schema) return;
+  if (!schema) return S_OK;
   LONG count = 0;
   schema->get_WeightCount(&count);
   for (LONG i = 0; i < count; ++i) {
     ComPtr<IUnknown> weight;
     if (FAILED(schema->get_Weight(i, weight.put())) || !weight) continue;
-    weights->Add(weight.get());
+    RETURN_IF_FAILED(weights->Add(weight.get()));
     LONG id = 0;
     if (ComPtr<GdbNetworkWeight> info = weight.Query<GdbNetworkWeight>()) info->get_WeightID(&id);
     ComPtr<GdbEnumObject> found;
     if (FAILED(schema->get_WeightAssociations(id, found.put())) || !found) continue;
-    CollectEnumeratorItems(found.get(), associations);
+    RETURN_IF_FAILED(CollectEnumeratorItems(found.get(), associations));
   }
+  return S_OK;
 }
 
 class NetworkFiller {
@@ -88,11 +90,12 @@ class NetworkFiller {
     ComPtr<IArray> associations;
     RETURN_IF_FAILED(NewObjectArray(weights));
     RETURN_IF_FAILED(NewObjectArray(associations));
-    CollectNetworkWeights(network_, weights.get(), associations.get());
+    RETURN_IF_FAILED(CollectNetworkWeights(network_, weights.get(), associations.get()));
     RETURN_IF_FAILED(target_->put_NetworkWeights(weights.get()));
     return target_->put_WeightAssociations(associations.get());
   }
 
+  // The identifiers the logical network can't give stay 0; the element refusing them is the answer.
   HRESULT LogicalNetwork() {
     ComPtr<IUnknown> logical;
     RETURN_IF_FAILED(network_->get_LogicalNetwork(logical.put()));
@@ -103,11 +106,10 @@ class NetworkFiller {
       identity->get_LogicalNetworkID(&id);
       identity->get_FormatNumber(&format);
     }
-    if (ComPtr<IGPLogicalNetworkImpl> target = QueryOf<IGPLogicalNetworkImpl>(target_)) {
-      target->put_LogicalNetworkID(id);
-      target->put_FormatNumber(format);
-    }
-    return S_OK;
+    ComPtr<IGPLogicalNetworkImpl> target = QueryOf<IGPLogicalNetworkImpl>(target_);
+    if (!target) return S_OK;
+    RETURN_IF_FAILED(target->put_LogicalNetworkID(id));
+    return target->put_FormatNumber(format);
   }
 
   GdbGeometricNetwork* network_;
@@ -186,15 +188,14 @@ class RelationshipClassFiller {
     RETURN_IF_FAILED(Keys(&IRelationshipClass::get_OriginPrimaryKey, taldRelKeyRoleOriginPrimary,
                           &IRelationshipClass::get_OriginForeignKey, taldRelKeyRoleOriginForeign,
                           &IDERelationshipClassEx::put_OriginClassKeys));
-    Attachment();
+    RETURN_IF_FAILED(Attachment());
     if (QueryOf<GdbObjectClass>(source_)) {
       RETURN_IF_FAILED(Keys(&IRelationshipClass::get_DestinationPrimaryKey, taldRelKeyRoleDestinationPrimary,
                             &IRelationshipClass::get_DestinationForeignKey, taldRelKeyRoleDestinationForeign,
                             &IDERelationshipClassEx::put_DestinationClassKeys));
     }
     RETURN_IF_FAILED(Rules());
-    SplitPolicy();
-    return S_OK;
+    return SplitPolicy();
   }
 
  private:
@@ -253,14 +254,14 @@ class RelationshipClassFiller {
     return (target_->*put)(keys.get());
   }
 
-  void Attachment() {
+  // The class's own flag is read without a check; the element's answer is not.
+  HRESULT Attachment() {
     VARIANT_BOOL attachment = VARIANT_FALSE;
     if (ComPtr<GdbAttachmentInfo> info = QueryOf<GdbAttachmentInfo>(source_)) {
       info->get_IsAttachmentRelationship(&attachment);
     }
-    if (ComPtr<IDERelationshipClassEx2> target = QueryOf<IDERelationshipClassEx2>(target_)) {
-      target->put_IsAttachmentRelationship(attachment);
-    }
+    ComPtr<IDERelationshipClassEx2> target = QueryOf<IDERelationshipClassEx2>(target_);
+    return target ? target->put_IsAttachmentRelationship(attachment) : S_OK;
   }
 
   HRESULT Rules() {
@@ -271,14 +272,13 @@ class RelationshipClassFiller {
     return target_->put_RelationshipRules(array.get());
   }
 
-  void SplitPolicy() {
+  HRESULT SplitPolicy() {
     ComPtr<GdbSplitPolicyInfo> info = QueryOf<GdbSplitPolicyInfo>(source_);
-    if (!info) return;
+    if (!info) return S_OK;
     taldRSP policy{};
     info->get_SplitPolicy(&policy);
-    if (ComPtr<IDERelationshipClassEx3> target = QueryOf<IDERelationshipClassEx3>(target_)) {
-      target->put_SplitPolicy(policy);
-    }
+    ComPtr<IDERelationshipClassEx3> target = QueryOf<IDERelationshipClassEx3>(target_);
+    return target ? target->put_SplitPolicy(policy) : S_OK;
   }
 
   IRelationshipClass* source_;

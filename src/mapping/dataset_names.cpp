@@ -372,8 +372,7 @@ HRESULT DEMapper::SetCatalogPathFromDE(IWorkspace* workspace, IDataElement* elem
     RETURN_IF_FAILED(MakeDatasetName(workspace, element, name.put()));
     std::u16string path;
     RETURN_IF_FAILED(BuildMonikerFromName(name.get(), path));
-    element->put_CatalogPath(BString(std::u16string_view(path)).get());
-    return S_OK;
+    return element->put_CatalogPath(BString(std::u16string_view(path)).get());
   });
 }
 

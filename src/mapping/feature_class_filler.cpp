@@ -80,13 +80,12 @@ class FeatureClassFiller {
     if (!target_) return S_OK;
     RETURN_IF_FAILED(Shape());
     RETURN_IF_FAILED(ZAndM());
-    AreaAndLength();
+    RETURN_IF_FAILED(AreaAndLength());
     if (!extended_) return S_OK;
     RETURN_IF_FAILED(SpatialIndex());
     RETURN_IF_FAILED(ControllerMemberships());
-    Cogo();
-    SplitModel();
-    return S_OK;
+    RETURN_IF_FAILED(Cogo());
+    return SplitModel();
   }
 
  private:
@@ -127,18 +126,20 @@ class FeatureClassFiller {
     return definition;
   }
 
-  void AreaAndLength() {
+  // A field the class can't give is left unset; the element's answer to a name it is given is not ignored.
+  HRESULT AreaAndLength() {
     ComPtr<IDEGdbFeatureClass> target = QueryOf<IDEGdbFeatureClass>(element_);
-    if (!target) return;
+    if (!target) return S_OK;
     ComPtr<IField> area;
     BString name;
     if (SUCCEEDED(class_->get_AreaField(area.put())) && area && SUCCEEDED(area->get_Name(&name))) {
-      target->put_AreaFieldName(name.get());
+      RETURN_IF_FAILED(target->put_AreaFieldName(name.get()));
     }
     ComPtr<IField> length;
     if (SUCCEEDED(class_->get_LengthField(length.put())) && length && SUCCEEDED(length->get_Name(&name))) {
-      target->put_LengthFieldName(name.get());
+      RETURN_IF_FAILED(target->put_LengthFieldName(name.get()));
     }
+    return S_OK;
   }
 
   HRESULT SpatialIndex() {
@@ -198,8 +199,7 @@ class FeatureClassFiller {
     RETURN_IF_FAILED(TopologyMembership(memberships.get()));
     RETURN_IF_FAILED(NetworkMembership(memberships.get()));
     RETURN_IF_FAILED(OtherMemberships(memberships.get()));
-    table->putref_ControllerMemberships(memberships.get());
-    return S_OK;
+    return table->putref_ControllerMemberships(memberships.get());
   }
 
   HRESULT TopologyMembership(IArray* memberships) {
@@ -211,8 +211,7 @@ class FeatureClassFiller {
     ComPtr<IGPTopologyMembership> membership;
     RETURN_IF_FAILED(CreateAs(CLSID_GPTopologyMembership, membership));
     RETURN_IF_FAILED(FillTopologyMembership(source.get(), membership.get()));
-    memberships->Add(membership.get());
-    return S_OK;
+    return memberships->Add(membership.get());
   }
 
   HRESULT NetworkMembership(IArray* memberships) {
@@ -221,8 +220,7 @@ class FeatureClassFiller {
     ComPtr<IGPGeometricNetworkMembership> membership;
     RETURN_IF_FAILED(CreateAs(CLSID_GPGeometricNetworkMembership, membership));
     RETURN_IF_FAILED(FillGeometricNetworkMembership(source.get(), membership.get()));
-    memberships->Add(membership.get());
-    return S_OK;
+    return memberships->Add(membership.get());
   }
 
   HRESULT OtherMemberships(IArray* memberships) {
@@ -244,14 +242,14 @@ class FeatureClassFiller {
       if (member == 0) continue;
       ComPtr<IUnknown> membership;
       RETURN_IF_FAILED(controller->CreateMembership(class_, membership.put()));
-      memberships->Add(membership.get());
+      RETURN_IF_FAILED(memberships->Add(membership.get()));
     }
     return S_OK;
   }
 
-  void Cogo() {
+  HRESULT Cogo() {
     ComPtr<GdbJSONDefinition> source = QueryOf<GdbJSONDefinition>(class_);
-    if (!source) return;
+    if (!source) return S_OK;
     ComPtr<IJSONObject> definition;
     source->get_Definition(definition.put());
     VARIANT_BOOL cogo = VARIANT_FALSE;
@@ -261,15 +259,17 @@ class FeatureClassFiller {
       definition->ReadBoolean(u"isCOGOEnabled"_bstr, &value, &found);
       if (found == VARIANT_TRUE) cogo = value;
     }
-    if (ComPtr<IDEGdbFeatureClass2> target = QueryOf<IDEGdbFeatureClass2>(element_)) target->put_IsCOGOEnabled(cogo);
+    ComPtr<IDEGdbFeatureClass2> target = QueryOf<IDEGdbFeatureClass2>(element_);
+    return target ? target->put_IsCOGOEnabled(cogo) : S_OK;
   }
 
-  void SplitModel() {
+  HRESULT SplitModel() {
     ComPtr<GdbSplitModelInfo> source = QueryOf<GdbSplitModelInfo>(class_);
-    if (!source) return;
+    if (!source) return S_OK;
     taldSplitModel model{};
     source->get_SplitModel(&model);
-    if (ComPtr<IDEGdbFeatureClass3> target = QueryOf<IDEGdbFeatureClass3>(element_)) target->put_SplitModel(model);
+    ComPtr<IDEGdbFeatureClass3> target = QueryOf<IDEGdbFeatureClass3>(element_);
+    return target ? target->put_SplitModel(model) : S_OK;
   }
 
   GdbFeatureClass* class_;

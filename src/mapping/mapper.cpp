@@ -12,17 +12,19 @@ using namespace mapping;
 
 namespace {
 
-// Puts the release of the workspace's geodatabase on a workspace element; neither side is required.
-void CopyRelease(IUnknown* workspace, IDataElement* element) {
+// Puts the release of the workspace's geodatabase on a workspace element; neither side is required, and a number
+// the workspace can't read is left out. The element refusing one it is given is the answer.
+HRESULT CopyRelease(IUnknown* workspace, IDataElement* element) {
   ComPtr<GdbReleaseInfo> release = QueryOf<GdbReleaseInfo>(workspace);
   ComPtr<IDEWorkspaceImpl> target = QueryOf<IDEWorkspaceImpl>(element);
-  if (!release || !target) return;
+  if (!release || !target) return S_OK;
   LONG number = 0;
-  if (SUCCEEDED(release->get_MajorVersion(&number))) target->put_MajorVersion(number);
-  if (SUCCEEDED(release->get_MinorVersion(&number))) target->put_MinorVersion(number);
-  if (SUCCEEDED(release->get_BugfixVersion(&number))) target->put_BugfixVersion(number);
+  if (SUCCEEDED(release->get_MajorVersion(&number))) RETURN_IF_FAILED(target->put_MajorVersion(number));
+  if (SUCCEEDED(release->get_MinorVersion(&number))) RETURN_IF_FAILED(target->put_MinorVersion(number));
+  if (SUCCEEDED(release->get_BugfixVersion(&number))) RETURN_IF_FAILED(target->put_BugfixVersion(number));
   VARIANT_BOOL current = VARIANT_FALSE;
-  if (SUCCEEDED(release->get_CurrentRelease(&current))) target->put_CurrentRelease(current);
+  if (SUCCEEDED(release->get_CurrentRelease(&current))) RETURN_IF_FAILED(target->put_CurrentRelease(current));
+  return S_OK;
 }
 
 // Sets the flag for the life of one InitFromDatasetWithExtent and clears it on every way out.
@@ -85,7 +87,7 @@ HRESULT DEMapper::MapWorkspace(IWorkspace* workspace, IDEBrowseOptions* options,
       RETURN_IF_FAILED(dataset->get_FullName(name.put()));
       RETURN_IF_FAILED(InitFromName(name.get(), options, made.get()));
     }
-    CopyRelease(workspace, made.get());
+    RETURN_IF_FAILED(CopyRelease(workspace, made.get()));
     *element = made.Detach();
     return S_OK;
   });
@@ -156,7 +158,7 @@ HRESULT DEMapper::InitFromDatasetWithExtent(GdbDataset* dataset, IDEBrowseOption
   RETURN_IF_NULL(options, E_POINTER);
   RETURN_IF_NULL(element, E_POINTER);
   return Barrier([&] {
-    element->put_FullPropsRetrieved(VARIANT_TRUE);
+    RETURN_IF_FAILED(element->put_FullPropsRetrieved(VARIANT_TRUE));
     VARIANT_BOOL extended = VARIANT_TRUE;
     options->get_RetrieveExtendedProperties(&extended);
     const SkipFlag skip(skip_extended_, extended == VARIANT_FALSE);
@@ -175,7 +177,7 @@ HRESULT DEMapper::RetrieveOptionalParts(GdbDataset* dataset, IDEBrowseOptions* o
   if (wanted != VARIANT_FALSE && target && source) {
     ComPtr<IContingentValueSet> values;
     RETURN_IF_FAILED(source->get_ContingentValues(values.put()));
-    if (values) target->put_ContingentValues(values.get());
+    if (values) target->put_ContingentValues(values.get());  // optional for the elements of other components
   }
   RETURN_IF_FAILED(options->get_RetrieveMetadata(&wanted));
   if (wanted != VARIANT_FALSE) RETURN_IF_FAILED(InitMetadata(dataset, element));
@@ -233,6 +235,7 @@ HRESULT DEMapper::InitDatasetProperties(GdbDataset* dataset, IDataElement* eleme
     RETURN_IF_FAILED(versioned->get_IsRegisteredAsVersioned(&registered));
     RETURN_IF_FAILED(target->put_CanVersion(VARIANT_TRUE));
   }
+  // Elements of other components come here too: they may keep no versioning model or change tracking.
   if (registered != VARIANT_FALSE) {
     const bool branch = QueryOf<GdbVersioningModelMarker>(dataset) != nullptr;
     target->put_VersioningModel(static_cast<taldVersioningModel>(branch ? 1 : 0));
@@ -298,7 +301,7 @@ HRESULT DEMapper::FillControllerParts(taldDatasetType type, GdbDataset* dataset,
   ComPtr<IDEDataset> target = QueryOf<IDEDataset>(element);
   if (identity && target && QueryOf<IDEFeatureDataset>(element)) {
     LONG id = 0;
-    if (SUCCEEDED(identity->get_DatasetID(&id))) target->put_DSID(id);
+    if (SUCCEEDED(identity->get_DatasetID(&id))) RETURN_IF_FAILED(target->put_DSID(id));
   }
   ComPtr<GdbTopology> topology = QueryOf<GdbTopology>(dataset);
   if (topology && QueryOf<IDETopology>(element)) RETURN_IF_FAILED(FillTopologyProperties(topology.get(), element));

@@ -87,7 +87,7 @@ class DEMapper : public IWorkspaceDataElementsImpl2 {
   HRESULT AddChildFromName(GdbDatasetName* name, IDEBrowseOptions* options, IArray* children);
   HRESULT AddExtensionChildren(IUnknown* workspace, bool subsets, IDEBrowseOptions* options, IArray* children);
   HRESULT AddExtensionNameChildren(IUnknown* workspace, IDEBrowseOptions* options, IArray* children);
-  void AddClassExtensionChildren(GdbDataset* container, IArray* children);
+  HRESULT AddClassExtensionChildren(GdbDataset* container, IArray* children);
   HRESULT ExpandNameChildren(IName* name, IDEBrowseOptions* options, IDataElement* element);
   static HRESULT FillFromName(IName* name, IDataElement* element);
   static HRESULT InitMetadataFromName(IName* name, IDataElement* element);

@@ -114,7 +114,7 @@ class TableFiller {
     RETURN_IF_FAILED(Contributors());
     RETURN_IF_FAILED(CatalogDefinition());
     RETURN_IF_FAILED(JsonDefinition());
-    VersionedView();
+    RETURN_IF_FAILED(VersionedView());
     return AttributeRules();
   }
 
@@ -179,7 +179,7 @@ class TableFiller {
       ComPtr<IUnknown> relationship;
       if (classes->Next(relationship.put()) != S_OK) break;
       BString name;
-      if (SUCCEEDED(DatasetNameOf(relationship.get(), name))) names->Add(name.get());
+      if (SUCCEEDED(DatasetNameOf(relationship.get(), name))) RETURN_IF_FAILED(names->Add(name.get()));
     }
     return gdb_table_->putref_RelationshipClassNames(names.get());
   }
@@ -270,27 +270,33 @@ class TableFiller {
     ComPtr<IDataElement> source;
     if (FAILED(identity->get_CatalogDataElement(source.put())) || !source) return S_OK;
     RETURN_IF_FAILED(AssignEditorTrackingProperties(source.get(), element_));
-    CopyFieldFiltering(source.get());
+    RETURN_IF_FAILED(CopyFieldFiltering(source.get()));
     ComPtr<IDEGdbTable4> from = source.Query<IDEGdbTable4>();
     ComPtr<IDEGdbTable4> to = QueryOf<IDEGdbTable4>(element_);
     ComPtr<IArray> groups;
-    if (from && to && SUCCEEDED(from->get_FieldGroups(groups.put())) && groups) to->put_FieldGroups(groups.get());
+    if (from && to && SUCCEEDED(from->get_FieldGroups(groups.put())) && groups) {
+      RETURN_IF_FAILED(to->put_FieldGroups(groups.get()));
+    }
     return S_OK;
   }
 
-  void CopyFieldFiltering(IDataElement* source) {
+  // What the catalog's element can't give is passed over; a name the target refuses is the answer.
+  HRESULT CopyFieldFiltering(IDataElement* source) {
     ComPtr<IDEFieldFiltering> from = QueryOf<IDEFieldFiltering>(source);
     ComPtr<IDEFieldFiltering> to = QueryOf<IDEFieldFiltering>(element_);
     VARIANT_BOOL enabled = VARIANT_FALSE;
-    if (!from || !to || FAILED(from->get_FieldFilteringEnabled(&enabled)) || enabled == 0) return;
+    if (!from || !to || FAILED(from->get_FieldFilteringEnabled(&enabled)) || enabled == 0) return S_OK;
     ComPtr<IStringArray> names;
-    if (FAILED(from->get_FilteredFieldNames(names.put())) || !names) return;
+    if (FAILED(from->get_FilteredFieldNames(names.put())) || !names) return S_OK;
     LONG count = 0;
     names->get_Count(&count);
     for (LONG i = 0; i < count; ++i) {
       BString name;
-      if (SUCCEEDED(names->get_Element(i, &name)) && !name.empty()) to->AddFilteredFieldName(name.get());
+      if (SUCCEEDED(names->get_Element(i, &name)) && !name.empty()) {
+        RETURN_IF_FAILED(to->AddFilteredFieldName(name.get()));
+      }
     }
+    return S_OK;
   }
 
   HRESULT JsonDefinition() {
@@ -298,15 +304,16 @@ class TableFiller {
     if (!source) return S_OK;
     ComPtr<IJSONObject> definition;
     if (FAILED(source->get_Definition(definition.put())) || !definition) return S_OK;
-    EditorTracking(definition.get());
+    RETURN_IF_FAILED(EditorTracking(definition.get()));
     return FieldGroups(definition.get());
   }
 
-  void EditorTracking(IJSONObject* definition) {
+  // Members the definition lacks are left out; each setter's answer counts.
+  HRESULT EditorTracking(IJSONObject* definition) {
     ComPtr<IJSONObject> edit_fields = ObjectMember(definition, u"editFieldsInfo"_bstr);
-    if (!edit_fields) return;
+    if (!edit_fields) return S_OK;
     ComPtr<IDEEditorTracking> tracking = QueryOf<IDEEditorTracking>(element_);
-    if (!tracking) return;
+    if (!tracking) return S_OK;
     using Setter = HRESULT (STDMETHODCALLTYPE IDEEditorTracking::*)(BSTR);
     const std::pair<BSTR, Setter> kFields[] = {
         {u"creatorField"_bstr, &IDEEditorTracking::put_CreatorFieldName},
@@ -319,14 +326,14 @@ class TableFiller {
       BString value;
       VARIANT_BOOL found = VARIANT_FALSE;
       if (SUCCEEDED(edit_fields->ReadString(key, &value, &found)) && found == VARIANT_TRUE) {
-        (tracking.get()->*setter)(value.get());
+        RETURN_IF_FAILED((tracking.get()->*setter)(value.get()));
         enabled = VARIANT_TRUE;
       }
     }
-    tracking->put_EditorTrackingEnabled(enabled);
+    RETURN_IF_FAILED(tracking->put_EditorTrackingEnabled(enabled));
     ComPtr<IJSONObject> time_reference = ObjectMember(edit_fields.get(), u"dateFieldsTimeReference"_bstr);
     if (!time_reference) time_reference = ObjectMember(definition, u"dateFieldsTimeReference"_bstr);
-    tracking->put_IsTimeInUTC(!time_reference || IsUtc(time_reference.get()) ? VARIANT_TRUE : VARIANT_FALSE);
+    return tracking->put_IsTimeInUTC(!time_reference || IsUtc(time_reference.get()) ? VARIANT_TRUE : VARIANT_FALSE);
   }
 
   HRESULT FieldGroups(IJSONObject* definition) {
@@ -345,10 +352,11 @@ class TableFiller {
       if (FAILED(groups->ReadObject(i, group.put(), &found)) || found != VARIANT_TRUE || !group) continue;
       RETURN_IF_FAILED(AddFieldGroup(group.get(), list.get()));
     }
-    ComPtr<IArray> array;
     ComPtr<IDEGdbTable4> table4 = QueryOf<IDEGdbTable4>(element_);
-    if (table4 && SUCCEEDED(list->get_Groups(array.put()))) table4->put_FieldGroups(array.get());
-    return S_OK;
+    if (!table4) return S_OK;
+    ComPtr<IArray> array;
+    RETURN_IF_FAILED(list->get_Groups(array.put()));
+    return table4->put_FieldGroups(array.get());
   }
 
   // A group that lacks its name, its flag or its field names is dropped; a field name that is not text fails.
@@ -358,13 +366,13 @@ class TableFiller {
     BString name;
     VARIANT_BOOL found = VARIANT_FALSE;
     if (FAILED(source->ReadString(u"name"_bstr, &name, &found)) || found != VARIANT_TRUE) return S_OK;
-    group->put_Name(name.get());
+    RETURN_IF_FAILED(group->put_Name(name.get()));
     VARIANT_BOOL restrictive = VARIANT_FALSE;
     found = VARIANT_FALSE;
     if (FAILED(source->ReadBoolean(u"isEditingRestrictive"_bstr, &restrictive, &found)) || found != VARIANT_TRUE) {
       return S_OK;
     }
-    group->put_IsEditingRestrictive(restrictive);
+    RETURN_IF_FAILED(group->put_IsEditingRestrictive(restrictive));
     ComPtr<IJSONObject> field_names = ObjectMember(source, u"fieldNames"_bstr);
     if (!field_names) return S_OK;
     ComPtr<IJSONArray> names;
@@ -383,15 +391,15 @@ class TableFiller {
     return list->AddGroup(group.get());
   }
 
-  void VersionedView() {
+  HRESULT VersionedView() {
     ComPtr<GdbVersionedViewInfo> view = QueryOf<GdbVersionedViewInfo>(class_);
-    if (!view || !gdb_table_) return;
+    if (!view || !gdb_table_) return S_OK;
     BString name;
     view->get_VersionedViewName(&name);
-    gdb_table_->put_VersionedViewName(name.get());
+    return gdb_table_->put_VersionedViewName(name.get());
   }
 
-  // Rules that can't be listed fail the fill; the adds and the put are not checked.
+  // Rules that can't be listed fail the fill, and so does an add or put that fails.
   HRESULT AttributeRules() {
     ComPtr<GdbAttributeRuleSource> source = QueryOf<GdbAttributeRuleSource>(class_);
     ComPtr<IDEGdbTable3> table3 = QueryOf<IDEGdbTable3>(element_);
@@ -404,10 +412,9 @@ class TableFiller {
     for (;;) {
       ComPtr<IUnknown> rule;
       if (items->Next(rule.put()) != S_OK) break;
-      rules->Add(rule.get());
+      RETURN_IF_FAILED(rules->Add(rule.get()));
     }
-    table3->putref_AttributeRules(rules.get());
-    return S_OK;
+    return table3->putref_AttributeRules(rules.get());
   }
 
   GdbObjectClass* class_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "client_stream.h"
 #include "com_client.h"
@@ -939,6 +940,182 @@ TEST(MappedTree, TablesCarryTheirClassInfoAndSubtypes) {
   ball->get_SubtypeName(&text);
   EXPECT_EQ(text, u"Ball");
   EXPECT_NE(ball->GetDomain(u"Size"_bstr, &text), S_OK);
+}
+
+// A collection class of the libraries as a test serves it: each object aggregates one of the real class, and keeps
+// what it is given as that one does, but answers E_OUTOFMEMORY for an item it refuses.
+template <class I>
+class RefusingCollection : public Stub<I> {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (out && !IsEqualGUID(riid, iid_of<IUnknown>) && !IsEqualGUID(riid, iid_of<I>)) {
+      return inner_->QueryInterface(riid, out);
+    }
+    return Stub<I>::QueryInterface(riid, out);
+  }
+  HRESULT Aggregate(IClassFactory* real) {
+    return real->CreateInstance(static_cast<I*>(this), iid_of<IUnknown>, inner_.put_void());
+  }
+
+ protected:
+  ComPtr<I> Inner() { return inner_.Query<I>(); }
+
+ private:
+  ComPtr<IUnknown> inner_;
+};
+
+// An object array that refuses the items answering one interface.
+class RefusingArray : public RefusingCollection<IArray> {
+ public:
+  explicit RefusingArray(const IID& refused) : refused_(refused) {}
+  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return Inner()->get_Count(count); }
+  HRESULT STDMETHODCALLTYPE get_Element(LONG index, IUnknown** item) override {
+    return Inner()->get_Element(index, item);
+  }
+  HRESULT STDMETHODCALLTYPE Add(IUnknown* item) override { return Refuses(item) ? E_OUTOFMEMORY : Inner()->Add(item); }
+  HRESULT STDMETHODCALLTYPE Insert(LONG index, IUnknown* item) override {
+    return Refuses(item) ? E_OUTOFMEMORY : Inner()->Insert(index, item);
+  }
+  HRESULT STDMETHODCALLTYPE Remove(LONG index) override { return Inner()->Remove(index); }
+  HRESULT STDMETHODCALLTYPE RemoveAll() override { return Inner()->RemoveAll(); }
+
+ private:
+  bool Refuses(IUnknown* item) const {
+    ComPtr<IUnknown> answered;
+    return item && SUCCEEDED(item->QueryInterface(refused_, answered.put_void()));
+  }
+  IID refused_;
+};
+
+// A Names list that refuses one text.
+class RefusingNames : public RefusingCollection<IStringArray> {
+ public:
+  explicit RefusingNames(std::u16string refused) : refused_(std::move(refused)) {}
+  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return Inner()->get_Count(count); }
+  HRESULT STDMETHODCALLTYPE get_Element(LONG index, BSTR* text) override { return Inner()->get_Element(index, text); }
+  HRESULT STDMETHODCALLTYPE put_Element(LONG index, BSTR text) override {
+    return View(text) == refused_ ? E_OUTOFMEMORY : Inner()->put_Element(index, text);
+  }
+  HRESULT STDMETHODCALLTYPE Remove(LONG index) override { return Inner()->Remove(index); }
+  HRESULT STDMETHODCALLTYPE RemoveAll() override { return Inner()->RemoveAll(); }
+  HRESULT STDMETHODCALLTYPE Add(BSTR text) override {
+    return View(text) == refused_ ? E_OUTOFMEMORY : Inner()->Add(text);
+  }
+  HRESULT STDMETHODCALLTYPE Insert(LONG index, BSTR text) override {
+    return View(text) == refused_ ? E_OUTOFMEMORY : Inner()->Insert(index, text);
+  }
+
+ private:
+  std::u16string refused_;
+};
+
+template <class Collection, class Refused>
+class RefusingClass : public Stub<IClassFactory> {
+ public:
+  RefusingClass(ComPtr<IClassFactory> real, Refused refused) : real_(std::move(real)), refused_(std::move(refused)) {}
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    auto* collection = new Collection(refused_);
+    const HRESULT made = collection->Aggregate(real_.get());
+    if (FAILED(made)) {
+      collection->Release();
+      return made;
+    }
+    const HRESULT hr = collection->QueryInterface(riid, out);
+    collection->Release();
+    return hr;
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+ private:
+  ComPtr<IClassFactory> real_;
+  Refused refused_;
+};
+
+// A town whose datasets give the fillers something to add to each kind of list.
+gdb::WorkspaceBuilder TownWithEveryList() {
+  gdb::WorkspaceBuilder town;
+  gdb::Dataset& water = town.FeatureDataset(u"water");
+  town.FeatureClass(u"mains", &water);
+  town.FeatureClass(u"valves", &water, taldGeometryPoint);
+  town.GeometricNetwork(u"water_net", water, {u"mains", u"valves"}).network.weights = {
+      {u"length", 1, {{u"mains", u"a"}, {u"valves", u"b"}}}, {u"cost", 2, {{u"mains", u"c"}}}};
+  town.Topology(u"water_topo", water, {u"mains"});
+  town.Table(u"inspections").table.attribute_rules = {u"inspected_after_install"};
+  town.RelationshipClass(u"valve_inspections", u"valves", u"inspections", &water);
+  return town;
+}
+
+// An item the network, a feature class or a table gives the mapper that our own array or list refuses to take: the
+// map answers that failure and hands out no tree, where it used to answer S_OK with the item missing. Refusing an
+// item no filler adds maps the town whole, so the stand-ins themselves work.
+TEST(MappedTree, AnAddThatFailsIsTheAnswerOfTheMap) {
+  const IID kNoItem = iid_of<IDEBrowseOptions>;
+  const char16_t* const kNoText = u"(no such name)";
+  const struct Case {
+    const char* what;
+    IID refused_item;
+    const char16_t* refused_text;
+    HRESULT expected;
+  } cases[] = {
+      {"nothing", kNoItem, kNoText, S_OK},
+      {"a network weight", iid_of<GdbNetworkWeight>, kNoText, E_OUTOFMEMORY},
+      {"a weight association", iid_of<GdbWeightAssociationNames>, kNoText, E_OUTOFMEMORY},
+      {"a topology membership", iid_of<IGPTopologyMembership>, kNoText, E_OUTOFMEMORY},
+      {"a network membership", iid_of<IGPGeometricNetworkMembership>, kNoText, E_OUTOFMEMORY},
+      {"an attribute rule", iid_of<IGPAttributeRule>, kNoText, E_OUTOFMEMORY},
+      {"a relationship class name of a table", kNoItem, u"valve_inspections", E_OUTOFMEMORY},
+  };
+  for (const Case& c : cases) {
+    gdb::WorkspaceBuilder town = TownWithEveryList();
+    // Both classes are served by the stand-ins from a thread's first creation on, so that no thread of this test
+    // keeps a factory of the real ones.
+    std::thread([&] {
+      SCOPED_TRACE(c.what);
+      Apartment apartment;
+      ComPtr<IClassFactory> arrays, names;
+      ASSERT_EQ(::CoGetClassObject(CLSID_ObjectArray, CLSCTX_INPROC_SERVER, nullptr, iid_of<IClassFactory>,
+                                   arrays.put_void()),
+                S_OK);
+      ASSERT_EQ(::CoGetClassObject(CLSID_Names, CLSCTX_INPROC_SERVER, nullptr, iid_of<IClassFactory>, names.put_void()),
+                S_OK);
+      const std::pair<const CLSID*, ComPtr<IClassFactory>> substitutes[] = {
+          {&CLSID_ObjectArray, MakeStub<RefusingClass<RefusingArray, IID>, IClassFactory>(arrays, c.refused_item)},
+          {&CLSID_Names, MakeStub<RefusingClass<RefusingNames, std::u16string>, IClassFactory>(names, c.refused_text)},
+      };
+      DWORD cookies[2] = {};
+      for (size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(::CoRegisterClassObject(*substitutes[i].first, substitutes[i].second.get(), CLSCTX_INPROC_SERVER,
+                                          REGCLS_MULTIPLEUSE, &cookies[i]),
+                  S_OK);
+      }
+      {
+        auto mapper = Create<IWorkspaceDataElementsImpl2>(CLSID_DEMapper);
+        ComPtr<IDataElement> tree;
+        EXPECT_EQ(mapper->MapWorkspace(town.Open().get(), Options(taldDEExpandDescendants, true).get(), tree.put()),
+                  c.expected);
+        EXPECT_EQ(tree != nullptr, c.expected == S_OK);
+        if (tree) {
+          ComPtr<IDataElement> water = ChildNamed(tree.get(), u"water");
+          ComPtr<IDataElement> net = ChildNamed(water.get(), u"water_net");
+          ASSERT_TRUE(net);
+          ComPtr<IArray> weights, associations, rules;
+          net.Query<IDEGeometricNetwork>()->get_NetworkWeights(weights.put());
+          net.Query<IDEGeometricNetwork>()->get_WeightAssociations(associations.put());
+          EXPECT_EQ(CountOf(weights.get()), 2);
+          EXPECT_EQ(CountOf(associations.get()), 3);
+          ComPtr<IStringArray> relationships;
+          ChildNamed(tree.get(), u"inspections").Query<IDEGdbTable2>()->get_RelationshipClassNames(relationships.put());
+          LONG count = 0;
+          if (relationships) relationships->get_Count(&count);
+          EXPECT_EQ(count, 1);
+        }
+      }
+      for (const DWORD cookie : cookies) ::CoRevokeClassObject(cookie);
+    }).join();
+  }
 }
 
 }  // namespace
