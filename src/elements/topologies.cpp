@@ -89,34 +89,18 @@ HRESULT DETopology::get_LayerIDs(ILongArray** layer_ids) {
 
 HRESULT DETopology::get_EditorTrackingEnabled(VARIANT_BOOL* enabled) { return Get(editor_tracking_enabled_, enabled); }
 HRESULT DETopology::put_EditorTrackingEnabled(VARIANT_BOOL enabled) {
-  Set(enabled, editor_tracking_enabled_, modified_);
-  return S_OK;
+  return Set(enabled, editor_tracking_enabled_, modified_);
 }
 HRESULT DETopology::get_CreatorFieldName(BSTR* name) { return Get(creator_field_name_, name); }
-HRESULT DETopology::put_CreatorFieldName(BSTR name) {
-  Set(name, creator_field_name_, modified_);
-  return S_OK;
-}
+HRESULT DETopology::put_CreatorFieldName(BSTR name) { return Set(name, creator_field_name_, modified_); }
 HRESULT DETopology::get_CreatedAtFieldName(BSTR* name) { return Get(created_at_field_name_, name); }
-HRESULT DETopology::put_CreatedAtFieldName(BSTR name) {
-  Set(name, created_at_field_name_, modified_);
-  return S_OK;
-}
+HRESULT DETopology::put_CreatedAtFieldName(BSTR name) { return Set(name, created_at_field_name_, modified_); }
 HRESULT DETopology::get_EditorFieldName(BSTR* name) { return Get(editor_field_name_, name); }
-HRESULT DETopology::put_EditorFieldName(BSTR name) {
-  Set(name, editor_field_name_, modified_);
-  return S_OK;
-}
+HRESULT DETopology::put_EditorFieldName(BSTR name) { return Set(name, editor_field_name_, modified_); }
 HRESULT DETopology::get_EditedAtFieldName(BSTR* name) { return Get(edited_at_field_name_, name); }
-HRESULT DETopology::put_EditedAtFieldName(BSTR name) {
-  Set(name, edited_at_field_name_, modified_);
-  return S_OK;
-}
+HRESULT DETopology::put_EditedAtFieldName(BSTR name) { return Set(name, edited_at_field_name_, modified_); }
 HRESULT DETopology::get_IsTimeInUTC(VARIANT_BOOL* in_utc) { return Get(is_time_in_utc_, in_utc); }
-HRESULT DETopology::put_IsTimeInUTC(VARIANT_BOOL in_utc) {
-  Set(in_utc, is_time_in_utc_, modified_);
-  return S_OK;
-}
+HRESULT DETopology::put_IsTimeInUTC(VARIANT_BOOL in_utc) { return Set(in_utc, is_time_in_utc_, modified_); }
 HRESULT DETopology::DeletionField(const char16_t* name, BSTR* out) {
   RETURN_IF_NULL(out, E_POINTER);
   const bool branch = versioned_ && versioning_model_ == taldVMBranch;
