@@ -453,11 +453,14 @@ TEST(Threads, EightThreadsPersistMapAndReportAsOneDoes) {
     }
   });
   std::vector<std::vector<std::string>> differences(kWorkers);
+  std::atomic<int> waiting{kWorkers};
   std::vector<std::thread> workers;
   for (int worker = 0; worker < kWorkers; ++worker) {
     workers.emplace_back([&, worker] {
       std::vector<std::string>& found = differences[static_cast<size_t>(worker)];
       Apartment apartment;
+      waiting.fetch_sub(1);  // all start together, so that they overlap from the first class
+      while (waiting.load() > 0) std::this_thread::yield();
       if (FAILED(apartment.result())) {
         found.push_back("no apartment");
         return;
