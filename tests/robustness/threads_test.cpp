@@ -39,6 +39,35 @@ namespace {
 constexpr int kWorkers = 8;
 constexpr int kRounds = 3;
 
+using Entry = HRESULT(STDAPICALLTYPE*)();
+
+// A thread that keeps asking the module whether it can unload, until stopped.
+class UnloadAsker {
+ public:
+  explicit UnloadAsker(Entry can_unload)
+      : thread_([this, can_unload] {
+          while (!done_) {
+            can_unload();
+            ++asked_;
+          }
+        }) {}
+  ~UnloadAsker() { Stop(); }
+  UnloadAsker(const UnloadAsker&) = delete;
+  UnloadAsker& operator=(const UnloadAsker&) = delete;
+
+  // How many times it asked.
+  int Stop() {
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
+    return asked_;
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<int> asked_{0};
+  std::thread thread_;  // last, so that it starts once the counters are there
+};
+
 // Creates, saves and clones what it can; answers the calls that failed.
 int UseEveryClass(int offset) {
   int failures = 0;
@@ -67,18 +96,10 @@ int UseEveryClass(int offset) {
 
 TEST(Threads, CreateUseAndReleaseWhileAnotherAsksToUnload) {
   Library module(u"Varnholt");
-  using Entry = HRESULT(STDAPICALLTYPE*)();
   auto can_unload = reinterpret_cast<Entry>(module.Proc("DllCanUnloadNow"));
   ASSERT_NE(can_unload, nullptr);
 
-  std::atomic<bool> done{false};
-  std::atomic<int> asked{0};
-  std::thread asker([&] {
-    while (!done) {
-      can_unload();
-      ++asked;
-    }
-  });
+  UnloadAsker asker(can_unload);
   std::atomic<int> failures{0};
   std::vector<std::thread> workers;
   for (int worker = 0; worker < kWorkers; ++worker) {
@@ -93,11 +114,10 @@ TEST(Threads, CreateUseAndReleaseWhileAnotherAsksToUnload) {
     });
   }
   for (std::thread& worker : workers) worker.join();
-  done = true;
-  asker.join();
+  const int asked = asker.Stop();
 
   EXPECT_EQ(failures.load(), 0);
-  EXPECT_GT(asked.load(), 0);
+  EXPECT_GT(asked, 0);
   EXPECT_EQ(can_unload(), S_OK) << "an object or lock of the module outlived its thread";
 }
 
@@ -403,7 +423,6 @@ void Compare(const Outcomes& got, const Outcomes& expected, const std::string& w
 
 TEST(Threads, EightThreadsPersistMapAndReportAsOneDoes) {
   Library module(u"Varnholt");
-  using Entry = HRESULT(STDAPICALLTYPE*)();
   auto can_unload = reinterpret_cast<Entry>(module.Proc("DllCanUnloadNow"));
   ASSERT_NE(can_unload, nullptr);
 
@@ -444,14 +463,7 @@ TEST(Threads, EightThreadsPersistMapAndReportAsOneDoes) {
     EXPECT_EQ(Narrow(reported[0].form), Narrow(ExpectedMessages(u"alone")));
   }
 
-  std::atomic<bool> done{false};
-  std::atomic<int> asked{0};
-  std::thread asker([&] {
-    while (!done) {
-      can_unload();
-      ++asked;
-    }
-  });
+  UnloadAsker asker(can_unload);
   std::vector<std::vector<std::string>> differences(kWorkers);
   std::atomic<int> waiting{kWorkers};
   std::vector<std::thread> workers;
@@ -480,13 +492,12 @@ TEST(Threads, EightThreadsPersistMapAndReportAsOneDoes) {
     });
   }
   for (std::thread& worker : workers) worker.join();
-  done = true;
-  asker.join();
+  const int asked = asker.Stop();
 
   for (const std::vector<std::string>& found : differences) {
     for (const std::string& difference : found) ADD_FAILURE() << difference;
   }
-  EXPECT_GT(asked.load(), 0);
+  EXPECT_GT(asked, 0);
   EXPECT_EQ(can_unload(), S_OK) << "an object or lock of the module outlived its thread";
 }
 
