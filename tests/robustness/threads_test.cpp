@@ -102,6 +102,7 @@ TEST(Threads, CreateUseAndReleaseWhileAnotherAsksToUnload) {
   UnloadAsker asker(can_unload);
   std::atomic<int> failures{0};
   std::vector<std::thread> workers;
+  workers.reserve(kWorkers);
   for (int worker = 0; worker < kWorkers; ++worker) {
     workers.emplace_back([&failures, can_unload, worker] {
       Apartment apartment;
@@ -467,6 +468,7 @@ TEST(Threads, EightThreadsPersistMapAndReportAsOneDoes) {
   std::vector<std::vector<std::string>> differences(kWorkers);
   std::atomic<int> waiting{kWorkers};
   std::vector<std::thread> workers;
+  workers.reserve(kWorkers);
   for (int worker = 0; worker < kWorkers; ++worker) {
     workers.emplace_back([&, worker] {
       std::vector<std::string>& found = differences[static_cast<size_t>(worker)];
