@@ -7,6 +7,9 @@
 // objects. XML: the type "PropertySet" with three elements per property: "Key" (its name), "IsObject"
 // and "Value" (a VARIANT element, or an object element). JSON: one member per property, its value as the host's JSON
 // values carry VARIANTs.
+//
+// Reading a set (its gets, a save that keeps the changed mark, its XML and JSON, a comparison) changes nothing in
+// it, so several threads may read one at once while none changes it.
 #pragma once
 
 #include <string>

@@ -3,6 +3,9 @@
 // Stream form: a 16-bit version 1, a 32-bit count, then each value (a text as KvCore writes texts,
 // an integer as 32 bits). XML: "ArrayOfString" with one "String" element per value, or "ArrayOfInt"
 // with "Int" elements. JSON: an array of the values.
+//
+// Reading a list (its gets, a save that keeps the changed mark, its XML and JSON, a comparison) changes nothing in
+// it, so several threads may read one at once while none changes it.
 #pragma once
 
 #include <string>

@@ -6,6 +6,9 @@
 // empty one as {}), a spatial reference as {"name":"..","factoryCode":..}. XML: "Envelope" with the
 // elements "XMin", "YMin", "XMax", "YMax" (none when empty); "SpatialReference" with "Name" and
 // "FactoryCode".
+//
+// Reading an envelope or a spatial reference (its gets, a save that keeps the changed mark, its XML and JSON, a
+// comparison) changes nothing in it, so several threads may read one at once while none changes it.
 #pragma once
 
 #include "frame/object.h"
