@@ -1,11 +1,16 @@
 #include "fuzz_client.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "kvcore/create.h"
+#include "client_stream.h"
 #include "kvcore/string.h"
+#include "kvcore/utf.h"
+#include "varnholt/host_classes.h"
 #include "varnholt/persistence.h"
 
 namespace tald::fuzz {
@@ -66,7 +71,86 @@ const test::ExpectedClass* PickClass(const std::vector<const test::ExpectedClass
 }
 
 std::u16string TextOf(std::span<const uint8_t> bytes) {
-  return FromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::u16string out;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = DecodeUtf8(text, i);
+    if (c != kMalformedUtf8) {
+      AppendUtf16(c, out);
+    } else if (i + 2 < bytes.size() && bytes[i] == 0xED && (bytes[i + 1] & 0xE0) == 0xA0 &&
+               (bytes[i + 2] & 0xC0) == 0x80) {
+      out.push_back(static_cast<char16_t>(0xD000 | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F)));
+      i += 3;
+    } else {
+      out.push_back(u'\uFFFD');
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool IsUtf8(std::span<const uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  for (size_t i = 0; i < text.size();) {
+    if (DecodeUtf8(text, i) == kMalformedUtf8) return false;
+  }
+  return true;
+}
+
+namespace {
+
+class Forward final : public test::StreamOfClient {
+ public:
+  explicit Forward(std::span<const uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+
+  HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override {
+    const size_t n = std::min<size_t>(size, bytes_.size() - position_);
+    if (n) std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += n;
+    if (read) *read = static_cast<ULONG>(n);
+    return n == size ? S_OK : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG* written) override {
+    if (written) *written = 0;
+    return STG_E_ACCESSDENIED;
+  }
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return STG_E_INVALIDFUNCTION; }
+  HRESULT STDMETHODCALLTYPE Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  size_t position_ = 0;
+};
+
+}  // namespace
+
+ComPtr<IStream> ForwardStream(std::span<const uint8_t> bytes) { return test::MakeStub<Forward, IStream>(bytes); }
+
+bool WritesJsonOnlyForServices(const test::ExpectedClass& type) {
+  return std::u16string_view(type.name) == u"DETopology";
+}
+
+ComPtr<IPropertySet> JsonOptions(const test::ExpectedClass& type) {
+  auto options = test::Create<IPropertySet>(CLSID_PropertySet);
+  if (!options || !WritesJsonOnlyForServices(type)) return options;
+  auto layers = test::Create<IPropertySet>(CLSID_PropertySet);
+  if (!layers) return nullptr;
+  for (const auto& [name, id] : {std::pair{u"roads", 1}, std::pair{u"rivers", 2}}) {
+    VARIANT layer{};
+    layer.vt = VT_I4;
+    layer.lVal = id;
+    if (FAILED(layers->SetProperty(BString(name).get(), layer))) return nullptr;
+  }
+  VARIANT objective{};
+  objective.vt = VT_BSTR;
+  objective.bstrVal = BString(u"RestAPI").Detach();
+  VARIANT map{};
+  map.vt = VT_UNKNOWN;
+  map.punkVal = layers.get();
+  const bool set = SUCCEEDED(options->SetProperty(BString(u"serializationObjective").get(), objective)) &&
+                   SUCCEEDED(options->SetProperty(BString(u"LayerIDs").get(), map));
+  ::VariantClear(&objective);
+  return set ? options : nullptr;
 }
 
 void Broken(const char* promise, const test::ExpectedClass* type) {

@@ -63,7 +63,7 @@ void JsonSeeds(const fs::path& corpus) {
   for (size_t i = 0; i < classes.size(); ++i) {
     ComPtr<IUnknown> object = test::FilledObject(classes[i]->clsid);
     auto json = test::Create<IJSONObjectEx>(CLSID_JSONObject);
-    auto options = test::Create<IPropertySet>(CLSID_PropertySet);
+    ComPtr<IPropertySet> options = JsonOptions(*classes[i]);
     BString text;
     if (!object ||
         FAILED(QueryOf<IJSONObjectSerialize>(object.get())->SerializeJSONObject(options.get(), json.get())) ||

@@ -1,5 +1,6 @@
-// Stream loading: the first byte picks a persistable class, the rest is the stream it loads. What loads must
-// save, load again into a new object, save the same bytes and compare equal.
+// Stream loading: the first byte picks a persistable class, the rest is the stream it loads, once from a stream
+// that can seek and once from one that reads forward only. What loads must save, load again into a new object
+// (also from a stream that can't seek), save the same bytes and compare equal.
 #include "fuzz_client.h"
 #include "kvcore/memory_stream.h"
 #include "kvcore/stream_io.h"
@@ -26,6 +27,36 @@ bool Save(IPersistStream* object, std::vector<uint8_t>& bytes) {
   return SUCCEEDED(KvStreamReadInto(stream.get(), stat.cbSize.QuadPart, bytes));
 }
 
+// A new object of the class loaded from the bytes, or null when the load fails.
+ComPtr<IPersistStream> Loaded(const test::ExpectedClass* type, std::span<const uint8_t> bytes, bool forward) {
+  auto object = test::Create<IPersistStream>(type->clsid);
+  FUZZ_EXPECT(object, "creation", type);
+  ComPtr<IStream> stream;
+  if (forward) {
+    stream = ForwardStream(bytes);
+  } else if (ComPtr<IObjectStream> memory = StreamOf(bytes)) {
+    stream = memory.Query<IStream>();
+  }
+  if (!stream || FAILED(object->Load(stream.get()))) return nullptr;
+  return object;
+}
+
+void Check(const test::ExpectedClass* type, std::span<const uint8_t> bytes, bool forward) {
+  ComPtr<IPersistStream> loaded = Loaded(type, bytes, forward);
+  if (!loaded) return;
+  std::vector<uint8_t> saved;
+  FUZZ_EXPECT(Save(loaded.get(), saved), "what loaded saves", type);
+  ComPtr<IPersistStream> again = Loaded(type, saved, false);
+  FUZZ_EXPECT(again, "what saved loads", type);
+  std::vector<uint8_t> resaved;
+  FUZZ_EXPECT(Save(again.get(), resaved) && resaved == saved, "a loaded copy saves the same bytes", type);
+  FUZZ_EXPECT(EqualWhereCompared(loaded.get(), again.get()), "a loaded copy compares equal", type);
+  ComPtr<IPersistStream> streamed = Loaded(type, saved, true);
+  std::vector<uint8_t> streamed_saved;
+  FUZZ_EXPECT(streamed && Save(streamed.get(), streamed_saved) && streamed_saved == saved,
+              "what saved loads the same from a stream that can't seek", type);
+}
+
 }  // namespace
 }  // namespace tald::fuzz
 
@@ -37,19 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> input(data, size);
   const test::ExpectedClass* type = PickClass(classes, input);
   if (!type) return 0;
-
-  auto loaded = test::Create<IPersistStream>(type->clsid);
-  FUZZ_EXPECT(loaded, "creation", type);
-  ComPtr<IObjectStream> stream = StreamOf(input.subspan(1));
-  if (!stream || FAILED(loaded->Load(stream.get()))) return 0;
-
-  std::vector<uint8_t> saved;
-  FUZZ_EXPECT(Save(loaded.get(), saved), "what loaded saves", type);
-  auto again = test::Create<IPersistStream>(type->clsid);
-  ComPtr<IObjectStream> copy = StreamOf(saved);
-  FUZZ_EXPECT(again && copy && SUCCEEDED(again->Load(copy.get())), "what saved loads", type);
-  std::vector<uint8_t> resaved;
-  FUZZ_EXPECT(Save(again.get(), resaved) && resaved == saved, "a loaded copy saves the same bytes", type);
-  FUZZ_EXPECT(EqualWhereCompared(loaded.get(), again.get()), "a loaded copy compares equal", type);
+  for (const bool forward : {false, true}) Check(type, input.subspan(1), forward);
   return 0;
 }

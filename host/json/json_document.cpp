@@ -23,10 +23,10 @@ std::u16string Escaped(std::string_view key) {
 
 }  // namespace
 
-Node::Node(Json root) : document_(std::make_shared<Json>(std::move(root))) {}
+Node::Node(Value root) : document_(std::make_shared<Value>(std::move(root))) {}
 
 Json* Node::Resolve() const {
-  Json* at = document_.get();
+  Json* at = &**document_;
   for (const Step& step : path_) {
     if (const auto* key = std::get_if<std::string>(&step)) {
       if (!at->is_object()) return nullptr;

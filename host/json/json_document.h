@@ -26,7 +26,7 @@ namespace tald::host::json {
 class Node {
  public:
   // The root of a new document holding `root`.
-  explicit Node(Json root);
+  explicit Node(Value root);
 
   // The value, or null when the path leads nowhere any more.
   Json* Resolve() const;
@@ -42,10 +42,10 @@ class Node {
 
  private:
   using Step = std::variant<std::string, size_t>;
-  Node(std::shared_ptr<Json> document, std::vector<Step> path)
+  Node(std::shared_ptr<Value> document, std::vector<Step> path)
       : document_(std::move(document)), path_(std::move(path)) {}
 
-  std::shared_ptr<Json> document_;
+  std::shared_ptr<Value> document_;
   std::vector<Step> path_;
 };
 

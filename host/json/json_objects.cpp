@@ -1,6 +1,10 @@
 #include "host/json/json_objects.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/accessors.h"
 #include "host/common/guard.h"
@@ -65,6 +69,27 @@ Failure ContentOf(IUnknown* source, bool object, Json& out) {
   return {};
 }
 
+// Removes a member, allocating nothing once its keys are copied: the members after it take its place, and since
+// a member's key can't be moved, their keys are copied first, before anything changes.
+bool EraseMember(Json& object, const std::string& key) {
+  auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+  const auto found =
+      std::find_if(members.begin(), members.end(), [&](const auto& member) { return member.first == key; });
+  if (found == members.end()) return false;
+  std::vector<std::string> keys;
+  keys.reserve(static_cast<size_t>(members.end() - found - 1));
+  for (auto after = found + 1; after != members.end(); ++after) keys.push_back(after->first);
+  Dismantle(found->second);
+  size_t next_key = 0;
+  for (auto at = found; at + 1 != members.end(); ++at) {
+    Json moved = std::move((at + 1)->second);
+    std::destroy_at(&*at);
+    std::construct_at(&*at, std::move(keys[next_key++]), std::move(moved));
+  }
+  members.pop_back();
+  return true;
+}
+
 // The serialisable classes that a document may name: this product's own, by the class name under
 // which they are registered.
 Failure CreateByTypeName(std::u16string_view type_name, REFIID iid, void** out, bool& known) {
@@ -100,26 +125,24 @@ Failure JsonView::Self(Json*& self) const {
   return {};
 }
 
-Failure JsonView::Place(Json& slot, Json value) {
+Failure JsonView::Fits(const Json& value) const {
   if (node_.depth() + 1 + Depth(value) > kMaxDepth) {
     return {E_INVALIDARG,
             Formatted(u"The JSON value would nest deeper than %d levels below %s.", kMaxDepth, node_.Where())};
   }
-  slot = std::move(value);
-  dirty_ = true;
   return {};
 }
 
-Failure JsonView::Replace(Json value) {
+Failure JsonView::Replace(Value value) {
   Json* self = nullptr;
   if (Failure bad = Self(self)) return bad;
-  if (object_ ? !value.is_object() || IsTagged(value) : !value.is_array()) {
+  if (object_ ? !value->is_object() || IsTagged(*value) : !value->is_array()) {
     return {E_INVALIDARG, object_ ? u"The JSON value is not an object." : u"The JSON value is not an array."};
   }
-  if (node_.depth() + Depth(value) > kMaxDepth) {
+  if (node_.depth() + Depth(*value) > kMaxDepth) {
     return {E_INVALIDARG, Formatted(u"The JSON value would nest deeper than %d levels.", kMaxDepth)};
   }
-  *self = std::move(value);
+  value.MoveTo(*self);
   dirty_ = true;
   return {};
 }
@@ -127,7 +150,7 @@ Failure JsonView::Replace(Json value) {
 Failure JsonView::CopyContent(Json& out) {
   Json* self = nullptr;
   if (Failure bad = Self(self)) return bad;
-  out = *self;
+  CopyInto(*self, out);
   return {};
 }
 
@@ -141,8 +164,8 @@ HRESULT JsonView::InterfaceSupportsErrorInfo(REFIID riid) {
 HRESULT JsonView::Clone(IClone** clone) {
   return Guard(iid_of<IClone>, [&]() -> Failure {
     if (!clone) return NullArgument();
-    Json content;
-    if (Failure bad = CopyContent(content)) return bad;
+    Value content;
+    if (Failure bad = CopyContent(*content)) return bad;
     ComPtr<IClone> copy =
         object_ ? New<JsonObject, IClone>(Node(std::move(content))) : New<JsonArray, IClone>(Node(std::move(content)));
     if (!copy) return {E_OUTOFMEMORY, {}};
@@ -157,8 +180,8 @@ HRESULT JsonView::Assign(IClone* source) {
     if (SameObject(source, static_cast<IClone*>(this))) return {};
     ComPtr<IJsonContent> other = QueryOf<IJsonContent>(source);
     if (!other) return {E_INVALIDARG, u"The source is not a JSON value of this host."};
-    Json content;
-    if (Failure bad = other->CopyContent(content)) return bad;
+    Value content;
+    if (Failure bad = other->CopyContent(*content)) return bad;
     return Replace(std::move(content));
   });
 }
@@ -168,9 +191,9 @@ HRESULT JsonView::IsEqual(IClone* other, VARIANT_BOOL* equal) {
     if (!equal) return NullArgument();
     *equal = VARIANT_FALSE;
     ComPtr<IJsonContent> theirs = QueryOf<IJsonContent>(other);
-    Json mine, their_content;
-    if (!theirs || theirs->CopyContent(their_content) || CopyContent(mine)) return {};
-    if (mine.is_object() == their_content.is_object() && Dump(mine) == Dump(their_content)) *equal = VARIANT_TRUE;
+    Value mine, their_content;
+    if (!theirs || theirs->CopyContent(*their_content) || CopyContent(*mine)) return {};
+    if (mine->is_object() == their_content->is_object() && Dump(*mine) == Dump(*their_content)) *equal = VARIANT_TRUE;
     return {};
   });
 }
@@ -209,8 +232,8 @@ HRESULT JsonView::Load(IStream* stream) {
     }
     std::u16string text;
     if (const HRESULT hr = ReadText(stream, text); FAILED(hr)) return {hr, {}};
-    Json value;
-    if (Failure bad = Parse(text, value)) return bad;
+    Value value;
+    if (Failure bad = Parse(text, *value)) return bad;
     if (Failure bad = Replace(std::move(value))) return bad;
     dirty_ = false;
     return {};
@@ -226,9 +249,12 @@ HRESULT JsonObject::Add(BSTR key, Make&& make) {
     std::string name;
     if (Failure bad = Self(self)) return bad;
     if (Failure bad = KeyOf(key, name)) return bad;
-    Json value;
-    if (Failure bad = make(value, name)) return bad;
-    return Place((*self)[name], std::move(value));
+    Value value;
+    if (Failure bad = make(*value, name)) return bad;
+    if (Failure bad = Fits(*value)) return bad;
+    value.MoveTo(MemberOf(*self, name));  // a key given again: its last value wins, in the place of the first
+    dirty_ = true;
+    return {};
   });
 }
 
@@ -282,14 +308,14 @@ HRESULT JsonObject::RemoveMember(BSTR key) {
     std::string name;
     if (Failure bad = Self(self)) return bad;
     if (Failure bad = KeyOf(key, name)) return bad;
-    if (self->erase(name) == 0) return {S_FALSE, {}};
+    if (!EraseMember(*self, name)) return {S_FALSE, {}};
     dirty_ = true;
     return {};
   });
 }
 
 HRESULT JsonObject::RemoveAll() {
-  return Guard(iid_of<IJSONObject>, [&]() -> Failure { return Replace(Json::object()); });
+  return Guard(iid_of<IJSONObject>, [&]() -> Failure { return Replace(Value(Json::object())); });
 }
 
 HRESULT JsonObject::ReadString(BSTR key, BSTR* value, VARIANT_BOOL* found) {
@@ -583,8 +609,8 @@ HRESULT JsonObject::ToText(BSTR* text) {
 
 HRESULT JsonObject::FromText(BSTR text) {
   return Guard(iid_of<IJSONObjectEx>, [&]() -> Failure {
-    Json value;
-    if (Failure bad = Parse(View(text), value)) return bad;
+    Value value;
+    if (Failure bad = Parse(View(text), *value)) return bad;
     return Replace(std::move(value));
   });
 }
@@ -596,11 +622,11 @@ HRESULT JsonArray::Append(Make&& make) {
   return Guard(iid_of<IJSONArray>, [&]() -> Failure {
     Json* self = nullptr;
     if (Failure bad = Self(self)) return bad;
-    Json value;
-    if (Failure bad = make(value)) return bad;
-    Json placed;
-    if (Failure bad = Place(placed, std::move(value))) return bad;
-    self->push_back(std::move(placed));
+    Value value;
+    if (Failure bad = make(*value)) return bad;
+    if (Failure bad = Fits(*value)) return bad;
+    self->push_back(std::move(*value));  // moved only once the room for it is there
+    dirty_ = true;
     return {};
   });
 }
@@ -653,6 +679,7 @@ HRESULT JsonArray::Remove(LONG index) {
     if (index < 0 || static_cast<size_t>(index) >= self->size()) {
       return {E_INVALIDARG, Formatted(u"The JSON array at %s has no element %d.", node_.Where(), index)};
     }
+    Dismantle((*self)[static_cast<size_t>(index)]);
     self->erase(static_cast<size_t>(index));
     dirty_ = true;
     return {};
@@ -660,7 +687,7 @@ HRESULT JsonArray::Remove(LONG index) {
 }
 
 HRESULT JsonArray::RemoveAll() {
-  return Guard(iid_of<IJSONArray>, [&]() -> Failure { return Replace(Json::array()); });
+  return Guard(iid_of<IJSONArray>, [&]() -> Failure { return Replace(Value(Json::array())); });
 }
 
 HRESULT JsonArray::ReadString(LONG index, BSTR* value, VARIANT_BOOL* found) {

@@ -35,10 +35,10 @@ class JsonView : public IJsonContent, public ISupportErrorInfo, public IClone, p
 
   // The value this view stands for, checked to be of the view's kind.
   Failure Self(Json*& self) const;
-  // Places `value` into `slot`, a child of this view, unless it would nest too deep.
-  Failure Place(Json& slot, Json value);
+  // Whether `value` may become a child of this view: it must not nest too deep.
+  Failure Fits(const Json& value) const;
   // Replaces the whole value (for FromText, Assign and Load).
-  Failure Replace(Json value);
+  Failure Replace(Value value);
 
   Node node_;
   bool object_;
@@ -52,7 +52,7 @@ class JsonObject : public IJSONObjectEx64, public JsonView {
   using Interfaces = Answers<IJSONObject, IJSONObjectEx, IJSONObjectEx64, IJsonContent, ISupportErrorInfo, IClone,
                              IPersistStream, IPersist>;
 
-  JsonObject() : JsonView(Node(Json::object()), true) {}
+  JsonObject() : JsonView(Node(Value(Json::object())), true) {}
   explicit JsonObject(Node node) : JsonView(std::move(node), true) {}
 
   HRESULT STDMETHODCALLTYPE get_MemberCount(LONG* count) override;
@@ -111,7 +111,7 @@ class JsonArray : public IJSONArray, public JsonView {
   static constexpr const char16_t* kClassName = u"JSONArray";
   using Interfaces = Answers<IJSONArray, IJsonContent, ISupportErrorInfo, IClone, IPersistStream, IPersist>;
 
-  JsonArray() : JsonView(Node(Json::array()), false) {}
+  JsonArray() : JsonView(Node(Value(Json::array())), false) {}
   explicit JsonArray(Node node) : JsonView(std::move(node), false) {}
 
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;

@@ -1,5 +1,6 @@
 #include "host/json/json_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -92,18 +93,20 @@ class Builder {
     return false;
   }
 
-  Json& root() { return root_; }
+  Json& root() { return *root_; }
   const Failure& failure() const { return failure_; }
 
  private:
   Json* Put(Json value) {
     if (open_.empty()) {
-      root_ = std::move(value);
-      return &root_;
+      Dismantle(*root_);
+      *root_ = std::move(value);
+      return &*root_;
     }
     Json& parent = *open_.back();
     if (parent.is_object()) {
-      Json& slot = parent[key_];
+      Json& slot = MemberOf(parent, key_);
+      Dismantle(slot);  // a key given again: its last value wins
       slot = std::move(value);
       return &slot;
     }
@@ -131,13 +134,127 @@ class Builder {
 
   std::string_view text_;
   const size_t& taken_;
-  Json root_;
+  Value root_;
   std::vector<Json*> open_;
   std::string key_;
   Failure failure_;
 };
 
+// The children of an object or array as one list, taken from and put back at its end within the room it already
+// has: a list never grows while it is taken apart. A member's key goes with it; a member put back has none.
+Json TakeLast(Json& list) noexcept {
+  Json last;
+  if (list.is_array()) {
+    auto& elements = list.get_ref<Json::array_t&>();
+    last = std::move(elements.back());
+    elements.pop_back();
+  } else {
+    auto& members = list.get_ref<Json::object_t&>();
+    last = std::move(members.back().second);
+    members.pop_back();
+  }
+  return last;
+}
+
+void PutLast(Json& list, Json&& value) noexcept {
+  if (list.is_array()) {
+    list.get_ref<Json::array_t&>().push_back(std::move(value));
+  } else {
+    auto& members = static_cast<Json::object_t::Container&>(list.get_ref<Json::object_t&>());
+    members.emplace_back(std::string(), std::move(value));
+  }
+}
+
+Json& First(Json& list) noexcept {
+  return list.is_array() ? list.get_ref<Json::array_t&>().front() : list.get_ref<Json::object_t&>().front().second;
+}
+
+bool HasChildren(const Json& value) { return value.is_structured() && !value.empty(); }
+
 }  // namespace
+
+// The lists being taken apart form a chain: each list below the first holds the one above it in its first place.
+// Going down into a child that has children of its own, the child's last child moves up into the place the child
+// left, the child's first child moves to the place that frees at the child's end, and the list above takes the
+// child's first place. Every move stays within room a list already has, and each value moves up at most once.
+void Dismantle(Json& value) noexcept {
+  if (!HasChildren(value)) {
+    value = nullptr;
+    return;
+  }
+  Json list = std::move(value);
+  size_t below_first = 0;  // lists above this one
+  for (;;) {
+    const size_t held = below_first == 0 ? 0 : 1;  // the place of the list above
+    if (list.size() > held) {
+      Json child = TakeLast(list);
+      if (!HasChildren(child)) continue;  // goes here, with nothing left to gather
+      PutLast(list, TakeLast(child));
+      if (child.empty()) {
+        PutLast(child, std::move(list));
+      } else {
+        PutLast(child, std::move(First(child)));
+        First(child) = std::move(list);
+      }
+      list = std::move(child);
+      ++below_first;
+    } else if (below_first == 0) {
+      return;  // an empty list goes without gathering anything
+    } else {
+      Json above = std::move(First(list));
+      TakeLast(list);
+      list = std::move(above);
+      --below_first;
+    }
+  }
+}
+
+Json& MemberOf(Json& object, const std::string& key) {
+  auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+  for (auto& member : members) {
+    if (member.first == key) return member.second;
+  }
+  std::string name = key;
+  if (members.size() == members.capacity()) {
+    // A key can't be moved: the keys are copied first and the values then moved, once nothing can fail.
+    std::vector<std::string> keys;
+    keys.reserve(members.size());
+    for (const auto& member : members) keys.push_back(member.first);
+    Json::object_t::Container grown;
+    grown.reserve(std::max<size_t>(4, members.size() * 2));
+    for (size_t i = 0; i < members.size(); ++i) grown.emplace_back(std::move(keys[i]), std::move(members[i].second));
+    members.swap(grown);
+  }
+  members.emplace_back(std::move(name), Json());
+  return members.back().second;
+}
+
+void CopyInto(const Json& from, Json& to) {
+  Dismantle(to);
+  if (!from.is_structured()) {
+    to = from;
+    return;
+  }
+  to = Json(from.type());
+  if (from.is_array()) {
+    auto& elements = to.get_ref<Json::array_t&>();
+    elements.reserve(from.size());
+    for (const Json& element : from) {
+      Value copy;
+      CopyInto(element, *copy);
+      elements.push_back(std::move(*copy));
+    }
+    return;
+  }
+  // Keys are copied as they stand: the source holds each once.
+  auto& members = static_cast<Json::object_t::Container&>(to.get_ref<Json::object_t&>());
+  members.reserve(from.size());
+  for (const auto& [key, member] : from.get_ref<const Json::object_t&>()) {
+    Value copy;
+    CopyInto(member, *copy);
+    members.emplace_back(key, std::move(*copy));
+  }
+}
 
 Failure ToUtf8(std::u16string_view text, std::string& out) {
   // ASCII throughout, as nearly every text is: checked, then narrowed, in loops the compiler vectorises.
@@ -185,6 +302,7 @@ Failure Parse(std::u16string_view text, Json& out) {
     if (builder.failure()) return builder.failure();
     return {E_INVALIDARG, u"The JSON text is malformed."};
   }
+  Dismantle(out);
   out = std::move(builder.root());
   return {};
 }

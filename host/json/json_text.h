@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,46 @@ using Json = nlohmann::ordered_json;
 
 // Objects and arrays nested deeper than this are refused, in texts and in documents being built.
 inline constexpr int kMaxDepth = 256;
+
+// Takes a value apart and leaves it null, allocating nothing. The library's own destructor first gathers the
+// children of an object or array into a new list, and an allocation failing there, inside a destructor, ends the
+// process: every value that may hold children is taken apart this way before it goes.
+void Dismantle(Json& value) noexcept;
+
+// A value being built, read or held as a document, taken apart when it goes, also when a failure cuts its
+// building short.
+class Value {
+ public:
+  Value() = default;
+  explicit Value(Json&& value) noexcept : value_(std::move(value)) {}
+  Value(Value&& other) noexcept : value_(std::move(other.value_)) {}
+  Value(const Value&) = delete;
+  Value& operator=(const Value&) = delete;
+  Value& operator=(Value&&) = delete;
+  ~Value() { Dismantle(value_); }
+
+  Json& operator*() { return value_; }
+  const Json& operator*() const { return value_; }
+  Json* operator->() { return &value_; }
+  const Json* operator->() const { return &value_; }
+
+  // Moves the value into `slot`, taking apart what the slot held; this one is left null.
+  void MoveTo(Json& slot) noexcept {
+    Dismantle(slot);
+    slot = std::move(value_);
+  }
+
+ private:
+  Json value_;
+};
+
+// The member `key` of an object, added as null at its end when absent. The library grows an object by copying
+// every member and destroying the originals, which allocates while they go: here the values move instead.
+Json& MemberOf(Json& object, const std::string& key);
+
+// A copy of `from` into `to` (taken apart first), built one value at a time: a copy cut short by a failing
+// allocation leaves only whole values in `to`, for its owner to take apart.
+void CopyInto(const Json& from, Json& to);
 
 // UTF-16 to UTF-8. A lone surrogate fails and names its position (a UTF-16 offset).
 Failure ToUtf8(std::u16string_view text, std::string& out);

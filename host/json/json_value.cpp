@@ -36,10 +36,10 @@ const char* TagOf(VARTYPE type) {
 }
 
 Json Tagged(VARTYPE type, Json value) {
-  Json out = Json::object();
-  out[kTypeKey] = TagOf(type);
-  if (type != VT_EMPTY) out[kValueKey] = std::move(value);
-  return out;
+  Value out(Json::object());
+  MemberOf(*out, kTypeKey) = TagOf(type);
+  if (type != VT_EMPTY) MemberOf(*out, kValueKey) = std::move(value);
+  return std::move(*out);
 }
 
 Failure NoForm(std::u16string_view what) { return {DISP_E_BADVARTYPE, Formatted(u"JSON cannot carry %s.", what)}; }

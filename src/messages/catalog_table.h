@@ -39,6 +39,14 @@ class CatalogTable {
 
   uint32_t count() const { return count_; }
 
+  // Every entry, chain by chain, as (key, text).
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const std::vector<Entry>& chain : buckets_) {
+      for (const Entry& entry : chain) visit(entry.key, entry.text);
+    }
+  }
+
  private:
   struct Entry {
     uint32_t sort_key;

@@ -244,6 +244,9 @@ TEST(JsonObject, NestingIsBoundedInTextsAndInDocumentsBeingBuilt) {
   ComPtr<IJSONObject> too_deep;
   EXPECT_EQ(at->AddNewObject(B(u"n").get(), too_deep.put()), E_INVALIDARG);
   EXPECT_EQ(too_deep, nullptr);
+  VARIANT_BOOL has = VARIANT_TRUE;
+  EXPECT_EQ(at->HasMember(B(u"n").get(), &has), S_OK);
+  EXPECT_EQ(has, VARIANT_FALSE) << "the refused member was left behind";
 }
 
 TEST(JsonObject, ReadsOfTheWrongKindFailAndNameTheMember) {
