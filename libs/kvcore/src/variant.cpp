@@ -418,13 +418,9 @@ HRESULT ReadArray(IStream* stream, VARTYPE element, VARIANT& out, int depth) {
   int32_t lower = 0;
   uint32_t count = 0;
   if (const HRESULT hr = KvStreamRead(stream, &lower); FAILED(hr)) return hr;
-  if (const HRESULT hr = KvStreamRead(stream, &count); FAILED(hr)) return hr;
-  if (count > INT32_MAX) return E_FAIL;
   const ULONG width = FixedWidth(element);
   const uint64_t least = width ? width : element == VT_DECIMAL ? 14 : element == VT_BSTR ? 4 : 2;
-  if (const std::optional<uint64_t> left = KvStreamRemaining(stream); left && uint64_t{count} * least > *left) {
-    return E_FAIL;
-  }
+  if (const HRESULT hr = KvStreamReadCount(stream, least, count); FAILED(hr)) return hr;
   std::vector<uint8_t> fixed;
   std::vector<Variant> items;
   if (width) {
