@@ -108,7 +108,8 @@ class HeldLists : public ::testing::TestWithParam<HeldList> {
 TEST_P(HeldLists, APutThatRunsOutOfMemorySaysSoAndTheElementTakesTheListAfterwards) {
   const HeldList& list = GetParam();
   auto element = Create<IUnknown>(list.element);
-  const auto items = ArrayOfNew(list.item, 3);
+  constexpr int kItems = 40;  // beyond any room an element reserves ahead
+  const auto items = ArrayOfNew(list.item, kItems);
   bool failed = true;
   size_t failures = 0;
   for (size_t n = 0; failed; ++n) {
@@ -123,7 +124,7 @@ TEST_P(HeldLists, APutThatRunsOutOfMemorySaysSoAndTheElementTakesTheListAfterwar
       EXPECT_EQ(hr, S_OK);
     }
     ASSERT_EQ(list.put(element.get(), items.get()), S_OK);
-    EXPECT_EQ(CountHeld(list, element.get()), 3);
+    EXPECT_EQ(CountHeld(list, element.get()), kItems);
   }
 #ifndef _WIN32  // a Windows DLL allocates through its own runtime, which the test program does not reach
   EXPECT_GT(failures, 0u);
