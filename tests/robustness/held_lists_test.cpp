@@ -107,13 +107,13 @@ class HeldLists : public ::testing::TestWithParam<HeldList> {
 
 TEST_P(HeldLists, APutThatRunsOutOfMemorySaysSoAndTheElementTakesTheListAfterwards) {
   const HeldList& list = GetParam();
-  auto element = Create<IUnknown>(list.element);
   constexpr int kItems = 40;  // beyond any room an element reserves ahead
   const auto items = ArrayOfNew(list.item, kItems);
   bool failed = true;
   size_t failures = 0;
   for (size_t n = 0; failed; ++n) {
     SCOPED_TRACE(n);
+    auto element = Create<IUnknown>(list.element);  // each run fails a later allocation of a first put
     FailAllocationAfter(n);
     const HRESULT hr = list.put(element.get(), items.get());
     failed = AllocationFailed();
