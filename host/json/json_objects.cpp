@@ -110,6 +110,7 @@ Failure JsonView::Place(Json& slot, Json value) {
   return {};
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 Failure JsonView::Replace(Json value) {
   Json* self = nullptr;
   if (Failure bad = Self(self)) return bad;

@@ -38,6 +38,7 @@ class JsonView : public IJsonContent, public ISupportErrorInfo, public IClone, p
   // Places `value` into `slot`, a child of this view, unless it would nest too deep.
   Failure Place(Json& slot, Json value);
   // Replaces the whole value (for FromText, Assign and Load).
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   Failure Replace(Json value);
 
   Node node_;

@@ -200,13 +200,13 @@ TEST_P(CountedForms, AStoredCountThatIsNegativeOrBeyondTheBytesLeftFailsTheLoad)
 
 INSTANTIATE_TEST_SUITE_P(
     Holders, CountedForms,
-    ::testing::Values(
-        CountedForm{"GPMessages", CLSID_GPMessages, CLSID_GPMessage,
-                    [](IUnknown* list, IUnknown* item) {
-                      ASSERT_EQ(QueryOf<IGPMessages>(list)->Add(QueryOf<IGPMessage>(item).get()), S_OK);
-                    }},
-        CountedForm{"ObjectArray", CLSID_ObjectArray, CLSID_GPMessage,
-                    [](IUnknown* array, IUnknown* item) { ASSERT_EQ(QueryOf<IArray>(array)->Add(item), S_OK); }}),
+    ::testing::Values(CountedForm{"GPMessages", CLSID_GPMessages, CLSID_GPMessage,
+                                  [](IUnknown* list, IUnknown* item) {
+                                    ASSERT_EQ(QueryOf<IGPMessages>(list)->Add(QueryOf<IGPMessage>(item).get()), S_OK);
+                                  }},
+                      CountedForm{
+                          "ObjectArray", CLSID_ObjectArray, CLSID_GPMessage,
+                          [](IUnknown* array, IUnknown* item) { ASSERT_EQ(QueryOf<IArray>(array)->Add(item), S_OK); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,8 +84,8 @@ HRESULT CheckStreamCount(IStream* stream, uint64_t least_bytes, bool negative, u
 // bytes in the stream. A count that is negative or claims more than the stream still holds fails with E_FAIL
 // before anything is allocated; `count` changes only when the read succeeds.
 template <class Count>
-requires std::same_as<Count, int32_t> || std::same_as<Count, uint32_t> || std::same_as<Count, uint64_t>
-HRESULT KvStreamReadCount(IStream* stream, uint64_t least_bytes, Count& count) {
+requires std::same_as<Count, int32_t> || std::same_as<Count, uint32_t> || std::same_as<Count, uint64_t> HRESULT
+KvStreamReadCount(IStream* stream, uint64_t least_bytes, Count& count) {
   Count read = 0;
   if (const HRESULT hr = KvStreamRead(stream, &read); FAILED(hr)) return hr;
   const bool negative = std::is_signed_v<Count> && read < 0;
