@@ -20,5 +20,4 @@ bool IgnoresMissingArrayElements(IPropertySet* options) {
   return value.type() == VT_BOOL && value.get().boolVal != VARIANT_FALSE;
 }
 
-
 }  // namespace tald::detail
