@@ -165,7 +165,7 @@ HRESULT CodedValueArray::Load(IStream* stream) {
   return Barrier([&] {
     RETURN_IF_FAILED(ReadVersion(stream, kVersion));
     int32_t count = 0;
-    RETURN_IF_FAILED(ReadCount(stream, kSmallestItem, count));
+    RETURN_IF_FAILED(KvStreamReadCount(stream, kSmallestItem, count));
     std::vector<ComPtr<ICodedValue>> read;
     for (int32_t i = 0; i < count; ++i) {
       ComPtr<ICodedValue> item = New<CodedValue, ICodedValue>();

@@ -10,7 +10,6 @@ namespace tald::host {
 namespace {
 constexpr uint16_t kVersion = 1;
 // A saved object takes at least its class identifier and its length.
-constexpr size_t kSavedObjectBytes = 20;
 }  // namespace
 
 HRESULT ObjectArray::get_Count(LONG* count) { return HandOut(static_cast<LONG>(elements_.size()), count); }
@@ -80,7 +79,7 @@ HRESULT ObjectArray::Load(IStream* stream) {
   return Barrier([&]() -> HRESULT {
     RETURN_IF_FAILED(ReadVersion(stream, kVersion));
     int32_t count = 0;
-    RETURN_IF_FAILED(ReadCount(stream, kSavedObjectBytes, count));
+    RETURN_IF_FAILED(KvStreamReadCount(stream, kLeastSavedObjectBytes, count));
     std::vector<ComPtr<IUnknown>> read;
     for (int32_t i = 0; i < count; ++i) {
       ComPtr<IUnknown> element;

@@ -142,7 +142,7 @@ HRESULT PropertySet::Load(IStream* stream) {
   return Barrier([&]() -> HRESULT {
     RETURN_IF_FAILED(ReadVersion(stream, kVersion));
     int32_t count = 0;
-    RETURN_IF_FAILED(ReadCount(stream, kPropertyBytes, count));
+    RETURN_IF_FAILED(KvStreamReadCount(stream, kPropertyBytes, count));
     std::vector<Property> read;
     for (int32_t i = 0; i < count; ++i) {
       Property property;

@@ -54,6 +54,7 @@ class PropertySet : public IPropertySet2, public StoredForms<PropertySet> {
   HRESULT STDMETHODCALLTYPE DeserializeJSONObject(IPropertySet* options, IJSONObjectEx* json) override;
 
  private:
+  // NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
   struct Property {
     std::u16string name;
     Variant value;

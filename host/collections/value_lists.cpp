@@ -126,7 +126,7 @@ HRESULT ValueList<V>::Load(IStream* stream) {
   return Barrier([&]() -> HRESULT {
     RETURN_IF_FAILED(ReadVersion(stream, kVersion));
     int32_t count = 0;
-    RETURN_IF_FAILED(ReadCount(stream, kEntryBytes, count));
+    RETURN_IF_FAILED(KvStreamReadCount(stream, kEntryBytes, count));
     std::vector<typename V::Value> read;  // grows with what arrives, never with what the count claims
     for (int32_t i = 0; i < count; ++i) {
       typename V::Value value{};

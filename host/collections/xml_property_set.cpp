@@ -62,11 +62,13 @@ HRESULT HandOutText(const char* text, VARIANT* value) {
 }  // namespace
 
 HRESULT XmlPropertySet::TakeText(std::u16string text) {
-  pugi::xml_document document;
-  if (!Parse(text, document)) return E_INVALIDARG;
-  text_ = std::move(text);
-  dirty_ = true;
-  return S_OK;
+  return Barrier([&]() -> HRESULT {
+    pugi::xml_document document;
+    if (!Parse(text, document)) return E_INVALIDARG;
+    text_ = std::move(text);
+    dirty_ = true;
+    return S_OK;
+  });
 }
 
 template <class Edit>

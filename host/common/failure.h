@@ -14,6 +14,7 @@ HRESULT Fail(HRESULT hr, REFIID iid, std::u16string_view description);
 
 // A result with the description that goes with it, for helpers that fail before the operation
 // that reports them knows its interface.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 struct Failure {
   HRESULT hr = S_OK;
   std::u16string description;

@@ -16,17 +16,6 @@ inline HRESULT ReadVersion(IStream* stream, uint16_t newest) {
   return version > newest ? E_FAIL : S_OK;
 }
 
-// Reads a 32-bit count of entries of at least `entry_bytes` each, refusing a negative count and one
-// that claims more than the stream still holds.
-inline HRESULT ReadCount(IStream* stream, size_t entry_bytes, int32_t& count) {
-  if (const HRESULT hr = KvStreamRead(stream, &count); FAILED(hr)) return hr;
-  if (count < 0) return E_FAIL;
-  if (const auto left = KvStreamRemaining(stream); left && static_cast<uint64_t>(count) * entry_bytes > *left) {
-    return E_FAIL;
-  }
-  return S_OK;
-}
-
 // IPersist and the changed mark; T names its class with kClsid.
 template <class T>
 class PersistBase : public IPersistStream {

@@ -15,7 +15,6 @@ namespace tald::host::gdb {
 namespace {
 
 // A saved object is at least its class identifier and its length.
-constexpr size_t kSmallestSavedObject = 20;
 
 const BSTR kObjectClass = u"objectClass"_bstr;
 const BSTR kObjectValue = u"value"_bstr;
@@ -117,7 +116,7 @@ class StreamIn final : public MemberVisitor {
   void List(MemberKey, const IID& iid, std::vector<ComPtr<IUnknown>>& items) override {
     if (!Going()) return;
     int32_t count = 0;
-    Fail(ReadCount(stream_, kSmallestSavedObject, count));
+    Fail(KvStreamReadCount(stream_, kLeastSavedObjectBytes, count));
     std::vector<ComPtr<IUnknown>> read;
     if (Going()) read.reserve(static_cast<size_t>(count));  // the stream holds at least that many objects
     for (int32_t i = 0; i < count && Going(); ++i) {

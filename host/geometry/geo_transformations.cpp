@@ -56,7 +56,7 @@ HRESULT GeoTransformations::Load(IStream* stream) {
   return Barrier([&]() -> HRESULT {
     RETURN_IF_FAILED(ReadVersion(stream, kVersion));
     int32_t count = 0;
-    RETURN_IF_FAILED(ReadCount(stream, kEntryBytes, count));
+    RETURN_IF_FAILED(KvStreamReadCount(stream, kEntryBytes, count));
     std::vector<Transformation> read;
     for (int32_t i = 0; i < count; ++i) {
       Transformation item;

@@ -133,6 +133,7 @@ Failure JsonView::Fits(const Json& value) const {
   return {};
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 Failure JsonView::Replace(Value value) {
   Json* self = nullptr;
   if (Failure bad = Self(self)) return bad;

@@ -38,6 +38,7 @@ class JsonView : public IJsonContent, public ISupportErrorInfo, public IClone, p
   // Whether `value` may become a child of this view: it must not nest too deep.
   Failure Fits(const Json& value) const;
   // Replaces the whole value (for FromText, Assign and Load).
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   Failure Replace(Value value);
 
   Node node_;

@@ -113,6 +113,7 @@ class Builder {
     parent.push_back(std::move(value));
     return &parent.back();
   }
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   bool Open(Json container) {
     if (open_.size() >= static_cast<size_t>(kMaxDepth)) {
       return Refuse(Formatted(u"nesting deeper than %d levels", kMaxDepth));

@@ -258,6 +258,7 @@ std::u16string LineAndColumn(std::string_view text, size_t offset) {
   return u"line " + Number(line) + u", column " + Number(column);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 void SetFlag(Flags& flags, std::u16string_view name, VARIANT_BOOL value) {
   for (auto& [known, set] : flags) {
     if (known == name) {

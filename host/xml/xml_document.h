@@ -30,6 +30,7 @@ inline constexpr size_t kMaxDepth = 256;
 
 // Named flags of one serialisation, set by whoever starts it.
 using Flags = std::vector<std::pair<std::u16string, VARIANT_BOOL>>;
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 void SetFlag(Flags& flags, std::u16string_view name, VARIANT_BOOL value);
 // Null when the flag was never set.
 const VARIANT_BOOL* FindFlag(const Flags& flags, std::u16string_view name);

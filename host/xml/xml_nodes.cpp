@@ -35,36 +35,38 @@ HRESULT Decoded(Document& document, pugi::xml_node where, std::string_view raw, 
 }
 
 HRESULT TextOf(Document& document, pugi::xml_node element, std::string& storage, std::string_view& text) {
-  const pugi::xml_node first = element.first_child();
-  // Most elements hold one run of text without references: it is read where it stands.
-  if (!first) {
-    text = {};
-    return S_OK;
-  }
-  if (!first.next_sibling() &&
-      (first.type() == pugi::node_cdata || (first.type() == pugi::node_pcdata && !std::strchr(first.value(), '&')))) {
-    text = first.value();
-    return S_OK;
-  }
-  storage.clear();
-  std::string part;
-  for (pugi::xml_node child = first; child; child = child.next_sibling()) {
-    switch (child.type()) {
-      case pugi::node_pcdata:
-        RETURN_IF_FAILED(Decoded(document, element, child.value(), part));
-        storage += part;
-        break;
-      case pugi::node_cdata:
-        storage += child.value();
-        break;
-      case pugi::node_element:
-        return document.Fail(E_FAIL, element, u"The element holds elements where a value was expected.");
-      default:
-        break;
+  return Barrier([&]() -> HRESULT {
+    const pugi::xml_node first = element.first_child();
+    // Most elements hold one run of text without references: it is read where it stands.
+    if (!first) {
+      text = {};
+      return S_OK;
     }
-  }
-  text = storage;
-  return S_OK;
+    if (!first.next_sibling() &&
+        (first.type() == pugi::node_cdata || (first.type() == pugi::node_pcdata && !std::strchr(first.value(), '&')))) {
+      text = first.value();
+      return S_OK;
+    }
+    storage.clear();
+    std::string part;
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+      switch (child.type()) {
+        case pugi::node_pcdata:
+          RETURN_IF_FAILED(Decoded(document, element, child.value(), part));
+          storage += part;
+          break;
+        case pugi::node_cdata:
+          storage += child.value();
+          break;
+        case pugi::node_element:
+          return document.Fail(E_FAIL, element, u"The element holds elements where a value was expected.");
+        default:
+          break;
+      }
+    }
+    text = storage;
+    return S_OK;
+  });
 }
 
 HRESULT NewBstr(std::string_view utf8, BString& out) { return NewBstr(std::span(&utf8, 1), out); }

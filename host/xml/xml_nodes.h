@@ -46,6 +46,7 @@ struct XsiMarks {
 };
 XsiMarks XsiOf(Document& document, pugi::xml_node element);
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 struct TypeName {
   std::u16string type_namespace;
   std::u16string name;

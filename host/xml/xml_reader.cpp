@@ -82,12 +82,14 @@ HRESULT XmlReader::AddType(BSTR type_namespace, BSTR type_name, REFCLSID clsid) 
 }
 
 HRESULT XmlReader::Read(std::string text, BSTR type_namespace, BSTR type_name, IUnknown** object) {
-  auto document = std::make_shared<Document>(flags_, types_);
-  RETURN_IF_FAILED(document->Parse(std::move(text)));
-  namespace_ = document->document_namespace();
-  const HRESULT hr = ReadObjectElement(document, document->root(), 1, View(type_namespace), View(type_name), object);
-  if (FAILED(hr) && FAILED(document->failure())) return SetError(hr, document->failure_description());
-  return hr;
+  return Barrier([&]() -> HRESULT {
+    auto document = std::make_shared<Document>(flags_, types_);
+    RETURN_IF_FAILED(document->Parse(std::move(text)));
+    namespace_ = document->document_namespace();
+    const HRESULT hr = ReadObjectElement(document, document->root(), 1, View(type_namespace), View(type_name), object);
+    if (FAILED(hr) && FAILED(document->failure())) return SetError(hr, document->failure_description());
+    return hr;
+  });
 }
 
 HRESULT XmlReader::ReadObject(BSTR document, BSTR type_namespace, BSTR type_name, IUnknown** object) {

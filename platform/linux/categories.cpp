@@ -118,17 +118,19 @@ class CategoriesManager final : public Object<ICatRegister, ICatInformation> {
   // ---- ICatRegister
   HRESULT STDMETHODCALLTYPE RegisterCategories(ULONG count, CATEGORYINFO infos[]) override {
     if (count && !infos) return E_POINTER;
-    for (ULONG i = 0; i < count; ++i) {
-      Key key;
-      if (!key.Create(CategoryPath(infos[i].catid))) return E_FAIL;
-      const std::u16string description(View(infos[i].szDescription).substr(0, 127));
-      const std::u16string name = LcidName(infos[i].lcid);
-      if (RegSetValueExW(key.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(description.c_str()),
-                         static_cast<DWORD>((description.size() + 1) * sizeof(OLECHAR))) != ERROR_SUCCESS) {
-        return E_FAIL;
+    return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+      for (ULONG i = 0; i < count; ++i) {
+        Key key;
+        if (!key.Create(CategoryPath(infos[i].catid))) return E_FAIL;
+        const std::u16string description(View(infos[i].szDescription).substr(0, 127));
+        const std::u16string name = LcidName(infos[i].lcid);
+        if (RegSetValueExW(key.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(description.c_str()),
+                           static_cast<DWORD>((description.size() + 1) * sizeof(OLECHAR))) != ERROR_SUCCESS) {
+          return E_FAIL;
+        }
       }
-    }
-    return S_OK;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE UnRegisterCategories(ULONG count, CATID catids[]) override {
     if (count && !catids) return E_POINTER;
@@ -175,32 +177,36 @@ class CategoriesManager final : public Object<ICatRegister, ICatInformation> {
         (required_count != kAny && required_count && !required)) {
       return E_POINTER;
     }
-    std::vector<GUID> classes;
-    for (const GUID& clsid : GuidsBelow(u"CLSID")) {
-      if (IsClassOfCategories(clsid, implemented_count, implemented, required_count, required) == S_OK) {
-        classes.push_back(clsid);
+    return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+      std::vector<GUID> classes;
+      for (const GUID& clsid : GuidsBelow(u"CLSID")) {
+        if (IsClassOfCategories(clsid, implemented_count, implemented, required_count, required) == S_OK) {
+          classes.push_back(clsid);
+        }
       }
-    }
-    return Enumerate(std::move(classes), result);
+      return Enumerate(std::move(classes), result);
+    });
   }
   // S_OK when the class implements one of `implemented` and requires nothing beyond `required`.
   HRESULT STDMETHODCALLTYPE IsClassOfCategories(REFCLSID clsid, ULONG implemented_count, const CATID implemented[],
                                                 ULONG required_count, const CATID required[]) override {
-    if (implemented_count != kAny && implemented_count != 0) {  // an empty list checks nothing, as the system does
-      if (!implemented) return E_POINTER;
-      const std::vector<GUID> own = GuidsBelow(ClassPath(clsid, u"Implemented Categories"));
-      bool any = false;
-      for (ULONG i = 0; i < implemented_count && !any; ++i) any = Contains(own, implemented[i]);
-      if (!any) return S_FALSE;
-    }
-    if (required_count != kAny) {
-      if (required_count && !required) return E_POINTER;
-      const std::vector<GUID> allowed(required, required + required_count);
-      for (const GUID& needed : GuidsBelow(ClassPath(clsid, u"Required Categories"))) {
-        if (!Contains(allowed, needed)) return S_FALSE;
+    return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+      if (implemented_count != kAny && implemented_count != 0) {  // an empty list checks nothing, as the system does
+        if (!implemented) return E_POINTER;
+        const std::vector<GUID> own = GuidsBelow(ClassPath(clsid, u"Implemented Categories"));
+        bool any = false;
+        for (ULONG i = 0; i < implemented_count && !any; ++i) any = Contains(own, implemented[i]);
+        if (!any) return S_FALSE;
       }
-    }
-    return S_OK;
+      if (required_count != kAny) {
+        if (required_count && !required) return E_POINTER;
+        const std::vector<GUID> allowed(required, required + required_count);
+        for (const GUID& needed : GuidsBelow(ClassPath(clsid, u"Required Categories"))) {
+          if (!Contains(allowed, needed)) return S_FALSE;
+        }
+      }
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE EnumImplCategoriesOfClass(REFCLSID clsid, IEnumCATID** result) override {
     return Enumerate(GuidsBelow(ClassPath(clsid, u"Implemented Categories")), result);

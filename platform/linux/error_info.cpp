@@ -50,9 +50,11 @@ class ErrorInfo final : public Object<IErrorInfo, ICreateErrorInfo> {
     return *out ? S_OK : E_OUTOFMEMORY;
   }
   static HRESULT Keep(const OLECHAR* text, Text* target) {
-    target->present = text != nullptr;
-    target->value = std::u16string(View(text));
-    return S_OK;
+    return Guarded(E_OUTOFMEMORY, [&]() -> HRESULT {
+      target->value = std::u16string(View(text));
+      target->present = text != nullptr;
+      return S_OK;
+    });
   }
 
   GUID guid_{};

@@ -18,6 +18,7 @@ using namespace tald::runtime;
 
 namespace {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 struct AttachedModule {
   std::u16string path;
   const TaldResourceString* strings;

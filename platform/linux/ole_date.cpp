@@ -74,6 +74,7 @@ int MonthNamed(std::u16string_view word) {
   return 0;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 struct Token {
   enum Kind { kNumber, kWord, kColon, kSeparator } kind;
   int value = 0;

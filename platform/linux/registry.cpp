@@ -87,6 +87,7 @@ std::vector<std::u16string_view> PathParts(const OLECHAR* path) {
 }
 
 // Walks `path` below `key`; null when a part is missing.
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 std::shared_ptr<Key> Find(std::shared_ptr<Key> key, const OLECHAR* path) {
   for (std::u16string_view part : PathParts(path)) {
     const auto found = key->children.find(Folded(part));

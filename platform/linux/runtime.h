@@ -14,12 +14,12 @@
 namespace tald::runtime {
 
 // The entry points answer a code, never an exception: running out of memory while one works gives its
-// out-of-memory answer.
+// out-of-memory answer, and so does the rare other failure of the standard library (a lock it can't take).
 template <class Result, class Body>
 Result Guarded(Result out_of_memory, Body&& body) noexcept {
   try {
     return body();
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     return out_of_memory;
   }
 }
@@ -27,7 +27,7 @@ template <class Body>
 void Guarded(Body&& body) noexcept {
   try {
     body();
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
   }
 }
 

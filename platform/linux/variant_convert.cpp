@@ -476,6 +476,7 @@ std::u16string CurrencyText(int64_t value) {
   return Utf16((negative ? "-" : "") + text);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 HRESULT ToText(const Scalar& s, USHORT flags, VARIANT* target) {
   std::u16string text;
   switch (s.kind) {

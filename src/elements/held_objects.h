@@ -48,20 +48,22 @@ HRESULT ArrayOf(const std::vector<ComPtr<I>>& items, IArray** out) {
 }
 
 // Replaces `items` with the elements of `array`, each asked for I. A null element or one without I stops
-// with E_INVALIDARG, keeping those taken before.
+// with E_INVALIDARG, and an element there is no room for with E_OUTOFMEMORY, keeping those taken before.
 template <class I>
 HRESULT TakeItems(IArray* array, std::vector<ComPtr<I>>& items) {
   items.clear();
   LONG count = 0;
   if (array) RETURN_IF_FAILED(array->get_Count(&count));
-  for (LONG i = 0; i < count; ++i) {
-    ComPtr<IUnknown> element;
-    RETURN_IF_FAILED(array->get_Element(i, element.put()));
-    auto item = element.Query<I>();
-    if (!item) return E_INVALIDARG;
-    items.push_back(std::move(item));
-  }
-  return S_OK;
+  return Barrier([&] {
+    for (LONG i = 0; i < count; ++i) {
+      ComPtr<IUnknown> element;
+      RETURN_IF_FAILED(array->get_Element(i, element.put()));
+      auto item = element.Query<I>();
+      if (!item) return E_INVALIDARG;
+      items.push_back(std::move(item));
+    }
+    return S_OK;
+  });
 }
 
 // The put of a held array: a null array is refused; otherwise the items are taken as TakeItems takes them and
@@ -89,17 +91,20 @@ HRESULT SaveItems(IStream* stream, const std::vector<ComPtr<I>>& items, BOOL cle
   return S_OK;
 }
 
+// A count that is negative or beyond the stream's bytes fails with E_FAIL, the items untouched.
 template <class I>
 HRESULT LoadItems(IStream* stream, std::vector<ComPtr<I>>& items) {
   int32_t count = 0;
-  RETURN_IF_FAILED(KvStreamRead(stream, &count));
+  RETURN_IF_FAILED(KvStreamReadCount(stream, kLeastSavedObjectBytes, count));
   items.clear();
-  for (int32_t i = 0; i < count; ++i) {
-    ComPtr<I> item;
-    RETURN_IF_FAILED(LoadObject(item.put(), stream));
-    items.push_back(std::move(item));
-  }
-  return S_OK;
+  return Barrier([&] {
+    for (int32_t i = 0; i < count; ++i) {
+      ComPtr<I> item;
+      RETURN_IF_FAILED(LoadObject(item.put(), stream));
+      items.push_back(std::move(item));
+    }
+    return S_OK;
+  });
 }
 
 // The array element: a host array whose items carry the item name in the module's namespace. An array that

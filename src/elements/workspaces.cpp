@@ -250,7 +250,7 @@ HRESULT DEWorkspace::LoadOwn(IStream* stream, uint16_t version) {
   RETURN_IF_FAILED(LoadObject(properties.put(), stream));
   connection_properties_ = std::move(properties);
   int32_t count = 0;
-  RETURN_IF_FAILED(KvStreamRead(stream, &count));
+  RETURN_IF_FAILED(KvStreamReadCount(stream, kLeastSavedObjectBytes, count));
   ClearDomains();
   // Each domain is read before the next is asked for, so a count beyond the stream's content fails there.
   for (int32_t i = 0; i < count; ++i) {

@@ -74,44 +74,48 @@ HRESULT SingletonClassFactory::QueryInterface(REFIID riid, void** out) {
 }
 
 HRESULT SingletonClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** out) {
-  if (!out) return E_POINTER;
-  std::unique_lock guard(lock_);
-  *out = nullptr;
-  if (outer) return CLASS_E_NOAGGREGATION;
-  const DWORD thread = ::GetCurrentThreadId();
-  if (auto found = instances_.find(thread); found != instances_.end()) {
-    return found->second.instance->InnerUnknown()->QueryInterface(riid, out);
-  }
-  Unknown* instance = nullptr;
-  if (const HRESULT hr = Construct(nullptr, &instance); FAILED(hr)) return hr;
-  const ULONG snapshot = instance->RefCount();
-  const HRESULT hr = instance->InnerUnknown()->QueryInterface(riid, out);
-  if (FAILED(hr)) {
-    guard.unlock();
-    instance->InnerUnknown()->Release();
+  return Barrier([&]() -> HRESULT {
+    if (!out) return E_POINTER;
+    std::unique_lock guard(lock_);
+    *out = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    const DWORD thread = ::GetCurrentThreadId();
+    if (auto found = instances_.find(thread); found != instances_.end()) {
+      return found->second.instance->InnerUnknown()->QueryInterface(riid, out);
+    }
+    Unknown* instance = nullptr;
+    if (const HRESULT hr = Construct(nullptr, &instance); FAILED(hr)) return hr;
+    const ULONG snapshot = instance->RefCount();
+    const HRESULT hr = instance->InnerUnknown()->QueryInterface(riid, out);
+    if (FAILED(hr)) {
+      guard.unlock();
+      instance->InnerUnknown()->Release();
+      return hr;
+    }
+    try {
+      instances_.emplace(thread, Holder{instance, snapshot});
+    } catch (...) {
+      // Not cached: the caller keeps the only reference besides ours, which we drop.
+      guard.unlock();
+      instance->InnerUnknown()->Release();
+    }
     return hr;
-  }
-  try {
-    instances_.emplace(thread, Holder{instance, snapshot});
-  } catch (...) {
-    // Not cached: the caller keeps the only reference besides ours, which we drop.
-    guard.unlock();
-    instance->InnerUnknown()->Release();
-  }
-  return hr;
+  });
 }
 
 HRESULT SingletonClassFactory::ReleaseThreadInstance() {
-  Unknown* instance = nullptr;
-  {
-    std::lock_guard guard(lock_);
-    auto found = instances_.find(::GetCurrentThreadId());
-    if (found == instances_.end() || found->second.instance->RefCount() != found->second.snapshot) return S_OK;
-    instance = found->second.instance;
-    instances_.erase(found);
-  }
-  instance->InnerUnknown()->Release();
-  return S_OK;
+  return Barrier([&]() -> HRESULT {
+    Unknown* instance = nullptr;
+    {
+      std::lock_guard guard(lock_);
+      auto found = instances_.find(::GetCurrentThreadId());
+      if (found == instances_.end() || found->second.instance->RefCount() != found->second.snapshot) return S_OK;
+      instance = found->second.instance;
+      instances_.erase(found);
+    }
+    instance->InnerUnknown()->Release();
+    return S_OK;
+  });
 }
 
 }  // namespace tald

@@ -18,6 +18,7 @@ class CatalogTable {
   static constexpr uint32_t kBuckets = 500;
 
   // False, and nothing changes, when the key is there already: the first definition stays.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   bool Insert(uint32_t sort_key, Key key, String text) {
     std::vector<Entry>& chain = buckets_[sort_key % kBuckets];
     auto at = chain.begin();
@@ -48,6 +49,7 @@ class CatalogTable {
   }
 
  private:
+  // NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
   struct Entry {
     uint32_t sort_key;
     Key key;

@@ -416,7 +416,7 @@ HRESULT GPMessages::Load(IStream* stream) {
     int32_t ignored = 0;
     if (version <= 2 && FAILED(KvStreamRead(stream, &ignored))) return E_FAIL;
     int32_t count = 0;
-    if (FAILED(KvStreamRead(stream, &count))) return E_FAIL;
+    if (FAILED(KvStreamReadCount(stream, kLeastSavedObjectBytes, count))) return E_FAIL;
     for (int32_t i = 0; i < count; ++i) {
       ComPtr<IGPMessage> message;
       if (LoadObject(message.put(), stream) != S_OK || !message || FAILED(Append(message.get()))) return E_FAIL;

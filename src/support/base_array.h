@@ -36,6 +36,7 @@ class BaseArray {
   P& operator[](int32_t index) { return data_[index]; }
 
   // Inserts before `index`; a negative index, or the count, appends.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   bool Insert(P value, int32_t index) {
     if (index < 0) index = count_;
     if (index > count_) throw std::out_of_range("value outside of BaseArray bounds");
@@ -53,6 +54,7 @@ class BaseArray {
     }
     return Grow(value, index);
   }
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   bool Add(P value) { return Insert(value, count_); }
 
   // Empties the array (releasing nothing) and reserves room for n elements.

@@ -11,6 +11,7 @@ namespace tald {
 
 namespace {
 // A copy of a caller's text; a null BSTR is the empty text.
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 String TextOf(BSTR text) { return String(View(text)); }
 }  // namespace
 

@@ -32,7 +32,7 @@ HRESULT StreamReader::Read(BString& target) {
 HRESULT StreamReader::Read(StringArray& target) {
   target.RemoveAll();
   int32_t count = 0;
-  if (const HRESULT hr = KvStreamRead(stream_, &count); FAILED(hr)) return hr;
+  if (const HRESULT hr = KvStreamReadCount(stream_, sizeof(uint32_t), count); FAILED(hr)) return hr;
   for (int32_t i = 0; i < count; ++i) {
     String text;
     if (const HRESULT hr = text.Read(stream_); FAILED(hr)) return hr;

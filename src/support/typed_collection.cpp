@@ -20,16 +20,4 @@ bool IgnoresMissingArrayElements(IPropertySet* options) {
   return value.type() == VT_BOOL && value.get().boolVal != VARIANT_FALSE;
 }
 
-// Every item takes at least its class identifier and length (20 bytes); a stream that can't tell its
-// size gets a small reservation that grows with what arrives.
-int32_t ItemsTheStreamCanHold(IStream* stream, int32_t count) {
-  constexpr int64_t kLeastItemBytes = 20;
-  constexpr int32_t kBlindReservation = 8;
-  if (count <= 0) return 0;
-  const std::optional<uint64_t> left = KvStreamRemaining(stream);
-  const int64_t bound =
-      left ? static_cast<int64_t>(std::min<uint64_t>(*left / kLeastItemBytes, INT32_MAX)) : kBlindReservation;
-  return static_cast<int32_t>(std::min<int64_t>(count, bound));
-}
-
 }  // namespace tald::detail

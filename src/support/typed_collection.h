@@ -43,8 +43,6 @@ namespace detail {
 BString ArrayTypeName(std::u16string_view element_name);
 // Whether the options ask a JSON reader to skip the elements it cannot read.
 bool IgnoresMissingArrayElements(IPropertySet* options);
-// A stream's bytes after its position, as a bound for what a count in it may claim.
-int32_t ItemsTheStreamCanHold(IStream* stream, int32_t count);
 }  // namespace detail
 
 template <class Kind>
@@ -65,6 +63,7 @@ class TypedCollection : public Kind::Collection,
   using Interfaces = Answers<I, IXMLSerialize, IJSONArraySerialize, IDocumentVersionSupport, IXMLVersionSupport,
                              IXMLObjectArrayImpl, IPersistStream, IPersist, IClone>;
   static constexpr uint16_t kStreamVersion = 1;
+  static constexpr int32_t kItemsReservedAtOnce = 1024;
 
   TypedCollection() : type_name_(detail::ArrayTypeName(Kind::kElementName)) {}
   ~TypedCollection() { items_.ReleaseAll(); }
@@ -79,7 +78,7 @@ class TypedCollection : public Kind::Collection,
   }
   HRESULT STDMETHODCALLTYPE Remove(LONG index) override {
     if (!Holds(index)) return E_INVALIDARG;
-    Drop(index);
+    RETURN_IF_FAILED(Drop(index));
     changed_ = true;
     return S_OK;
   }
@@ -109,8 +108,7 @@ class TypedCollection : public Kind::Collection,
     RETURN_IF_NULL(object, E_POINTER);
     for (int32_t i = 0; i < items_.Count(); ++i) {
       if (static_cast<void*>(items_[i]) == static_cast<void*>(object) || (items_[i] && SameObject(items_[i], object))) {
-        Drop(i);
-        return S_OK;
+        return Drop(i);
       }
     }
     return S_FALSE;
@@ -142,10 +140,11 @@ class TypedCollection : public Kind::Collection,
       RETURN_IF_FAILED(KvStreamRead(stream, &version));
       if (version > kStreamVersion) return E_FAIL;
       int32_t count = 0;
-      RETURN_IF_FAILED(KvStreamRead(stream, &count));
+      RETURN_IF_FAILED(KvStreamReadCount(stream, kLeastSavedObjectBytes, count));
       RemoveAll();
-      // Room only for what the stream can really hold: a count is not trusted.
-      items_.Reset(detail::ItemsTheStreamCanHold(stream, count));
+      // A stream that can't tell its size backs no count, so the room reserved is bounded; more grows as
+      // items arrive.
+      items_.Reset(std::min(count, kItemsReservedAtOnce));
       for (int32_t i = 0; i < count; ++i) {
         ComPtr<T> item;
         RETURN_IF_FAILED(LoadObject(item.put(), stream));
@@ -243,16 +242,23 @@ class TypedCollection : public Kind::Collection,
  private:
   bool Holds(LONG index) const { return index >= 0 && index < items_.Count(); }
 
-  // Takes a reference of the collection's own; an index of -1 appends.
+  // Takes a reference of the collection's own; an index of -1 appends. The array refuses an index outside
+  // it by throwing, which the callers' checks rule out; the barrier keeps that so.
   HRESULT Hold(T* item, int32_t index) {
-    ComPtr<T> held(item);
-    if (!items_.Insert(held.get(), index)) return E_OUTOFMEMORY;
-    held.Detach();
-    return S_OK;
+    return Barrier([&] {
+      ComPtr<T> held(item);
+      if (!items_.Insert(held.get(), index)) return E_OUTOFMEMORY;
+      held.Detach();
+      return S_OK;
+    });
   }
-  void Drop(int32_t index) {
-    const auto released = ComPtr<T>::Adopt(items_[index]);
-    items_.RemoveAt(index);
+  HRESULT Drop(int32_t index) {
+    return Barrier([&] {
+      T* const item = items_[index];
+      items_.RemoveAt(index);  // throws, if at all, before it changes anything
+      const auto released = ComPtr<T>::Adopt(item);
+      return S_OK;
+    });
   }
 
   // The element as an object that names its own type, else as one of the item type, object or array.

@@ -264,10 +264,11 @@ TEST_F(TypedCollectionTest, ACountThatTheStreamCannotHoldFailsAtOnce) {
   std::vector<uint8_t> bytes = {1, 0, 0x00, 0x94, 0x35, 0x77};  // two billion items, none there
   EXPECT_TRUE(FAILED(list_.Query<IPersistStream>()->Load(NewClientStream(bytes).get())));
   EXPECT_EQ(Names(list_.get()), Texts{});
+  Fill({u"z"});
   bytes = StreamOf({u"a"});
   bytes[2] = 0xFF, bytes[3] = 0xFF, bytes[4] = 0xFF, bytes[5] = 0x7F;  // one item and a claim of two billion
-  EXPECT_TRUE(FAILED(list_.Query<IPersistStream>()->Load(NewClientStream(bytes).get())));
-  EXPECT_EQ(Names(list_.get()), (Texts{u"a"}));
+  EXPECT_EQ(list_.Query<IPersistStream>()->Load(NewClientStream(bytes).get()), E_FAIL);
+  EXPECT_EQ(Names(list_.get()), (Texts{u"z"}));  // refused before an item is read: the collection keeps its own
 }
 
 TEST_F(TypedCollectionTest, ClonesAndComparesThroughItsStream) {

@@ -14,6 +14,7 @@ WorkspaceBuilder::WorkspaceBuilder(Text path) : model_(std::make_shared<Workspac
   model_->path = std::move(path);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 Dataset& WorkspaceBuilder::Add(taldDatasetType type, Text name, Dataset* parent) {
   Dataset& dataset = model_->datasets.emplace_back();
   dataset.type = type;

@@ -28,6 +28,7 @@ class WorkspaceBuilder {
   const std::shared_ptr<Workspace>& shared() const { return model_; }
 
   // A dataset of any kind, inside `parent` (a feature dataset, or the raster dataset of a band) or at the top.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   Dataset& Add(taldDatasetType type, Text name, Dataset* parent = nullptr);
 
   Dataset& FeatureDataset(Text name);

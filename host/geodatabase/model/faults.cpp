@@ -61,6 +61,7 @@ std::vector<std::u16string> FaultPlan::ObjectsOf(std::u16string_view call) const
   return objects;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 void FaultPlan::Clear() {
   std::lock_guard hold(lock_);
   withheld_.clear();

@@ -38,6 +38,7 @@ class FaultPlan {
   std::vector<std::u16string> ObjectsOf(std::u16string_view call) const;
   static constexpr size_t kLoggedCalls = 65536;
   // Forgets every fault and the count.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   void Clear();
 
  private:

@@ -29,12 +29,14 @@ const Workspace::NameIndex& Workspace::Index() const {
   return index_;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 Dataset* Workspace::Find(std::u16string_view name) const {
   const auto& by_name = Index().by_name;
   const auto found = by_name.find(Text(name));
   return found == by_name.end() ? nullptr : found->second.front();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 Dataset* Workspace::Find(std::u16string_view name, taldDatasetType type) const {
   const auto& by_name = Index().by_name;
   const auto found = by_name.find(Text(name));

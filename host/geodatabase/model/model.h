@@ -260,7 +260,9 @@ struct Workspace {
 
   // Lookups by name take constant time: the index follows the datasets the builder adds. After renaming a
   // dataset, or changing the classes of a topology, a network or a relationship class in place, call Reindex.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   Dataset* Find(std::u16string_view name) const;
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   Dataset* Find(std::u16string_view name, taldDatasetType type) const;
   // The topology or geometric network (by `kind`) that holds the class, or null.
   Dataset* ControllerOf(std::u16string_view member, taldDatasetType kind) const;

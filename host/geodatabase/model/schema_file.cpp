@@ -98,6 +98,7 @@ bool FitsInt32(const Json& value) {
 
 // Reads `key` into `target` when present; a member of the wrong kind is an error.
 template <class T>
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 void Read(const Json& object, const char* key, T& target) {
   const Json* value = Member(object, key);
   if (!value) return;

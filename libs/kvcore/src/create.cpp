@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "kvcore/barrier.h"
 #include "kvcore/string.h"
 
 namespace tald {
@@ -47,6 +48,7 @@ class KeptFactories {
   // Where no destructor runs.
   alignas(std::vector<KeptFactory>) static inline std::byte left_at_exit[sizeof(std::vector<KeptFactory>)];
 
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   ComPtr<IClassFactory> Find(REFCLSID clsid) {
     const std::thread::id thread = std::this_thread::get_id();
     std::lock_guard guard(lock_);
@@ -55,9 +57,15 @@ class KeptFactories {
     }
     return nullptr;
   }
-  void Keep(REFCLSID clsid, ComPtr<IClassFactory> factory, HMODULE library) {
-    std::lock_guard guard(lock_);
-    kept_.push_back({std::this_thread::get_id(), clsid, std::move(factory), library});
+  // False when there is no room to keep it.
+  bool Keep(REFCLSID clsid, ComPtr<IClassFactory> factory, HMODULE library) {
+    try {
+      std::lock_guard guard(lock_);
+      kept_.push_back({std::this_thread::get_id(), clsid, std::move(factory), library});
+      return true;
+    } catch (...) {
+      return false;
+    }
   }
   // Every thread's: a thread that has ended cannot flush its own.
   void Flush() {
@@ -135,7 +143,17 @@ HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
   if (!out) return E_POINTER;
   *out = nullptr;
   KeptFactories* const table = Kept();
-  if (const ComPtr<IClassFactory> kept = table ? table->Find(clsid) : nullptr) {
+  ComPtr<IClassFactory> kept;
+  if (table) {
+    if (const HRESULT hr = Barrier([&] {
+          kept = table->Find(clsid);
+          return S_OK;
+        });
+        FAILED(hr)) {
+      return hr;
+    }
+  }
+  if (kept) {
     const HRESULT hr = kept->CreateInstance(outer, iid, out);
     if (FAILED(hr)) *out = nullptr;
     return hr;
@@ -151,7 +169,13 @@ HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     return hr;
   }
   if ((context & CLSCTX_INPROC_SERVER) && table) {
-    if (HMODULE library = LibraryServing(clsid, factory.get())) table->Keep(clsid, std::move(factory), library);
+    // Keeping the factory only saves time later: a keep that fails leaves the object made and is forgotten.
+    Barrier([&] {
+      if (HMODULE library = LibraryServing(clsid, factory.get())) {
+        if (!table->Keep(clsid, std::move(factory), library)) ::FreeLibrary(library);
+      }
+      return S_OK;
+    });
   }
   return hr;
 }
@@ -161,40 +185,42 @@ void KvFlushClassCache() {
 }
 
 HRESULT TALD_CLSIDFromString(std::u16string_view text, CLSID* clsid) {
-  if (!clsid) return E_POINTER;
-  *clsid = CLSID{};
-  std::u16string_view digits = text;
-  if (digits.size() == 38 && digits.front() == u'{' && digits.back() == u'}') digits = digits.substr(1, 36);
-  auto hex = [](char16_t c) -> int {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-  };
-  bool valid = digits.size() == 36;
-  uint8_t bytes[16] = {};
-  for (size_t i = 0, b = 0; valid && i < digits.size();) {
-    if (i == 8 || i == 13 || i == 18 || i == 23) {
-      valid = digits[i++] == u'-';
-      continue;
+  return Barrier([&]() -> HRESULT {
+    if (!clsid) return E_POINTER;
+    *clsid = CLSID{};
+    std::u16string_view digits = text;
+    if (digits.size() == 38 && digits.front() == u'{' && digits.back() == u'}') digits = digits.substr(1, 36);
+    auto hex = [](char16_t c) -> int {
+      if (c >= u'0' && c <= u'9') return c - u'0';
+      if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+      if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+      return -1;
+    };
+    bool valid = digits.size() == 36;
+    uint8_t bytes[16] = {};
+    for (size_t i = 0, b = 0; valid && i < digits.size();) {
+      if (i == 8 || i == 13 || i == 18 || i == 23) {
+        valid = digits[i++] == u'-';
+        continue;
+      }
+      const int high = hex(digits[i]);
+      const int low = hex(digits[i + 1]);
+      valid = high >= 0 && low >= 0;
+      bytes[b++] = static_cast<uint8_t>(high * 16 + low);
+      i += 2;
     }
-    const int high = hex(digits[i]);
-    const int low = hex(digits[i + 1]);
-    valid = high >= 0 && low >= 0;
-    bytes[b++] = static_cast<uint8_t>(high * 16 + low);
-    i += 2;
-  }
-  if (valid) {
-    clsid->Data1 = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
-    clsid->Data2 = static_cast<uint16_t>((bytes[4] << 8) | bytes[5]);
-    clsid->Data3 = static_cast<uint16_t>((bytes[6] << 8) | bytes[7]);
-    std::memcpy(clsid->Data4, bytes + 8, 8);
-    return S_OK;
-  }
-  const std::u16string progid(text);
-  if (!progid.empty() && SUCCEEDED(::CLSIDFromProgID(platform::ole(progid.c_str()), clsid))) return S_OK;
-  *clsid = CLSID{};
-  return CO_E_CLASSSTRING;
+    if (valid) {
+      clsid->Data1 = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) | bytes[3];
+      clsid->Data2 = static_cast<uint16_t>((bytes[4] << 8) | bytes[5]);
+      clsid->Data3 = static_cast<uint16_t>((bytes[6] << 8) | bytes[7]);
+      std::memcpy(clsid->Data4, bytes + 8, 8);
+      return S_OK;
+    }
+    const std::u16string progid(text);
+    if (!progid.empty() && SUCCEEDED(::CLSIDFromProgID(platform::ole(progid.c_str()), clsid))) return S_OK;
+    *clsid = CLSID{};
+    return CO_E_CLASSSTRING;
+  });
 }
 
 void KvSetLogSink(KvLogSink sink) { g_log_sink = sink; }

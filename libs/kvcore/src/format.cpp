@@ -51,6 +51,7 @@ void Pad(std::u16string& out, std::u16string_view body, const Spec& spec) {
   if (spec.left()) out.append(fill, u' ');
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 std::u16string TextOf(const FormatArg& arg);
 
 void AppendText(std::u16string& out, const FormatArg& arg, const Spec& spec) {
@@ -91,6 +92,7 @@ int64_t TruncatedOf(double value) {
   return static_cast<int64_t>(value);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 std::u16string TextOf(const FormatArg& arg) {
   std::u16string out;
   switch (arg.kind()) {

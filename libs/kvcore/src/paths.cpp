@@ -35,6 +35,7 @@ bool FileSystemPath::IsDirectory() const {
   return !path_.IsEmpty() && std::filesystem::is_directory(ToFsPath(path_), error);
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 String FileSystemPath::GetPath() const {
   std::u16string_view text = path_;
   while (text.size() > 1 && IsSeparator(text.back())) text.remove_suffix(1);
@@ -43,6 +44,7 @@ String FileSystemPath::GetPath() const {
   return String(text.substr(0, last == 0 ? 1 : last));
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 String FileSystemPath::GetFile() const {
   std::u16string_view text = path_;
   while (!text.empty() && IsSeparator(text.back())) text.remove_suffix(1);
@@ -50,6 +52,7 @@ String FileSystemPath::GetFile() const {
   return String(last == std::u16string_view::npos ? text : text.substr(last + 1));
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 String FileSystemPath::GetExtension() const {
   const String file = GetFile();
   const size_t dot = file.view().find_last_of(u'.');

@@ -81,10 +81,17 @@ std::optional<uint64_t> KvStreamRemaining(IStream* stream) {
   return *size < position.QuadPart ? 0 : *size - position.QuadPart;
 }
 
+HRESULT detail::CheckStreamCount(IStream* stream, uint64_t least_bytes, bool negative, uint64_t count) {
+  if (negative || count > uint64_t{INT32_MAX}) return E_FAIL;
+  if (count == 0 || least_bytes == 0) return S_OK;
+  const std::optional<uint64_t> left = KvStreamRemaining(stream);
+  return left && count > *left / least_bytes ? E_FAIL : S_OK;
+}
+
 HRESULT ReadText(IStream* stream, std::u16string& text) {
   text.clear();
   uint32_t count = 0;
-  if (const HRESULT hr = KvStreamRead(stream, &count); FAILED(hr)) return hr;
+  if (const HRESULT hr = KvStreamReadCount(stream, sizeof(char16_t), count); FAILED(hr)) return hr;
   if (count > kMaxStreamText) return E_FAIL;
   return KvStreamReadInto(stream, count, text);
 }
@@ -117,7 +124,7 @@ HRESULT ReadString(IStream* stream, BSTR* text) {
   if (!text) return E_POINTER;
   *text = nullptr;
   uint32_t count = 0;
-  if (const HRESULT hr = KvStreamRead(stream, &count); FAILED(hr)) return hr;
+  if (const HRESULT hr = KvStreamReadCount(stream, sizeof(char16_t), count); FAILED(hr)) return hr;
   if (count > kShortText) {
     if (count > kMaxStreamText) return E_FAIL;
     std::u16string read;

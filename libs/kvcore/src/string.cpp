@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kvcore/barrier.h"
 #include "kvcore/bstring.h"
 #include "kvcore/stream_io.h"
 #include "kvcore/utf.h"
@@ -54,6 +55,7 @@ String String::Mid(int32_t start, int32_t count) const {
   return String(text_.substr(from, count < 0 ? std::u16string::npos : static_cast<size_t>(count)));
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 int32_t String::Replace(std::u16string_view what, std::u16string_view with) {
   if (what.empty()) return 0;
   int32_t replaced = 0;
@@ -88,10 +90,12 @@ bool String::LoadString(UINT id, HMODULE module) {
 }
 
 HRESULT String::Read(IStream* stream) {
-  std::u16string read;
-  if (const HRESULT hr = ReadText(stream, read); FAILED(hr)) return hr;
-  text_ = std::move(read);
-  return S_OK;
+  return Barrier([&]() -> HRESULT {
+    std::u16string read;
+    if (const HRESULT hr = ReadText(stream, read); FAILED(hr)) return hr;
+    text_ = std::move(read);
+    return S_OK;
+  });
 }
 
 HRESULT String::Write(IStream* stream) const { return WriteText(stream, text_); }

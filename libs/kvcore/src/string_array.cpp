@@ -3,6 +3,7 @@
 
 namespace tald {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 int32_t StringArray::Insert(const String& text, int32_t index) {
   if (index < 0 || index > Count()) index = Count();
   items_.insert(items_.begin() + index, text);
@@ -15,6 +16,7 @@ bool StringArray::Remove(int32_t index) {
   return true;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
 bool StringArray::Set(int32_t index, const String& text) {
   if (!IsValidIndex(index)) return false;
   items_[static_cast<size_t>(index)] = text;

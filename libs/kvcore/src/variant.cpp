@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "kvcore/barrier.h"
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
 #include "kvcore/stream_io.h"
@@ -414,55 +415,53 @@ HRESULT ReadValue(IStream* stream, VARTYPE vt, VARIANT& out, int depth);
 // Builds the array only once every element has arrived, so that a count the stream does not back
 // with bytes costs no more memory than the bytes that came.
 HRESULT ReadArray(IStream* stream, VARTYPE element, VARIANT& out, int depth) {
-  if (!ArrayElementWritable(element)) return E_FAIL;
-  int32_t lower = 0;
-  uint32_t count = 0;
-  if (const HRESULT hr = KvStreamRead(stream, &lower); FAILED(hr)) return hr;
-  if (const HRESULT hr = KvStreamRead(stream, &count); FAILED(hr)) return hr;
-  if (count > INT32_MAX) return E_FAIL;
-  const ULONG width = FixedWidth(element);
-  const uint64_t least = width ? width : element == VT_DECIMAL ? 14 : element == VT_BSTR ? 4 : 2;
-  if (const std::optional<uint64_t> left = KvStreamRemaining(stream); left && uint64_t{count} * least > *left) {
-    return E_FAIL;
-  }
-  std::vector<uint8_t> fixed;
-  std::vector<Variant> items;
-  if (width) {
-    if (const HRESULT hr = KvStreamReadInto(stream, uint64_t{count} * width, fixed); FAILED(hr)) return hr;
-  } else {
-    if (element == VT_VARIANT && depth >= kMaxVariantNesting) return E_FAIL;
-    for (uint32_t i = 0; i < count; ++i) {
-      Variant item;
-      VARTYPE vt = element;
-      if (element == VT_VARIANT) {
-        if (const HRESULT hr = KvStreamRead(stream, &vt); FAILED(hr)) return hr;
-      }
-      if (const HRESULT hr = ReadValue(stream, vt, *item.Out(), depth + 1); FAILED(hr)) return hr;
-      items.push_back(std::move(item));
-    }
-  }
-  SAFEARRAY* array = ::SafeArrayCreateVector(element, lower, count);
-  if (!array) return E_OUTOFMEMORY;
-  auto* data = static_cast<uint8_t*>(array->pvData);
-  if (width) {
-    if (count) std::memcpy(data, fixed.data(), fixed.size());
-  } else {
-    for (uint32_t i = 0; i < count; ++i) {
-      uint8_t* slot = data + size_t{i} * array->cbElements;
-      VARIANT value;
-      items[i].Detach(&value);
-      if (element == VT_VARIANT) {
-        *reinterpret_cast<VARIANT*>(slot) = value;
-      } else if (element == VT_BSTR) {
-        *reinterpret_cast<BSTR*>(slot) = value.bstrVal;
-      } else {
-        *reinterpret_cast<DECIMAL*>(slot) = value.decVal;
+  return Barrier([&]() -> HRESULT {
+    if (!ArrayElementWritable(element)) return E_FAIL;
+    int32_t lower = 0;
+    uint32_t count = 0;
+    if (const HRESULT hr = KvStreamRead(stream, &lower); FAILED(hr)) return hr;
+    const ULONG width = FixedWidth(element);
+    const uint64_t least = width ? width : element == VT_DECIMAL ? 14 : element == VT_BSTR ? 4 : 2;
+    if (const HRESULT hr = KvStreamReadCount(stream, least, count); FAILED(hr)) return hr;
+    std::vector<uint8_t> fixed;
+    std::vector<Variant> items;
+    if (width) {
+      if (const HRESULT hr = KvStreamReadInto(stream, uint64_t{count} * width, fixed); FAILED(hr)) return hr;
+    } else {
+      if (element == VT_VARIANT && depth >= kMaxVariantNesting) return E_FAIL;
+      for (uint32_t i = 0; i < count; ++i) {
+        Variant item;
+        VARTYPE vt = element;
+        if (element == VT_VARIANT) {
+          if (const HRESULT hr = KvStreamRead(stream, &vt); FAILED(hr)) return hr;
+        }
+        if (const HRESULT hr = ReadValue(stream, vt, *item.Out(), depth + 1); FAILED(hr)) return hr;
+        items.push_back(std::move(item));
       }
     }
-  }
-  out.vt = static_cast<VARTYPE>(VT_ARRAY | element);
-  out.parray = array;
-  return S_OK;
+    SAFEARRAY* array = ::SafeArrayCreateVector(element, lower, count);
+    if (!array) return E_OUTOFMEMORY;
+    auto* data = static_cast<uint8_t*>(array->pvData);
+    if (width) {
+      if (count) std::memcpy(data, fixed.data(), fixed.size());
+    } else {
+      for (uint32_t i = 0; i < count; ++i) {
+        uint8_t* slot = data + size_t{i} * array->cbElements;
+        VARIANT value;
+        items[i].Detach(&value);
+        if (element == VT_VARIANT) {
+          *reinterpret_cast<VARIANT*>(slot) = value;
+        } else if (element == VT_BSTR) {
+          *reinterpret_cast<BSTR*>(slot) = value.bstrVal;
+        } else {
+          *reinterpret_cast<DECIMAL*>(slot) = value.decVal;
+        }
+      }
+    }
+    out.vt = static_cast<VARTYPE>(VT_ARRAY | element);
+    out.parray = array;
+    return S_OK;
+  });
 }
 
 HRESULT ReadValue(IStream* stream, VARTYPE vt, VARIANT& out, int depth) {
@@ -511,13 +510,15 @@ HRESULT Variant::Write(IStream* stream) const {
 }
 
 HRESULT Variant::Read(IStream* stream) {
-  if (!stream) return E_POINTER;
-  VARTYPE vt = VT_EMPTY;
-  if (const HRESULT hr = KvStreamRead(stream, &vt); FAILED(hr)) return hr;
-  Variant read;
-  if (const HRESULT hr = ReadValue(stream, vt, *read.Out(), 0); FAILED(hr)) return hr;
-  std::swap(v_, read.v_);
-  return S_OK;
+  return Barrier([&]() -> HRESULT {
+    if (!stream) return E_POINTER;
+    VARTYPE vt = VT_EMPTY;
+    if (const HRESULT hr = KvStreamRead(stream, &vt); FAILED(hr)) return hr;
+    Variant read;
+    if (const HRESULT hr = ReadValue(stream, vt, *read.Out(), 0); FAILED(hr)) return hr;
+    std::swap(v_, read.v_);
+    return S_OK;
+  });
 }
 
 }  // namespace tald

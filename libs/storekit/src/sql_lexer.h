@@ -35,6 +35,7 @@ enum class SqlToken : uint8_t {
   kConcat,
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 struct SqlLexeme {
   SqlToken kind = SqlToken::kEnd;
   size_t offset = 0;  // first code unit

@@ -494,7 +494,8 @@ HRESULT GPCodedValueDomain2::SaveOwn(IStream* stream) {
 
 HRESULT GPCodedValueDomain2::LoadOwn(IStream* stream) {
   uint64_t count = 0;
-  RETURN_IF_FAILED(KvStreamRead(stream, &count));
+  constexpr uint64_t kLeastCodeBytes = 6;  // an empty name's count and a value's type
+  RETURN_IF_FAILED(KvStreamReadCount(stream, kLeastCodeBytes, count));
   ClearCodes();
   for (uint64_t i = 0; i < count; ++i) {
     BString name;

@@ -123,6 +123,7 @@ class GPCodedValueDomain2 : public GPDomain2,
   HRESULT STDMETHODCALLTYPE IsEqualDomain(IGPDomain2* other, VARIANT_BOOL* equal) override;
 
  private:
+  // NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
   struct Code {
     BString name;
     Variant value;

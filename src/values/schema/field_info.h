@@ -6,6 +6,7 @@
 
 #include "elementkit/gp_value.h"
 #include "frame/accessors.h"
+#include "frame/barrier.h"
 #include "frame/object.h"
 #include "kvcore/variant.h"
 #include "support/version_support.h"
@@ -106,9 +107,11 @@ class GPFieldInfoEx : public GPValue,
   }
   template <class Kind>
   HRESULT SetDefault(Kind value) {
-    default_.emplace<Kind>(std::move(value));
-    dirty_ = true;
-    return S_OK;
+    return Barrier([&] {
+      default_.emplace<Kind>(std::move(value));
+      dirty_ = true;
+      return S_OK;
+    });
   }
   // The held object when it is one the formats can carry.
   ComPtr<IUnknown> WritableOffset() const;

@@ -24,8 +24,11 @@ class FileSystemPath {
   bool Exists() const;
   bool IsDirectory() const;
   // The parent path; the last component; the extension without its dot.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   String GetPath() const;
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   String GetFile() const;
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   String GetExtension() const;
   const String& text() const { return path_; }
   operator const String&() const { return path_; }  // NOLINT(google-explicit-constructor)

@@ -14,6 +14,8 @@ namespace tald {
 
 // Objects nested deeper than this in one stream fail to load.
 inline constexpr int kMaxObjectNesting = 64;
+// The fewest bytes an object takes in the form above: its class identifier and length.
+inline constexpr uint64_t kLeastSavedObjectBytes = 20;
 
 // Writes `object` (null allowed) in the form above. When the object's Save answers S_FALSE and writes
 // nothing, the stream holds no object there and S_FALSE is the answer. A stream that cannot seek gets

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "com.h"
+#include "kvcore/barrier.h"
 
 namespace tald {
 
@@ -72,9 +73,33 @@ std::optional<uint64_t> KvStreamSize(IStream* stream);
 // Reads exactly `bytes` bytes; fewer is E_FAIL.
 HRESULT KvStreamReadExactly(IStream* stream, void* buffer, size_t bytes);
 
+namespace detail {
+// E_FAIL for a count that is negative, above INT32_MAX, or claims more than `least_bytes` for each of its
+// entries in what the stream still holds (where it can tell); else S_OK.
+HRESULT CheckStreamCount(IStream* stream, uint64_t least_bytes, bool negative, uint64_t count);
+}  // namespace detail
+
+// The one reader of a count or length that a stream stores (of items, code units, bytes or elements), as a
+// 32- or 64-bit integer whose layout the caller names by its type. Each entry takes at least `least_bytes`
+// bytes in the stream. A count that is negative or claims more than the stream still holds fails with E_FAIL
+// before anything is allocated; `count` changes only when the read succeeds.
+template <class Count>
+requires std::same_as<Count, int32_t> || std::same_as<Count, uint32_t> || std::same_as<Count, uint64_t> HRESULT
+KvStreamReadCount(IStream* stream, uint64_t least_bytes, Count& count) {
+  Count read = 0;
+  if (const HRESULT hr = KvStreamRead(stream, &read); FAILED(hr)) return hr;
+  const bool negative = std::is_signed_v<Count> && read < 0;
+  if (const HRESULT hr = detail::CheckStreamCount(stream, least_bytes, negative, static_cast<uint64_t>(read));
+      FAILED(hr)) {
+    return hr;
+  }
+  count = read;
+  return S_OK;
+}
+
 // Reads `count` elements of a trivially copyable type into `out` (a vector or string, replaced):
 // the count is checked against the remaining bytes first, and `out` grows in steps of 64 KiB with
-// what arrived.
+// what arrived. Memory that can't be had is E_OUTOFMEMORY.
 template <class Container>
 HRESULT KvStreamReadInto(IStream* stream, uint64_t count, Container& out) {
   using T = typename Container::value_type;
@@ -83,13 +108,15 @@ HRESULT KvStreamReadInto(IStream* stream, uint64_t count, Container& out) {
   if (count > (uint64_t{1} << 40) / sizeof(T)) return E_FAIL;
   if (const std::optional<uint64_t> left = KvStreamRemaining(stream); left && count * sizeof(T) > *left) return E_FAIL;
   constexpr uint64_t step = 65536 / sizeof(T);
-  while (out.size() < count) {
-    const size_t old = out.size();
-    const size_t n = static_cast<size_t>(std::min<uint64_t>(step, count - old));
-    out.resize(old + n);
-    if (const HRESULT hr = KvStreamReadExactly(stream, out.data() + old, n * sizeof(T)); FAILED(hr)) return hr;
-  }
-  return S_OK;
+  return Barrier([&] {
+    while (out.size() < count) {
+      const size_t old = out.size();
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(step, count - old));
+      out.resize(old + n);
+      if (const HRESULT hr = KvStreamReadExactly(stream, out.data() + old, n * sizeof(T)); FAILED(hr)) return hr;
+    }
+    return S_OK;
+  });
 }
 
 }  // namespace tald

@@ -12,6 +12,7 @@
 
 namespace tald {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 class String {
  public:
   String() = default;
@@ -53,6 +54,7 @@ class String {
   String Mid(int32_t start, int32_t count = -1) const;
 
   // Replaces every occurrence of `what` (not empty) and answers how many there were.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   int32_t Replace(std::u16string_view what, std::u16string_view with);
   // Removes white space (space, tab, line breaks, vertical tab, form feed) or the given characters.
   String& TrimLeft(std::u16string_view characters = u" \t\r\n\v\f");

@@ -17,9 +17,11 @@ class StringArray {
   const String& operator[](int32_t index) const { return items_[static_cast<size_t>(index)]; }
 
   // Inserts before `index`; -1 (or any index outside 0..Count) appends. Answers the new item's index.
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   int32_t Insert(const String& text, int32_t index = -1);
   // Removes or replaces the item at `index`; false when there is none.
   bool Remove(int32_t index);
+  // NOLINTNEXTLINE(bugprone-exception-escape): a C++ helper that shares an operation's name; it may throw
   bool Set(int32_t index, const String& text);
   void RemoveAll() { items_.clear(); }
   // The index of the first item equal to `text` (ignoring case when asked), or -1.

@@ -17,6 +17,7 @@ struct GdbSQLSyntax;
 namespace tald::GDBReplicationUtil {
 
 // A table name's parts. Without a SQL syntax the whole name is the table.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 struct TableNameParts {
   std::u16string database;
   std::u16string owner;

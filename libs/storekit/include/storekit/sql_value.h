@@ -20,6 +20,7 @@ struct SqlDate {
 // A value that is present but has no comparable form, such as a shape or a blob: only IS [NOT] NULL sees it.
 struct SqlOther {};
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit move throws nothing; the check sees copy paths
 class SqlValue {
  public:
   using Data = std::variant<std::monostate, int64_t, double, std::u16string, SqlDate, SqlOther>;
