@@ -143,6 +143,7 @@ class Builder {
 
 // The children of an object or array as one list, taken from and put back at its end within the room it already
 // has: a list never grows while it is taken apart. A member's key goes with it; a member put back has none.
+// NOLINTNEXTLINE(bugprone-exception-escape): asked only of an object or array that has a child
 Json TakeLast(Json& list) noexcept {
   Json last;
   if (list.is_array()) {
@@ -157,6 +158,7 @@ Json TakeLast(Json& list) noexcept {
   return last;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): puts back within room the list already has
 void PutLast(Json& list, Json&& value) noexcept {
   if (list.is_array()) {
     list.get_ref<Json::array_t&>().push_back(std::move(value));
@@ -178,6 +180,7 @@ bool HasChildren(const Json& value) { return value.is_structured() && !value.emp
 // Going down into a child that has children of its own, the child's last child moves up into the place the child
 // left, the child's first child moves to the place that frees at the child's end, and the list above takes the
 // child's first place. Every move stays within room a list already has, and each value moves up at most once.
+// NOLINTNEXTLINE(bugprone-exception-escape): moves only, within room the lists already have
 void Dismantle(Json& value) noexcept {
   if (!HasChildren(value)) {
     value = nullptr;

@@ -26,18 +26,21 @@ inline constexpr int kMaxDepth = 256;
 // Takes a value apart and leaves it null, allocating nothing. The library's own destructor first gathers the
 // children of an object or array into a new list, and an allocation failing there, inside a destructor, ends the
 // process: every value that may hold children is taken apart this way before it goes.
+// NOLINTNEXTLINE(bugprone-exception-escape): moves only, within room the lists already have
 void Dismantle(Json& value) noexcept;
 
 // A value being built, read or held as a document, taken apart when it goes, also when a failure cuts its
 // building short.
 class Value {
  public:
+  // NOLINTNEXTLINE(bugprone-exception-escape): a null value allocates nothing
   Value() = default;
   explicit Value(Json&& value) noexcept : value_(std::move(value)) {}
   Value(Value&& other) noexcept : value_(std::move(other.value_)) {}
   Value(const Value&) = delete;
   Value& operator=(const Value&) = delete;
   Value& operator=(Value&&) = delete;
+  // NOLINTNEXTLINE(bugprone-exception-escape): taking apart allocates nothing
   ~Value() { Dismantle(value_); }
 
   Json& operator*() { return value_; }
@@ -46,6 +49,7 @@ class Value {
   const Json* operator->() const { return &value_; }
 
   // Moves the value into `slot`, taking apart what the slot held; this one is left null.
+  // NOLINTNEXTLINE(bugprone-exception-escape): taking apart and moving allocate nothing
   void MoveTo(Json& slot) noexcept {
     Dismantle(slot);
     slot = std::move(value_);
