@@ -55,9 +55,15 @@ class KeptFactories {
     }
     return nullptr;
   }
-  void Keep(REFCLSID clsid, ComPtr<IClassFactory> factory, HMODULE library) {
-    std::lock_guard guard(lock_);
-    kept_.push_back({std::this_thread::get_id(), clsid, std::move(factory), library});
+  // Keeping is only a saving: with no memory for it, the factory and the library reference go.
+  void Keep(REFCLSID clsid, ComPtr<IClassFactory> factory, HMODULE library) noexcept {
+    try {
+      std::lock_guard guard(lock_);
+      kept_.push_back({std::this_thread::get_id(), clsid, std::move(factory), library});
+    } catch (const std::bad_alloc&) {
+      factory.Reset();
+      ::FreeLibrary(library);
+    }
   }
   // Every thread's: a thread that has ended cannot flush its own.
   void Flush() {
@@ -151,7 +157,12 @@ HRESULT KvCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     return hr;
   }
   if ((context & CLSCTX_INPROC_SERVER) && table) {
-    if (HMODULE library = LibraryServing(clsid, factory.get())) table->Keep(clsid, std::move(factory), library);
+    HMODULE library = nullptr;
+    try {
+      library = LibraryServing(clsid, factory.get());
+    } catch (const std::bad_alloc&) {  // finding the library is only for keeping its factory
+    }
+    if (library) table->Keep(clsid, std::move(factory), library);
   }
   return hr;
 }
