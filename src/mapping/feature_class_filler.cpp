@@ -221,8 +221,7 @@ class FeatureClassFiller {
     ComPtr<IGPGeometricNetworkMembership> membership;
     RETURN_IF_FAILED(CreateAs(CLSID_GPGeometricNetworkMembership, membership));
     RETURN_IF_FAILED(FillGeometricNetworkMembership(source.get(), membership.get()));
-    memberships->Add(membership.get());
-    return S_OK;
+    return memberships->Add(membership.get());
   }
 
   HRESULT OtherMemberships(IArray* memberships) {

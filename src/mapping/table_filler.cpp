@@ -179,7 +179,7 @@ class TableFiller {
       ComPtr<IUnknown> relationship;
       if (classes->Next(relationship.put()) != S_OK) break;
       BString name;
-      if (SUCCEEDED(DatasetNameOf(relationship.get(), name))) names->Add(name.get());
+      if (SUCCEEDED(DatasetNameOf(relationship.get(), name))) RETURN_IF_FAILED(names->Add(name.get()));
     }
     return gdb_table_->putref_RelationshipClassNames(names.get());
   }

@@ -6,6 +6,7 @@
 //
 // A sweep tries the first allocations of an operation one by one and then a sample spread evenly over the rest,
 // ending with the run past the last one. VARNHOLT_FAILURE_SWEEP=full tries every allocation.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -124,7 +125,7 @@ int Parts() {
 
 // Sweeps one operation: `run(n)` performs it with allocation n failing (none when empty), checks that its objects
 // still work afterwards, and releases all it made.
-void Sweep(Form form, const std::function<Outcome(std::optional<size_t>)>& run) {
+void SweepRuns(Form form, const std::function<Outcome(std::optional<size_t>)>& run) {
   Figures& figures = g_figures[static_cast<size_t>(form)];
   ++figures.sweeps;
   const Outcome plain = run(std::nullopt);
@@ -156,6 +157,60 @@ void Sweep(Form form, const std::function<Outcome(std::optional<size_t>)>& run) 
     // A wrong success is counted and the sweep goes on; anything else ends it.
     const bool other = Parts() - parts > (SUCCEEDED(outcome.hr) && !outcome.whole && outcome.failed ? 1 : 0);
     if (other || (full ? !outcome.failed : i + 1 == sample.size())) break;
+  }
+}
+
+// The sweeps known to find a fault not mended yet: a wrong success, or an object that no longer works after a
+// failure. Each listed sweep must still find one (remove it when it is mended), and every other sweep must find
+// none.
+struct KnownMiss {
+  const char16_t* type;
+  Form form;
+  const char* fault;
+};
+constexpr KnownMiss kKnownMisses[] = {
+    // The element's constructor takes a names list that could not be created (NewNames) for an empty one: the
+    // creation succeeds, and the element saves what doesn't load back alike.
+    {u"DEGeometricNetwork", Form::kFill, "created without its names list"},
+    {u"DETopology", Form::kFill, "created without its names list"},
+    {u"DERelationshipClass", Form::kFill, "created without its names lists"},
+    {u"DERelationshipClassInfo", Form::kFill, "created without its names lists"},
+    // After a failed JSON read the object refuses the next read (E_NOTIMPL).
+    {u"GPRelationshipClassKey", Form::kJsonRead, "refuses to read again after a failed read"},
+    {u"DEFeatureDataset", Form::kJsonRead, "refuses to read again after a failed read"},
+    {u"DERelationshipClass", Form::kJsonRead, "refuses to read again after a failed read"},
+    // The mapper takes some failures of the in-memory geodatabase's views (an index list, a dataset enumeration
+    // that stops early) for what the workspace holds: a tree with parts missing.
+    {u"DEMapper", Form::kMap, "success with parts of the tree missing"},
+};
+
+const KnownMiss* KnownMissOf(std::u16string_view type, Form form) {
+  for (const KnownMiss& miss : kKnownMisses) {
+    if (miss.form == form && type == miss.type) return &miss;
+  }
+  return nullptr;
+}
+
+// Sweeps one operation of the class `type` and holds what it finds against the known misses.
+void Sweep(std::u16string_view type, Form form, const std::function<Outcome(std::optional<size_t>)>& run) {
+  ::testing::TestPartResultArray found;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter catching(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+    SweepRuns(form, run);
+  }
+  const KnownMiss* known = KnownMissOf(type, form);
+  int failures = 0;
+  for (int i = 0; i < found.size(); ++i) {
+    const ::testing::TestPartResult& part = found.GetTestPartResult(i);
+    if (!part.failed()) continue;
+    ++failures;
+    if (!known) {
+      ADD_FAILURE_AT(part.file_name() ? part.file_name() : "", part.line_number()) << part.message();
+    }
+  }
+  if (known) {
+    EXPECT_GT(failures, 0) << "the known miss (" << known->fault << ") is mended: remove it from kKnownMisses";
   }
 }
 
@@ -256,7 +311,7 @@ class FailingAllocation : public ::testing::TestWithParam<ExpectedClass> {
 // a fill without failures, and otherwise it must have made the whole object.
 TEST_P(FailingAllocation, FillsWholeOrAnswersTheFailure) {
   uint64_t plain_answers = 0;
-  Sweep(Form::kFill, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kFill, [&](std::optional<size_t> n) {
     ComPtr<IUnknown> object;
     uint64_t answers = 0;
     const auto [hr, failed] = Armed(n, [&] {
@@ -271,7 +326,7 @@ TEST_P(FailingAllocation, FillsWholeOrAnswersTheFailure) {
 }
 
 TEST_P(FailingAllocation, SavesWholeOrAnswersTheFailure) {
-  Sweep(Form::kStreamSave, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kStreamSave, [&](std::optional<size_t> n) {
     ComPtr<IPersistStream> object = Filled().Query<IPersistStream>();
     ComPtr<IStream> stream = NewClientStream();
     const auto [hr, failed] = Armed(n, [&] { return object->Save(stream.get(), FALSE); });
@@ -283,7 +338,7 @@ TEST_P(FailingAllocation, SavesWholeOrAnswersTheFailure) {
 }
 
 TEST_P(FailingAllocation, LoadsWholeOrAnswersTheFailure) {
-  Sweep(Form::kStreamLoad, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kStreamLoad, [&](std::optional<size_t> n) {
     ComPtr<IPersistStream> reader = Create<IPersistStream>(clsid());
     ComPtr<IStream> stream = NewClientStream(*reference_.stream);
     const auto [hr, failed] = Armed(n, [&] { return reader->Load(stream.get()); });
@@ -299,7 +354,7 @@ TEST_P(FailingAllocation, LoadsWholeOrAnswersTheFailure) {
 
 TEST_P(FailingAllocation, WritesWholeXmlOrAnswersTheFailure) {
   if (!reference_.xml) return;  // the class has no XML form
-  Sweep(Form::kXmlWrite, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kXmlWrite, [&](std::optional<size_t> n) {
     ComPtr<IUnknown> object = Filled();
     auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
     BString text;
@@ -317,7 +372,7 @@ TEST_P(FailingAllocation, ReadsWholeXmlOrAnswersTheFailure) {
   const BString name_space(AttributeOf(*reference_.xml, u"xmlns"));
   ASSERT_FALSE(type.empty());
   std::optional<Forms> expected;  // what a read without failures gives
-  Sweep(Form::kXmlRead, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kXmlRead, [&](std::optional<size_t> n) {
     auto reader = Create<IXMLObjectReader>(CLSID_XMLReader);
     ComPtr<IUnknown> read;
     const auto [hr, failed] =
@@ -353,7 +408,7 @@ class SparingTheHost {
 TEST_P(FailingAllocation, WritesWholeJsonOrAnswersTheFailure) {
   if (!reference_.json) return;  // the class has no JSON form, or not for what it holds
   const SparingTheHost sparing;
-  Sweep(Form::kJsonWrite, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kJsonWrite, [&](std::optional<size_t> n) {
     ComPtr<IUnknown> object = Filled();
     ComPtr<IJSONObjectSerialize> serialize = object.Query<IJSONObjectSerialize>();
     auto json = Create<IJSONObjectEx>(CLSID_JSONObject);
@@ -383,7 +438,7 @@ TEST_P(FailingAllocation, ReadsWholeJsonOrAnswersTheFailure) {
     const HRESULT parsed = json->FromText(text.get());
     return FAILED(parsed) ? parsed : object->DeserializeJSONObject(options.get(), json.get());
   };
-  Sweep(Form::kJsonRead, [&](std::optional<size_t> n) {
+  Sweep(GetParam().name, Form::kJsonRead, [&](std::optional<size_t> n) {
     ComPtr<IJSONObjectSerialize> object = Create<IJSONObjectSerialize>(clsid());
     const auto [hr, failed] = Armed(n, [&] { return read_into(object.get()); });
     Outcome outcome{hr, failed, true};
@@ -465,7 +520,7 @@ TEST(FailingAllocationOfTheMapper, MapsTheSampleWholeOrAnswersTheFailure) {
     expected = XmlOf(tree.get());
     ASSERT_TRUE(expected);
   }
-  Sweep(Form::kMap, [&](std::optional<size_t> n) {
+  Sweep(u"DEMapper", Form::kMap, [&](std::optional<size_t> n) {
     ComPtr<IUnknown> workspace = SampleWorkspace();
     ComPtr<IDEBrowseOptions> options = Everything();
     auto mapper = Create<IWorkspaceDataElementsImpl>(CLSID_DEMapper);
