@@ -44,6 +44,12 @@
 #endif
 #ifdef TALD_LEAK_CHECK
 #include <sanitizer/lsan_interface.h>
+
+// The program loader keeps lists of a library's dependencies where the leak search doesn't find them; loading and
+// unloading the libraries for each check leaves them behind. They are the loader's, not ours.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:_dl_map_object_deps\n";
+}
 #endif
 
 namespace tald::test {
@@ -103,15 +109,21 @@ std::pair<HRESULT, bool> Armed(std::optional<size_t> n, Operation&& operation) {
   return {hr, failed};
 }
 
-// Nothing of a finished run is alive: no object or lock in either library, and no block unreachable.
-void NothingLeft() {
+// Nothing of a finished run is alive: no object or lock in either library. Under LeakSanitizer no block is left
+// unreachable either; its search of the heap takes a tenth of a second, so a sampled sweep has it searched once
+// at its end and a full one after every run.
+void NothingLeft(bool search_heap = FullSweep()) {
   ::SetErrorInfo(0, nullptr);  // the thread's last error object is held by design
   for (const char16_t* name : {u"Varnholt", u"VarnholtHost"}) {
     const Library library(name);
     EXPECT_EQ(library.Call("DllCanUnloadNow"), S_OK) << "an object or lock of a library is still alive";
   }
 #ifdef TALD_LEAK_CHECK
-  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "a block leaked";
+  if (search_heap) {
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "a block leaked";
+  }
+#else
+  (void)search_heap;
 #endif
 }
 
@@ -158,6 +170,7 @@ void SweepRuns(Form form, const std::function<Outcome(std::optional<size_t>)>& r
     const bool other = Parts() - parts > (SUCCEEDED(outcome.hr) && !outcome.whole && outcome.failed ? 1 : 0);
     if (other || (full ? !outcome.failed : i + 1 == sample.size())) break;
   }
+  if (!full) NothingLeft(true);
 }
 
 // The sweeps known to find a fault not mended yet: a wrong success, or an object that no longer works after a
@@ -175,10 +188,6 @@ constexpr KnownMiss kKnownMisses[] = {
     {u"DETopology", Form::kFill, "created without its names list"},
     {u"DERelationshipClass", Form::kFill, "created without its names lists"},
     {u"DERelationshipClassInfo", Form::kFill, "created without its names lists"},
-    // After a failed JSON read the object refuses the next read (E_NOTIMPL).
-    {u"GPRelationshipClassKey", Form::kJsonRead, "refuses to read again after a failed read"},
-    {u"DEFeatureDataset", Form::kJsonRead, "refuses to read again after a failed read"},
-    {u"DERelationshipClass", Form::kJsonRead, "refuses to read again after a failed read"},
     // The mapper takes some failures of the in-memory geodatabase's views (an index list, a dataset enumeration
     // that stops early) for what the workspace holds: a tree with parts missing.
     {u"DEMapper", Form::kMap, "success with parts of the tree missing"},
@@ -199,7 +208,8 @@ void Sweep(std::u16string_view type, Form form, const std::function<Outcome(std:
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
     SweepRuns(form, run);
   }
-  const KnownMiss* known = KnownMissOf(type, form);
+  // Where only the test program's own allocations fail, the module's misses can't be met.
+  const KnownMiss* known = FailsProcessAllocator() ? KnownMissOf(type, form) : nullptr;
   int failures = 0;
   for (int i = 0; i < found.size(); ++i) {
     const ::testing::TestPartResult& part = found.GetTestPartResult(i);
@@ -438,6 +448,13 @@ TEST_P(FailingAllocation, ReadsWholeJsonOrAnswersTheFailure) {
     const HRESULT parsed = json->FromText(text.get());
     return FAILED(parsed) ? parsed : object->DeserializeJSONObject(options.get(), json.get());
   };
+  {
+    // A class whose read of its own JSON answers a failure without any failing allocation has nothing to sweep.
+    ComPtr<IJSONObjectSerialize> plain = Create<IJSONObjectSerialize>(clsid());
+    ASSERT_TRUE(plain);
+    if (read_into(plain.get()) != S_OK) return;
+  }
+  NothingLeft();
   Sweep(GetParam().name, Form::kJsonRead, [&](std::optional<size_t> n) {
     ComPtr<IJSONObjectSerialize> object = Create<IJSONObjectSerialize>(clsid());
     const auto [hr, failed] = Armed(n, [&] { return read_into(object.get()); });

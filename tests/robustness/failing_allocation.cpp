@@ -1,5 +1,6 @@
 #include "failing_allocation.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #if defined(__linux__)
 #include <dlfcn.h>
+#include <link.h>
 #include <execinfo.h>
 #include <unistd.h>
 #endif
@@ -20,18 +22,26 @@ std::atomic<int64_t> g_before_failure{kDisarmed};
 std::atomic<bool> g_failed{false};
 std::atomic<size_t> g_count{0};
 thread_local int t_unfailing = 0;
-void* g_failed_at[48];
-int g_failed_depth = 0;
+[[maybe_unused]] void* g_failed_at[48];
+[[maybe_unused]] int g_failed_depth = 0;
 std::atomic<const void*> g_spared{nullptr};  // the base of a library whose own allocations never fail
+// The program loader's code: it doesn't give back what it had when an allocation fails inside it, and it is not
+// what is tested.
+std::atomic<uintptr_t> g_loader_from{0};
+std::atomic<uintptr_t> g_loader_to{0};
 
-// Whether code at `caller` belongs to the spared library.
-bool Spared(const void* caller) {
+// Whether code at `caller` belongs to the spared library or the loader.
+[[maybe_unused]] bool Spared(const void* caller) {
+  const auto at = reinterpret_cast<uintptr_t>(caller);
+  if (at >= g_loader_from.load(std::memory_order_relaxed) && at < g_loader_to.load(std::memory_order_relaxed))
+    return true;
   const void* spared = g_spared.load(std::memory_order_relaxed);
   if (!spared) return false;
 #if defined(__linux__)
   Dl_info info{};
   return ::dladdr(caller, &info) && info.dli_fbase == spared;
 #else
+  (void)caller;
   return false;
 #endif
 }
@@ -49,9 +59,32 @@ bool FailsNow() {
   return true;
 }
 
+#if defined(__linux__)
+int FindLoader(dl_phdr_info* info, size_t, void*) {
+  if (!info->dlpi_name || !std::strstr(info->dlpi_name, "/ld-linux")) return 0;
+  uintptr_t from = UINTPTR_MAX;
+  uintptr_t to = 0;
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const auto& segment = info->dlpi_phdr[i];
+    if (segment.p_type != PT_LOAD) continue;
+    from = std::min<uintptr_t>(from, info->dlpi_addr + segment.p_vaddr);
+    to = std::max<uintptr_t>(to, info->dlpi_addr + segment.p_vaddr + segment.p_memsz);
+  }
+  g_loader_from = from;
+  g_loader_to = to;
+  return 1;
+}
+#endif
+
 }  // namespace
 
 void FailAllocationAfter(size_t allocations) {
+#if defined(__linux__)
+  if (g_loader_to == 0) {
+    const Unfailing quiet;
+    ::dl_iterate_phdr(FindLoader, nullptr);
+  }
+#endif
   g_failed = false;
   g_before_failure = static_cast<int64_t>(allocations);
 }
