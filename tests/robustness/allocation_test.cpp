@@ -180,6 +180,7 @@ struct KnownMiss {
   const char16_t* type;
   Form form;
   const char* fault;
+  bool full_only = false;  // met only by the sweep of every allocation
 };
 constexpr KnownMiss kKnownMisses[] = {
     // The element's constructor takes a names list that could not be created (NewNames) for an empty one: the
@@ -188,6 +189,9 @@ constexpr KnownMiss kKnownMisses[] = {
     {u"DETopology", Form::kFill, "created without its names list"},
     {u"DERelationshipClass", Form::kFill, "created without its names lists"},
     {u"DERelationshipClassInfo", Form::kFill, "created without its names lists"},
+    // The same for the lists and property sets that an attribute rule and a field group create for themselves.
+    {u"DETableInfo", Form::kFill, "a rule or group created without its own lists", true},
+    {u"DEGeometricNetwork", Form::kXmlWrite, "success from a held object created without its own lists", true},
     // The mapper takes some failures of the in-memory geodatabase's views (an index list, a dataset enumeration
     // that stops early) for what the workspace holds: a tree with parts missing.
     {u"DEMapper", Form::kMap, "success with parts of the tree missing"},
@@ -210,6 +214,7 @@ void Sweep(std::u16string_view type, Form form, const std::function<Outcome(std:
   }
   // Where only the test program's own allocations fail, the module's misses can't be met.
   const KnownMiss* known = FailsProcessAllocator() ? KnownMissOf(type, form) : nullptr;
+  if (known && known->full_only && !FullSweep()) known = nullptr;
   int failures = 0;
   for (int i = 0; i < found.size(); ++i) {
     const ::testing::TestPartResult& part = found.GetTestPartResult(i);
@@ -402,8 +407,8 @@ TEST_P(FailingAllocation, ReadsWholeXmlOrAnswersTheFailure) {
 }
 
 // The host's JSON values allocate while they are destroyed, where a failing allocation ends the process. Until
-// that is mended the JSON sweeps spare the host's own allocations (the module's, the BSTRs' and the runtime's
-// still fail), and JsonValuesAllocateWhileDestroyed below shows the fault is still there.
+// that is mended the JSON sweeps and the mapper's spare the host's own allocations (the module's, the BSTRs' and the
+// runtime's still fail), and JsonValuesAllocateWhileDestroyed below shows the fault is still there.
 class SparingTheHost {
  public:
   SparingTheHost() : host_(u"VarnholtHost") { SpareAllocationsOf(host_.Proc("DllCanUnloadNow")); }
@@ -537,6 +542,7 @@ TEST(FailingAllocationOfTheMapper, MapsTheSampleWholeOrAnswersTheFailure) {
     expected = XmlOf(tree.get());
     ASSERT_TRUE(expected);
   }
+  const SparingTheHost sparing;  // the sample's documents are the host's JSON values
   Sweep(u"DEMapper", Form::kMap, [&](std::optional<size_t> n) {
     ComPtr<IUnknown> workspace = SampleWorkspace();
     ComPtr<IDEBrowseOptions> options = Everything();
