@@ -372,7 +372,10 @@ HRESULT SerializeData::AddScalar(BSTR name, VARTYPE kind, const void* value) {
       element_.remove_child(element);
       return hr;
     }
-    if (!text_utf8_.empty()) element.append_child(pugi::node_pcdata).set_value(text_utf8_.c_str());
+    if (!text_utf8_.empty() && !element.append_child(pugi::node_pcdata).set_value(text_utf8_.c_str())) {
+      element_.remove_child(element);
+      return document_->Fail(E_OUTOFMEMORY, element_, u"There is not enough memory for the element.");
+    }
     return S_OK;
   });
 }
@@ -430,7 +433,10 @@ HRESULT SerializeData::AddBinary(BSTR name, VARIANT bytes) {
     const std::string text =
         ToBase64(static_cast<const uint8_t*>(data), static_cast<size_t>(static_cast<int64_t>(upper) - lower + 1));
     ::SafeArrayUnaccessData(array);
-    if (!text.empty()) element.append_child(pugi::node_pcdata).set_value(text.c_str());
+    if (!text.empty() && !element.append_child(pugi::node_pcdata).set_value(text.c_str())) {
+      element_.remove_child(element);
+      return document_->Fail(E_OUTOFMEMORY, element_, u"There is not enough memory for the element.");
+    }
     return S_OK;
   });
 }

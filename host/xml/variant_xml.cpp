@@ -440,8 +440,10 @@ HRESULT WriteVariant(const std::shared_ptr<Document>& document, pugi::xml_node e
   }
   std::string text;
   RETURN_IF_FAILED(FormatScalar(doc, element, direct.vt, ValueOf(direct), text));
-  element.append_attribute("xsi:type").set_value(TypeText(doc, *kind).c_str());
-  if (!text.empty()) element.append_child(pugi::node_pcdata).set_value(text.c_str());
+  if (!element.append_attribute("xsi:type").set_value(TypeText(doc, *kind).c_str()) ||
+      (!text.empty() && !element.append_child(pugi::node_pcdata).set_value(text.c_str()))) {
+    return doc.Fail(E_OUTOFMEMORY, element, u"There is not enough memory for the value.");
+  }
   return S_OK;
 }
 

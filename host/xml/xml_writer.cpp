@@ -52,6 +52,7 @@ HRESULT XmlWriter::SetFlag(BSTR flag, VARIANT_BOOL value) {
 HRESULT XmlWriter::Write(IUnknown* object, std::vector<std::string>& text) {
   auto document = std::make_shared<Document>(namespace_, flags_);
   pugi::xml_node root = document->dom().append_child("Object");
+  if (!root) return SetError(E_OUTOFMEMORY, u"There is not enough memory for the document.");
   HRESULT hr = WriteObjectElement(document, root, 1, object, true);
   // An add that failed fails the document, also when the object went on without it.
   if (SUCCEEDED(hr)) hr = document->failure();
@@ -59,10 +60,15 @@ HRESULT XmlWriter::Write(IUnknown* object, std::vector<std::string>& text) {
     return SetError(hr, document->failure_description().empty() ? u"The object could not be written as XML."
                                                                 : document->failure_description());
   }
-  root.append_attribute("xmlns").set_value(Utf8(document->document_namespace()).c_str());
-  root.append_attribute("xmlns:xsi").set_value(Utf8(kXsiNamespace).c_str());
-  if (document->uses_xs) root.append_attribute("xmlns:xs").set_value(Utf8(kXsNamespace).c_str());
-  if (document->uses_variant_types) root.append_attribute("xmlns:vt").set_value(Utf8(kVariantNamespace).c_str());
+  // pugixml answers a null attribute, and false from set_value, when it runs out of memory.
+  const auto declare = [&](const char* name, std::u16string_view value) {
+    return root.append_attribute(name).set_value(Utf8(value).c_str());
+  };
+  if (!declare("xmlns", document->document_namespace()) || !declare("xmlns:xsi", kXsiNamespace) ||
+      (document->uses_xs && !declare("xmlns:xs", kXsNamespace)) ||
+      (document->uses_variant_types && !declare("xmlns:vt", kVariantNamespace))) {
+    return SetError(E_OUTOFMEMORY, u"There is not enough memory for the document.");
+  }
   text = document->Text();
   return S_OK;
 }

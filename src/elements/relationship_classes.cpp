@@ -1,5 +1,7 @@
 #include "elements/relationship_classes.h"
 
+#include <new>
+
 #include "elements/held_objects.h"
 
 #include "elementkit/property.h"
@@ -39,10 +41,14 @@ ComPtr<IDEGdbUtilities3> Utilities() {
   return utilities;
 }
 
-// An enumeration's text, or empty when there is no text for it.
+// An enumeration's text, or empty when there is no text for it. The utilities can't be missing but for want of
+// memory, and running out of memory throws rather than giving an empty text.
 BString UtilityText(IDEGdbUtilities* utilities, ToText to_text, LONG value) {
+  if (!utilities) throw std::bad_alloc();
   BString text;
-  if (!utilities || FAILED((utilities->*to_text)(value, &text))) text.Clear();
+  const HRESULT hr = (utilities->*to_text)(value, &text);
+  if (hr == E_OUTOFMEMORY) throw std::bad_alloc();
+  if (FAILED(hr)) text.Clear();
   return text;
 }
 
@@ -286,7 +292,7 @@ HRESULT DERelationshipClassBase::Describe(BSTR name, VARIANT* value) {
     return DescribeType(prefix, text.view(), u"", value);
   };
   const auto describe_enum = [&](const char16_t* prefix, ToText to_text, LONG v) {
-    return describe_text(prefix, UtilityText(utilities.get(), to_text, v));
+    return Barrier([&] { return describe_text(prefix, UtilityText(utilities.get(), to_text, v)); });
   };
   const auto describe_array = [&](HRESULT (DERelationshipClassBase::*getter)(IArray**)) {
     ComPtr<IArray> array;

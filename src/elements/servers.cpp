@@ -16,10 +16,12 @@ constexpr uint16_t kConnectionVersion = 1;
 
 // The connection's own setters store without marking the value modified.
 HRESULT StoreCopy(BSTR text, BString& field) {
-  BString copy = BString::CopyOf(text);
-  if (!copy.get()) return E_OUTOFMEMORY;
-  field = std::move(copy);
-  return S_OK;
+  return Barrier([&] {
+    BString copy = BString::CopyOf(text);
+    if (!copy.get()) return E_OUTOFMEMORY;
+    field = std::move(copy);
+    return S_OK;
+  });
 }
 }  // namespace
 

@@ -163,9 +163,13 @@ template class FeatureClassKind<true>;
 HRESULT DEFeatureClass::SerializeJSONObject(IPropertySet* options, IJSONObjectEx* json) {
   RETURN_IF_NULL(json, E_POINTER);
   RETURN_IF_FAILED(DEFeatureClassBase::SerializeJSONObject(options, json));
+  // An unknown split model writes an empty text; running out of memory for the text fails the write.
   BString text;
-  if (ComPtr<IDEGdbUtilities3> utilities; SUCCEEDED(KvCreateInstance(CLSID_DEGdbUtilities, utilities)) && utilities)
-    if (FAILED(utilities->SplitModelToString(split_model_, &text))) text.Clear();
+  ComPtr<IDEGdbUtilities3> utilities;
+  HRESULT hr = KvCreateInstance(CLSID_DEGdbUtilities, utilities);
+  if (SUCCEEDED(hr) && utilities) hr = utilities->SplitModelToString(split_model_, &text);
+  if (hr == E_OUTOFMEMORY) return hr;
+  if (FAILED(hr)) text.Clear();
   RETURN_IF_FAILED(json->AddString(c_splitModel, text.get()));
   return S_OK;
 }

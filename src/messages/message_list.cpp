@@ -442,8 +442,8 @@ HRESULT GPMessages::Save(IStream* stream, BOOL clear_dirty) {
 HRESULT GPMessages::Serialize(IXMLSerializeData* data) {
   RETURN_IF_NULL(data, E_POINTER);
   if (const ComPtr<IXMLArrayItemType> items = store_.Query<IXMLArrayItemType>()) {
-    items->put_ItemTypeName(u"GPMessage"_bstr);
-    items->put_ItemNamespace(c_bstr_xml_ns_tald);
+    RETURN_IF_FAILED(items->put_ItemTypeName(u"GPMessage"_bstr));
+    RETURN_IF_FAILED(items->put_ItemNamespace(c_bstr_xml_ns_tald));
   }
   XmlWriter xml(data, u"GPMessages"_bstr);
   RETURN_IF_FAILED(xml.Result());

@@ -10,7 +10,8 @@ HRESULT JsonWriter::Add(BSTR key, LONGLONG value) {
 }
 
 HRESULT JsonWriter::AddEnum(BSTR key, int32_t value, const EnumTexts& texts) {
-  return json_->AddString(key, BString(texts.TextOf(value).value_or(texts.fallback_text)).get());
+  return Barrier(
+      [&] { return json_->AddString(key, BString(texts.TextOf(value).value_or(texts.fallback_text)).get()); });
 }
 
 HRESULT JsonReader::Read(BSTR key, BString& target) {

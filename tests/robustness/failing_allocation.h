@@ -1,16 +1,34 @@
-// The test program's own global allocation, which can be told to fail one allocation to come. On Linux the
-// libraries a program loads allocate through it too; a Windows DLL carries its own and is not reached.
+// The process's allocator, told to fail one allocation to come. On Linux the test program interposes malloc,
+// calloc, realloc and free, and operator new allocates through them, so the libraries it loads (BSTRs, safe
+// arrays, streams, the XML and JSON documents) fail too. On Windows only operator new of the test program is
+// reached: a DLL carries its own runtime.
 #pragma once
 
 #include <cstddef>
 
 namespace tald::test {
 
-// The allocation after `allocations` more succeed throws std::bad_alloc; later ones succeed again.
+// The allocation after `allocations` more succeed fails (malloc answers null, operator new throws
+// std::bad_alloc); later ones succeed again.
 void FailAllocationAfter(size_t allocations);
 // Disarms a failure that has not come; answers whether it came.
 bool AllocationFailed();
-// Allocations made since the program started.
+// Allocations counted since the program started: those that may fail.
 size_t AllocationCount();
+// Writes where the last allocation that failed was asked for to the standard error (Linux), for finding the
+// cause of a wrong answer.
+void PrintFailedAllocation();
+// True where the process's own allocator fails, not only the test program's operator new.
+bool FailsProcessAllocator();
+
+// While one is alive on a thread, that thread's allocations neither count nor fail: the driver's own
+// bookkeeping and the test framework's.
+class Unfailing {
+ public:
+  Unfailing();
+  ~Unfailing();
+  Unfailing(const Unfailing&) = delete;
+  Unfailing& operator=(const Unfailing&) = delete;
+};
 
 }  // namespace tald::test

@@ -1,17 +1,14 @@
-// Every persistable class, filled, under failure: each write of a save failing in turn, the stream cut at each
-// byte, and each allocation failing in turn. Every such run answers a failure code without crashing or leaking,
-// and leaves an object that still saves and loads.
+// Every persistable class, filled, under failure: each write of a save failing in turn and the stream cut at each
+// byte. Every such run answers a failure code without crashing or leaking, and leaves an object that still saves
+// and loads. (Failing allocations are swept in allocation_test.cpp.)
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "class_list.h"
 #include "client_stream.h"
 #include "com_client.h"
-#include "failing_allocation.h"
 #include "filled_objects.h"
 #include "varnholt/collections.h"
 #include "varnholt/host_classes.h"
@@ -20,26 +17,6 @@
 
 namespace tald::test {
 namespace {
-
-// A document's text as the failure message shows it: ASCII as it is, anything else as '?'.
-std::string Shown(const BString& text) {
-  std::string shown;
-  for (const char16_t c : text.view()) shown.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-  return shown;
-}
-
-// The start tag of a document's root element, and the value of one of its attributes (empty when absent).
-std::u16string RootTag(const BString& document) {
-  const std::u16string_view text = document.view();
-  return std::u16string(text.substr(0, text.find(u'>')));
-}
-std::u16string AttributeOf(const std::u16string& tag, const std::u16string& name) {
-  const std::u16string start = u" " + name + u"=\"";
-  const size_t at = tag.find(start);
-  if (at == std::u16string::npos) return {};
-  const size_t from = at + start.size();
-  return tag.substr(from, tag.find(u'"', from) - from);
-}
 
 std::vector<ExpectedClass> Persistable() {
   std::vector<ExpectedClass> classes;
@@ -114,105 +91,6 @@ TEST_P(UnderFailure, EachCutOfTheStreamFailsTheLoadAndTheObjectLoadsAfterwards) 
       ASSERT_EQ(reader->Load(StreamOf(image_).get()), S_OK);
       StillWorks(reader.get(), &image_);
       if (HasFailure()) return;
-    }
-  }
-}
-
-TEST_P(UnderFailure, EachFailingAllocationFailsItsCallAndKeepsTheObject) {
-  // Creation: a failure code or a working object.
-  for (size_t n = 0;; ++n) {
-    ComPtr<IUnknown> created;
-    FailAllocationAfter(n);
-    const HRESULT hr =
-        ::CoCreateInstance(GetParam().clsid, nullptr, CLSCTX_INPROC_SERVER, iid_of<IUnknown>, created.put_void());
-    const bool failed = AllocationFailed();
-    if (!failed) {
-      ASSERT_EQ(hr, S_OK);
-      break;
-    }
-    EXPECT_TRUE(FAILED(hr) == !created) << "allocation " << n;
-  }
-  // Saving: a failure code, or all of the bytes; the object is as it was.
-  for (size_t n = 0;; ++n) {
-    SCOPED_TRACE(testing::Message() << "allocation " << n << " of a save fails");
-    ComPtr<IStream> stream = StreamOf();
-    FailAllocationAfter(n);
-    const HRESULT hr = object_->Save(stream.get(), FALSE);
-    const bool failed = AllocationFailed();
-    if (SUCCEEDED(hr)) {
-      EXPECT_EQ(Client(stream).data(), image_) << "a save that succeeded left bytes out";
-    }
-    StillWorks(object_.get(), &image_);
-    if (!failed || HasFailure()) break;
-  }
-  // Loading: a failure code, or the whole object; either way it loads afterwards.
-  for (size_t n = 0;; ++n) {
-    SCOPED_TRACE(testing::Message() << "allocation " << n << " of a load fails");
-    ComPtr<IPersistStream> reader = NewObject();
-    ComPtr<IStream> stream = StreamOf(image_);
-    FailAllocationAfter(n);
-    const HRESULT hr = reader->Load(stream.get());
-    const bool failed = AllocationFailed();
-    if (FAILED(hr)) {
-      ASSERT_EQ(reader->Load(StreamOf(image_).get()), S_OK);
-    }
-    StillWorks(reader.get(), &image_);
-    if (!failed || HasFailure()) break;
-  }
-}
-
-// A write of the object's XML form answers a failure code or gives the whole document: an add that failed never
-// leaves a hole in a document taken for complete. A read of that document answers a failure code or the whole
-// object. (The JSON form is not swept this way: the host's JSON values allocate while they are destroyed, where a
-// failing allocation cannot be answered. Each JSON writer's refused members are tested with the element.)
-TEST_P(UnderFailure, EachFailingAllocationFailsItsXmlOrCarriesItWhole) {
-  if (ComPtr<IXMLSerialize> xml = object_.Query<IXMLSerialize>()) {
-    auto writer = Create<IXMLWriter>(CLSID_XMLWriter);
-    ASSERT_TRUE(writer);
-    BString whole;
-    ASSERT_EQ(writer->WriteObject(object_.get(), &whole), S_OK);
-    for (size_t n = 0;; ++n) {
-      SCOPED_TRACE(testing::Message() << "allocation " << n << " of an XML write fails");
-      BString text;
-      FailAllocationAfter(n);
-      const HRESULT hr = writer->WriteObject(object_.get(), &text);
-      const bool failed = AllocationFailed();
-      if (SUCCEEDED(hr)) {
-        EXPECT_EQ(Shown(text), Shown(whole)) << "a write that succeeded left part of the document out";
-      }
-      if (!failed || HasFailure()) break;
-    }
-    // Reading it back: a failure code, or an object that writes what a read without failures writes.
-    const std::u16string root = RootTag(whole);
-    const BString type(AttributeOf(root, u"xsi:type"));
-    const BString name_space(AttributeOf(root, u"xmlns"));
-    ASSERT_FALSE(type.empty());
-    auto reader = Create<IXMLObjectReader>(CLSID_XMLReader);
-    ASSERT_TRUE(reader);
-    const auto read_back = [&](HRESULT& hr, std::optional<size_t> n) {
-      ComPtr<IUnknown> read;
-      if (n) FailAllocationAfter(*n);
-      hr = reader->ReadObject(whole.get(), name_space.get(), type.get(), read.put());
-      const bool failed = AllocationFailed();
-      BString again;
-      if (SUCCEEDED(hr)) {
-        EXPECT_TRUE(read);
-        if (read) {
-          EXPECT_EQ(writer->WriteObject(read.get(), &again), S_OK);
-        }
-      }
-      return std::pair{failed, again};
-    };
-    HRESULT hr = S_OK;
-    const BString expected = read_back(hr, std::nullopt).second;
-    ASSERT_EQ(hr, S_OK);
-    for (size_t n = 0;; ++n) {
-      SCOPED_TRACE(testing::Message() << "allocation " << n << " of an XML read fails");
-      const auto [failed, again] = read_back(hr, n);
-      if (SUCCEEDED(hr)) {
-        EXPECT_EQ(Shown(again), Shown(expected)) << "a read that succeeded left part of the object out";
-      }
-      if (!failed || HasFailure()) break;
     }
   }
 }

@@ -81,12 +81,13 @@ TEST(JsonUnderFailure, ARemovedMemberIsGoneOrTheDocumentIsAsItWas) {
   const std::u16string member = u"\"first\":{\"inner\":[1,[2,[3]],{\"" + kLong + u"\":4}]}";
   const std::u16string rest = u"\"" + kLong + u"1\":[5],\"" + kLong + u"2\":\"" + kLong + u"\"";
   const std::u16string whole = u"{" + member + u"," + rest + u"}";
+  const BString key(u"first");  // made before any allocation may fail
   for (size_t n = 0;; ++n) {
     SCOPED_TRACE(testing::Message() << "allocation " << n << " fails");
     ComPtr<IJSONObjectEx> json = Parsed(whole);
     ASSERT_TRUE(json);
     FailAllocationAfter(n);
-    const HRESULT hr = json->RemoveMember(BString(u"first").get());
+    const HRESULT hr = json->RemoveMember(key.get());
     const bool failed = AllocationFailed();
     EXPECT_EQ(TextOf(json.get()), SUCCEEDED(hr) ? u"{" + rest + u"}" : whole);
     if (!failed) {

@@ -240,31 +240,47 @@ void JsonOut::Object(const PartKey& key, ComPtr<IUnknown>& value) {
   Fail(hr);
 }
 
+// The JSON reader is tolerant: a member of another kind or out of range is passed over. Any other failure of a
+// read (running out of memory above all) is the reader's failure, never an absent member.
+bool Tolerated(HRESULT hr) { return SUCCEEDED(hr) || hr == DISP_E_TYPEMISMATCH || hr == DISP_E_OVERFLOW; }
+
 template <class T, class Read>
-void ReadMember(IJSONObject* json, BSTR key, T& value, Read read) {
-  if (!key) return;
+HRESULT ReadMember(IJSONObject* json, BSTR key, T& value, Read read) {
+  if (!key) return S_OK;
   T member{};
   VARIANT_BOOL found = VARIANT_FALSE;
-  if (SUCCEEDED(read(json, key, &member, &found)) && found) value = member;
+  const HRESULT hr = read(json, key, &member, &found);
+  if (SUCCEEDED(hr) && found) value = member;
+  return hr;
 }
 
 void JsonIn::Text(const PartKey& key, BString& value) {
-  if (!key.json) return;
+  if (!key.json || !Going()) return;
   BString member;
   VARIANT_BOOL found = VARIANT_FALSE;
-  if (SUCCEEDED(json_->ReadString(key.json, &member, &found)) && found) value = std::move(member);
+  const HRESULT hr = json_->ReadString(key.json, &member, &found);
+  if (!Tolerated(hr)) Fail(hr);
+  if (SUCCEEDED(hr) && found) value = std::move(member);
 }
 void JsonIn::Flag(const PartKey& key, VARIANT_BOOL& value) {
-  ReadMember(json_, key.json, value,
-             [](IJSONObject* j, BSTR k, VARIANT_BOOL* v, VARIANT_BOOL* f) { return j->ReadBoolean(k, v, f); });
+  if (!Going()) return;
+  const HRESULT hr = ReadMember(json_, key.json, value, [](IJSONObject* j, BSTR k, VARIANT_BOOL* v, VARIANT_BOOL* f) {
+    return j->ReadBoolean(k, v, f);
+  });
+  if (!Tolerated(hr)) Fail(hr);
 }
 void JsonIn::Integer(const PartKey& key, LONG& value) {
-  ReadMember(json_, key.json, value,
-             [](IJSONObject* j, BSTR k, LONG* v, VARIANT_BOOL* f) { return j->ReadInteger(k, v, f); });
+  if (!Going()) return;
+  const HRESULT hr = ReadMember(
+      json_, key.json, value, [](IJSONObject* j, BSTR k, LONG* v, VARIANT_BOOL* f) { return j->ReadInteger(k, v, f); });
+  if (!Tolerated(hr)) Fail(hr);
 }
 void JsonIn::Real(const PartKey& key, double& value) {
-  ReadMember(json_, key.json, value,
-             [](IJSONObject* j, BSTR k, double* v, VARIANT_BOOL* f) { return j->ReadDouble(k, v, f); });
+  if (!Going()) return;
+  const HRESULT hr = ReadMember(json_, key.json, value, [](IJSONObject* j, BSTR k, double* v, VARIANT_BOOL* f) {
+    return j->ReadDouble(k, v, f);
+  });
+  if (!Tolerated(hr)) Fail(hr);
 }
 void JsonIn::Guid(const PartKey& key, GUID& value) {
   BString text;
@@ -272,19 +288,24 @@ void JsonIn::Guid(const PartKey& key, GUID& value) {
   if (GUID read{}; !text.empty() && SUCCEEDED(TALD_CLSIDFromString(text.view(), &read))) value = read;
 }
 void JsonIn::Object(const PartKey& key, ComPtr<IUnknown>& value) {
-  if (!key.json) return;
+  if (!key.json || !Going()) return;
   ComPtr<IJSONObject> wrapper;
   VARIANT_BOOL found = VARIANT_FALSE;
-  if (FAILED(json_->ReadObject(key.json, wrapper.put(), &found)) || !found || !wrapper) return;
+  HRESULT hr = json_->ReadObject(key.json, wrapper.put(), &found);
+  if (!Tolerated(hr)) return Fail(hr);
+  if (FAILED(hr) || !found || !wrapper) return;
   BString text;
   CLSID clsid{};
-  if (FAILED(wrapper->ReadString(kObjectClass, &text, &found)) || !found ||
-      FAILED(TALD_CLSIDFromString(text.view(), &clsid)))
-    return;
+  hr = wrapper->ReadString(kObjectClass, &text, &found);
+  if (!Tolerated(hr)) return Fail(hr);
+  if (FAILED(hr) || !found || FAILED(TALD_CLSIDFromString(text.view(), &clsid))) return;
   ComPtr<IJSONObjectSerialize> read;
-  if (FAILED(KvCreateInstance(clsid, read)) || !read) return;
-  if (SUCCEEDED(wrapper->ReadSerializable(options_, kObjectValue, read.get(), &found)) && found)
-    value = read.Query<IUnknown>();
+  hr = KvCreateInstance(clsid, read);
+  if (hr == E_OUTOFMEMORY) return Fail(hr);
+  if (FAILED(hr) || !read) return;
+  hr = wrapper->ReadSerializable(options_, kObjectValue, read.get(), &found);
+  if (!Tolerated(hr)) return Fail(hr);
+  if (SUCCEEDED(hr) && found) value = read.Query<IUnknown>();
 }
 
 // ---- Description ------------------------------------------------------------------------------------------------

@@ -11,8 +11,8 @@
 
 namespace tald {
 
-BString::BString(const String& text) : b_(Allocate(text.view())) {}
-BString::BString(UINT id, HMODULE module) : b_(Allocate(LoadResourceText(id, module))) {}
+BString::BString(const String& text) : b_(Made(text.view())) {}
+BString::BString(UINT id, HMODULE module) : b_(Made(LoadResourceText(id, module))) {}
 
 String::String(const BString& text) : text_(text.view()) {}
 

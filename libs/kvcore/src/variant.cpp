@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "kvcore/barrier.h"
@@ -12,9 +13,12 @@
 
 namespace tald {
 
+// A copy that runs out of memory throws, as the texts do; one of a value that can't be copied is empty.
 Variant::Variant(const VARIANT& source) {
   ::VariantInit(&v_);
-  if (FAILED(::VariantCopyInd(&v_, const_cast<VARIANT*>(&source)))) ::VariantInit(&v_);
+  const HRESULT hr = ::VariantCopyInd(&v_, const_cast<VARIANT*>(&source));
+  if (FAILED(hr)) ::VariantInit(&v_);
+  if (hr == E_OUTOFMEMORY) throw std::bad_alloc();
 }
 
 Variant& Variant::operator=(const Variant& other) {
@@ -98,7 +102,7 @@ Variant::Variant(bool value) : Variant(static_cast<int16_t>(value ? 1 : 0), VT_B
 
 Variant::Variant(std::u16string_view text) {
   ::VariantInit(&v_);
-  v_.bstrVal = BString::Allocate(text);
+  v_.bstrVal = BString::Made(text);
   if (v_.bstrVal) v_.vt = VT_BSTR;
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "com.h"
+#include "kvcore/barrier.h"
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
 
@@ -37,11 +38,13 @@ requires std::is_arithmetic_v<T> || std::is_enum_v<T> HRESULT Set(T value, T& fi
 
 // A null BSTR stores the empty text.
 inline HRESULT Set(BSTR value, BString& field, bool& modified) {
-  BString copy = BString::CopyOf(value);
-  if (!copy.get()) return E_OUTOFMEMORY;
-  field = std::move(copy);
-  modified = true;
-  return S_OK;
+  return Barrier([&] {
+    BString copy = BString::CopyOf(value);
+    if (!copy.get()) return E_OUTOFMEMORY;
+    field = std::move(copy);
+    modified = true;
+    return S_OK;
+  });
 }
 
 template <class I>

@@ -1,8 +1,10 @@
-// BString: owns one BSTR. A null BSTR is the empty text.
+// BString: owns one BSTR. A null BSTR is the empty text. Making one of a text that can't be allocated throws
+// std::bad_alloc, as a standard string does, so that no text is ever taken for empty because memory ran out.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +19,9 @@ class String;
 class BString {
  public:
   BString() = default;
-  BString(std::u16string_view text) : b_(Allocate(text)) {}  // NOLINT(google-explicit-constructor)
+  BString(std::u16string_view text) : b_(Made(text)) {}  // NOLINT(google-explicit-constructor)
   BString(const char16_t* text) : BString(std::u16string_view(text ? text : u"")) {}  // NOLINT
-  BString(const BString& other) : b_(Allocate(other.view())) {}
+  BString(const BString& other) : b_(Made(other.view())) {}
   explicit BString(const String& text);
   // The string resource `id` of `module`; empty when it has none.
   BString(UINT id, HMODULE module);
@@ -82,9 +84,16 @@ class BString {
   // Orders by code units, as keys of sorted containers.
   friend bool operator<(const BString& a, const BString& b) { return a.view() < b.view(); }
 
+  // A new BSTR of the text, null when it can't be allocated.
   static BSTR Allocate(std::u16string_view text) {
     if (text.empty()) return ::SysAllocStringLen(nullptr, 0);
     return ::SysAllocStringLen(platform::ole(text.data()), static_cast<UINT>(text.size()));
+  }
+  // The same, throwing std::bad_alloc instead of answering null for a text that isn't empty.
+  static BSTR Made(std::u16string_view text) {
+    BSTR made = Allocate(text);
+    if (!made && !text.empty()) throw std::bad_alloc();
+    return made;
   }
 
  private:

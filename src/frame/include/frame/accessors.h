@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "com.h"
+#include "kvcore/barrier.h"
 #include "kvcore/bstring.h"
 #include "kvcore/com_ptr.h"
 
@@ -44,12 +45,12 @@ requires std::is_arithmetic_v<T> || std::is_enum_v<T> HRESULT Store(T value, T& 
   return S_OK;
 }
 
-// A null BSTR stores the empty text.
+// A null BSTR stores the empty text; a copy that can't be made leaves the field as it was.
 inline HRESULT Store(BSTR value, BString& field) {
-  BString copy = BString::CopyOf(value);
-  if (!copy.get() && value && View(value).size() != 0) return E_OUTOFMEMORY;
-  field = std::move(copy);
-  return S_OK;
+  return Barrier([&] {
+    field = BString::CopyOf(value);
+    return S_OK;
+  });
 }
 
 template <class I>
