@@ -1,12 +1,13 @@
 #include "host/geodatabase/field_groups.h"
 
+#include "kvcore/barrier.h"
 #include "kvcore/create.h"
 
 namespace tald::host::gdb {
 
 FieldGroup::FieldGroup() {
   ComPtr<IStringArray> names;
-  if (FAILED(KvCreateInstance(CLSID_StringList, names)) || !names) throw std::bad_alloc();
+  if (FAILED(KvCreateInstance(CLSID_StringList, names)) || !names) throw OutOfMemory();
   field_names_ = names.Query<IUnknown>();
 }
 

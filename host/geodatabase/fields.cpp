@@ -1,5 +1,6 @@
 #include "host/geodatabase/fields.h"
 
+#include "kvcore/barrier.h"
 #include "kvcore/string.h"
 
 namespace tald::host::gdb {
@@ -60,7 +61,7 @@ HRESULT Fields::FindField(BSTR name, LONG* index) {
 // ---- Index ----------------------------------------------------------------------------------------------------
 
 Index::Index() : fields_(New<Fields, IUnknown>()) {
-  if (!fields_) throw std::bad_alloc();
+  if (!fields_) throw OutOfMemory();
 }
 
 void Index::Members(MemberVisitor& v) {

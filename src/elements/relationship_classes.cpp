@@ -44,10 +44,10 @@ ComPtr<IDEGdbUtilities3> Utilities() {
 // An enumeration's text, or empty when there is no text for it. The utilities can't be missing but for want of
 // memory, and running out of memory throws rather than giving an empty text.
 BString UtilityText(IDEGdbUtilities* utilities, ToText to_text, LONG value) {
-  if (!utilities) throw std::bad_alloc();
+  if (!utilities) throw OutOfMemory();
   BString text;
   const HRESULT hr = (utilities->*to_text)(value, &text);
-  if (hr == E_OUTOFMEMORY) throw std::bad_alloc();
+  if (hr == E_OUTOFMEMORY) throw OutOfMemory();
   if (FAILED(hr)) text.Clear();
   return text;
 }

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "kvcore/barrier.h"
+
 namespace tald {
 
 template <class P>
@@ -21,7 +23,7 @@ requires std::is_pointer_v<P>
 class BaseArray {
  public:
   BaseArray() : data_(Allocate(kMinBytes)) {
-    if (!data_) throw std::bad_alloc();
+    if (!data_) throw OutOfMemory();
     capacity_ = kMinBytes / kSlot;
   }
   ~BaseArray() { std::free(data_); }

@@ -119,7 +119,9 @@ class TypedCollection : public Kind::Collection,
   // ---- Document versions ------------------------------------------------------------------------------------------
 
   HRESULT STDMETHODCALLTYPE MinNamespaceSupported(BSTR* xml_namespace) override {
-    return BString(View(XmlNamespaceUtil::MapVersionToNamespace(Kind::kMinVersion))).CopyTo(xml_namespace);
+    return Barrier([&] {
+      return BString(View(XmlNamespaceUtil::MapVersionToNamespace(Kind::kMinVersion))).CopyTo(xml_namespace);
+    });
   }
 
   // ---- Stream -----------------------------------------------------------------------------------------------------

@@ -45,7 +45,7 @@ template <const char16_t* kNamespace>
 class XmlVersionSupport : public IXMLVersionSupport {
  public:
   HRESULT STDMETHODCALLTYPE MinNamespaceSupported(BSTR* xml_namespace) override {
-    return BString(kNamespace).CopyTo(xml_namespace);
+    return Barrier([&] { return BString(kNamespace).CopyTo(xml_namespace); });
   }
 };
 

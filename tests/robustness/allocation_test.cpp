@@ -467,7 +467,6 @@ std::string Name(const ::testing::TestParamInfo<ExpectedClass>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, FailingAllocation, ::testing::ValuesIn(Persistable()), Name);
 
-
 // ---- the mapper ------------------------------------------------------------------------------------------------
 
 std::u16string SamplePath() {

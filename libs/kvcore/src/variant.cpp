@@ -18,7 +18,7 @@ Variant::Variant(const VARIANT& source) {
   ::VariantInit(&v_);
   const HRESULT hr = ::VariantCopyInd(&v_, const_cast<VARIANT*>(&source));
   if (FAILED(hr)) ::VariantInit(&v_);
-  if (hr == E_OUTOFMEMORY) throw std::bad_alloc();
+  if (hr == E_OUTOFMEMORY) throw OutOfMemory();
 }
 
 Variant& Variant::operator=(const Variant& other) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "com.h"
+#include "kvcore/barrier.h"
 #include "kvcore/case_fold.h"
 
 namespace tald {
@@ -92,7 +93,7 @@ class BString {
   // The same, throwing std::bad_alloc instead of answering null for a text that isn't empty.
   static BSTR Made(std::u16string_view text) {
     BSTR made = Allocate(text);
-    if (!made && !text.empty()) throw std::bad_alloc();
+    if (!made && !text.empty()) throw OutOfMemory();
     return made;
   }
 
