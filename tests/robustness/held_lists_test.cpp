@@ -92,6 +92,18 @@ std::vector<uint8_t> SavedBytes(IUnknown* object) {
   return bytes;
 }
 
+// Where the stored count of a list holding one item of class `item` stands: the four bytes before the item's
+// class identifier, holding 1. The size of `bytes` when there is no such count.
+size_t CountOfOneBefore(const std::vector<uint8_t>& bytes, const CLSID& item) {
+  const auto* id = reinterpret_cast<const uint8_t*>(&item);
+  const auto at = std::search(bytes.begin(), bytes.end(), id, id + sizeof(CLSID));
+  if (at == bytes.end() || at - bytes.begin() < 4) return bytes.size();
+  const size_t count_at = static_cast<size_t>(at - bytes.begin()) - 4;
+  int32_t stored = 0;
+  std::memcpy(&stored, bytes.data() + count_at, 4);
+  return stored == 1 ? count_at : bytes.size();
+}
+
 HRESULT LoadInto(IUnknown* object, const std::vector<uint8_t>& bytes) {
   ComPtr<IObjectStream> stream;
   EXPECT_EQ(CreateMemoryStream(nullptr, stream.put(), TRUE), S_OK);
@@ -137,13 +149,8 @@ TEST_P(HeldLists, AStoredCountThatIsNegativeOrBeyondTheBytesLeftFailsTheLoad) {
   auto element = Create<IUnknown>(list.element);
   ASSERT_EQ(list.put(element.get(), ArrayOfNew(list.item, 1).get()), S_OK);
   std::vector<uint8_t> bytes = SavedBytes(element.get());
-  const auto* id = reinterpret_cast<const uint8_t*>(&list.item);
-  const auto at = std::search(bytes.begin(), bytes.end(), id, id + sizeof(CLSID));
-  ASSERT_NE(at, bytes.end());
-  const size_t count_at = static_cast<size_t>(at - bytes.begin()) - 4;
-  int32_t stored = 0;
-  std::memcpy(&stored, bytes.data() + count_at, 4);
-  ASSERT_EQ(stored, 1);
+  const size_t count_at = CountOfOneBefore(bytes, list.item);
+  ASSERT_LT(count_at, bytes.size());
   EXPECT_EQ(LoadInto(Create<IUnknown>(list.element).get(), bytes), S_OK);
 
   const int32_t left_after_count = static_cast<int32_t>(bytes.size() - count_at - 4);
@@ -181,13 +188,8 @@ TEST_P(CountedForms, AStoredCountThatIsNegativeOrBeyondTheBytesLeftFailsTheLoad)
   auto holder = Create<IUnknown>(form.holder);
   form.add(holder.get(), Create<IUnknown>(form.item).get());
   std::vector<uint8_t> bytes = SavedBytes(holder.get());
-  const auto* id = reinterpret_cast<const uint8_t*>(&form.item);
-  const auto at = std::search(bytes.begin(), bytes.end(), id, id + sizeof(CLSID));
-  ASSERT_NE(at, bytes.end());
-  const size_t count_at = static_cast<size_t>(at - bytes.begin()) - 4;
-  int32_t stored = 0;
-  std::memcpy(&stored, bytes.data() + count_at, 4);
-  ASSERT_EQ(stored, 1);
+  const size_t count_at = CountOfOneBefore(bytes, form.item);
+  ASSERT_LT(count_at, bytes.size());
   for (const int32_t count : {-1, static_cast<int32_t>(bytes.size()), INT32_MAX}) {
     SCOPED_TRACE(count);
     std::vector<uint8_t> patched = bytes;
