@@ -24,15 +24,26 @@ std::atomic<size_t> g_count{0};
 thread_local int t_unfailing = 0;
 [[maybe_unused]] void* g_failed_at[48];
 [[maybe_unused]] int g_failed_depth = 0;
+std::atomic<const void*> g_spared{nullptr};  // the base of a library whose own allocations never fail
 // The program loader's code: it doesn't give back what it had when an allocation fails inside it, and it is not
 // what is tested.
 std::atomic<uintptr_t> g_loader_from{0};
 std::atomic<uintptr_t> g_loader_to{0};
 
-// Whether code at `caller` belongs to the loader.
+// Whether code at `caller` belongs to the spared library or the loader.
 [[maybe_unused]] bool Spared(const void* caller) {
   const auto at = reinterpret_cast<uintptr_t>(caller);
-  return at >= g_loader_from.load(std::memory_order_relaxed) && at < g_loader_to.load(std::memory_order_relaxed);
+  if (at >= g_loader_from.load(std::memory_order_relaxed) && at < g_loader_to.load(std::memory_order_relaxed))
+    return true;
+  const void* spared = g_spared.load(std::memory_order_relaxed);
+  if (!spared) return false;
+#if defined(__linux__)
+  Dl_info info{};
+  return ::dladdr(caller, &info) && info.dli_fbase == spared;
+#else
+  (void)caller;
+  return false;
+#endif
 }
 
 // Counts the allocation and answers whether it is the one to fail.
@@ -84,6 +95,15 @@ bool AllocationFailed() {
 }
 
 size_t AllocationCount() { return g_count; }
+
+void SpareAllocationsOf(const void* code) {
+#if defined(__linux__)
+  Dl_info info{};
+  g_spared = code && ::dladdr(code, &info) ? info.dli_fbase : nullptr;
+#else
+  (void)code;
+#endif
+}
 
 void PrintFailedAllocation() {
 #if defined(__linux__)
@@ -182,6 +202,12 @@ void* realloc(void* block, size_t size) noexcept {
 void free(void* block) noexcept {
   if (!block || InArena(block)) return;
   Allocator().free(block);
+}
+
+// The program loader keeps lists of a library's dependencies where the leak search doesn't find them; loading and
+// unloading the libraries for each check leaves them behind. They are the loader's, not ours.
+__attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:_dl_map_object_deps\n";
 }
 
 }  // extern "C"

@@ -15,6 +15,9 @@ void FailAllocationAfter(size_t allocations);
 bool AllocationFailed();
 // Allocations counted since the program started: those that may fail.
 size_t AllocationCount();
+// From now on the allocations that the library holding `code` asks for itself never fail (null: none is
+// spared). Linux only, where the caller of malloc or operator new can be told.
+void SpareAllocationsOf(const void* code);
 // Writes where the last allocation that failed was asked for to the standard error (Linux), for finding the
 // cause of a wrong answer.
 void PrintFailedAllocation();
